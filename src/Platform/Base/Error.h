@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace ravo {
+
+/// The base of our typed errors: an exception whose description can be shown to the user.
+class Error : public std::runtime_error {
+public:
+    explicit Error(const QString& description) : std::runtime_error(description.toStdString()) {}
+};
+
+inline QString errorDescription(const std::exception& error) {
+    return QString::fromUtf8(error.what());
+}
+
+} // namespace ravo

@@ -1,0 +1,109 @@
+#include "Platform/Base/FilePath.h"
+
+#include <QByteArrayList>
+
+namespace ravo {
+namespace {
+
+QByteArrayView withoutTrailingSlashes(QByteArrayView path) {
+    while (path.size() > 1 && path.back() == '/')
+        path.chop(1);
+    return path;
+}
+
+/// The index of the dot that starts the extension, or -1.
+qsizetype extensionDot(QByteArrayView path) {
+    const qsizetype dot = path.lastIndexOf('.');
+    return dot > path.lastIndexOf('/') + 1 && dot + 1 < path.size() ? dot : -1;
+}
+
+} // namespace
+
+std::optional<FilePath> FilePath::fromUrl(QByteArrayView url) {
+    for (const QByteArrayView start : {"file://localhost/", "file:///", "file:/"}) {
+        if (url.size() < start.size() || url.first(start.size()).compare(start, Qt::CaseInsensitive) != 0)
+            continue;
+        const QByteArrayView rest = url.sliced(start.size());
+        const bool namesAnotherHost = start == "file:/" && rest.startsWith('/');
+        if (namesAnotherHost)
+            return std::nullopt;
+        return FilePath('/' + QByteArray::fromPercentEncoding(rest.toByteArray()));
+    }
+    return std::nullopt;
+}
+
+QByteArray FilePath::url() const {
+    return "file://" + m_bytes.toPercentEncoding("/!$&'()*+,=:@");
+}
+
+QString FilePath::storedText() const {
+    return m_bytes.isValidUtf8() ? text() : QString::fromLatin1(url());
+}
+
+FilePath FilePath::fromStoredText(const QString& text) {
+    const FilePath plain(text);
+    return plain.isAbsolute() ? plain : fromUrl(plain.m_bytes).value_or(plain);
+}
+
+const char* FilePath::c_str() const {
+    return m_bytes.contains('\0') ? "" : m_bytes.constData();
+}
+
+bool FilePath::isWithin(const FilePath& folder) const {
+    const QByteArrayView start = withoutTrailingSlashes(folder.m_bytes);
+    return !start.isEmpty() && m_bytes.startsWith(start)
+        && (m_bytes.size() == start.size() || start.back() == '/' || m_bytes[start.size()] == '/');
+}
+
+FilePath FilePath::parent() const {
+    const QByteArrayView path = withoutTrailingSlashes(m_bytes);
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return ".";
+    return FilePath(withoutTrailingSlashes(path.first(slash + 1)).toByteArray());
+}
+
+FilePath FilePath::fileName() const {
+    const QByteArrayView path = withoutTrailingSlashes(m_bytes);
+    return path == "/" ? *this : FilePath(path.sliced(path.lastIndexOf('/') + 1).toByteArray());
+}
+
+QString FilePath::extension() const {
+    const qsizetype dot = extensionDot(m_bytes);
+    return dot < 0 ? QString() : QString::fromUtf8(QByteArrayView(m_bytes).sliced(dot + 1));
+}
+
+FilePath FilePath::withoutExtension() const {
+    const qsizetype dot = extensionDot(m_bytes);
+    return dot < 0 ? *this : FilePath(m_bytes.first(dot));
+}
+
+FilePath FilePath::appending(QByteArrayView suffix) const {
+    return FilePath(QByteArray(m_bytes).append(suffix));
+}
+
+FilePath FilePath::standardized() const {
+    if (!m_bytes.contains("/.") && !m_bytes.contains("//") && !m_bytes.endsWith('/') && !m_bytes.startsWith('.'))
+        return *this;
+    QByteArrayList kept;
+    for (const QByteArray& name : m_bytes.split('/')) {
+        if (name == ".." && !kept.isEmpty() && kept.last() != "..")
+            kept.removeLast();
+        else if (!name.isEmpty() && name != "." && !(name == ".." && isAbsolute()))
+            kept.append(name);
+    }
+    if (isAbsolute())
+        return FilePath('/' + kept.join('/'));
+    return kept.isEmpty() ? FilePath(".") : FilePath(kept.join('/'));
+}
+
+FilePath operator/(const FilePath& folder, const FilePath& child) {
+    QByteArray joined;
+    joined.reserve(folder.m_bytes.size() + 1 + child.m_bytes.size());
+    joined.append(QByteArrayView(folder.m_bytes));
+    if (!folder.isEmpty() && !joined.endsWith('/'))
+        joined.append('/');
+    return FilePath(std::move(joined.append(QByteArrayView(child.m_bytes))));
+}
+
+} // namespace ravo
