@@ -1,0 +1,55 @@
+#include "support/core/TestProcess.h"
+
+#include "Platform/Base/Files.h"
+#include "Platform/Base/WorkQueue.h"
+#include "RavoKit/Localization/RavoLanguage.h"
+
+#include <gmock/gmock.h>
+
+namespace ravo {
+namespace {
+
+class CleanSlate : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override {
+        if (!RavoLanguage::isFollowingSystem())
+            RavoLanguage::setFollowSystem();
+    }
+    void OnTestEnd(const testing::TestInfo&) override { WorkQueue::shared().drain(); }
+};
+
+/// An error that nobody handled must not go by as a line of output.
+void failOnUnhandledError(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg && message.startsWith("Unhandled error"))
+        ADD_FAILURE() << message.toStdString();
+    else
+        std::fprintf(stderr, "%s\n", qUtf8Printable(message));
+}
+
+} // namespace
+
+TestProcess::TestProcess(int& argc, char** argv) {
+    testing::InitGoogleMock(&argc, argv);
+    qputenv("LC_ALL", "C.UTF-8");
+    for (const char* name : {"LANGUAGE", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME",
+             "http_proxy", "https_proxy", "all_proxy"})
+        qunsetenv(name);
+
+    if (!qEnvironmentVariableIsSet("RAVO_PRIVATE_DESKTOP")) {
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "PIPEWIRE_REMOTE", "PIPEWIRE_RUNTIME_DIR"})
+            qunsetenv(name);
+        createDirectories(m_folder / "home");
+        createDirectories(m_folder / "run", 0700);
+        qputenv("HOME", (m_folder / "home").bytes());
+        qputenv("XDG_RUNTIME_DIR", (m_folder / "run").bytes());
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (m_folder / "run/no-bus").bytes());
+    }
+    qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsSet("DISPLAY") ? "xcb" : "offscreen");
+    qInstallMessageHandler(failOnUnhandledError);
+}
+
+int TestProcess::runTests() {
+    testing::UnitTest::GetInstance()->listeners().Append(std::make_unique<CleanSlate>().release());
+    return RUN_ALL_TESTS();
+}
+
+} // namespace ravo
