@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Platform/Base/Files.h"
+#include "Platform/Base/UserFolders.h"
+
+namespace ravo {
+
+/// The one spelling of a path that a caller may have written with "~", "." or a trailing slash.
+inline FilePath normalizedPath(const FilePath& path) {
+    return absolutePath(expandingTilde(path));
+}
+
+} // namespace ravo
