@@ -1,0 +1,152 @@
+#include "Platform/Views/CellView.h"
+
+#include <QMouseEvent>
+#include <QToolTip>
+
+#include <algorithm>
+
+namespace ravo {
+
+bool Cell::addHitArea(HitArea area) {
+    hitAreas.push_back(std::move(area));
+    return pointer && hitAreas.back().rect.contains(*pointer);
+}
+
+View lazyList(const ListOptions& options, Cells cells) {
+    return lazyGrid({.minCellWidth = unbounded,
+                        .cellHeight = [height = options.rowHeight](int) { return height; },
+                        .rowSpacing = options.spacing,
+                        .padding = options.padding},
+        std::move(cells));
+}
+
+View lazyGrid(const AdaptiveGridOptions& options, Cells cells) {
+    return View(new CellView(options, std::move(cells)));
+}
+
+CellView::CellView(AdaptiveGridOptions options, Cells cells)
+    : m_options(std::move(options)), m_cells(std::move(cells)) {
+    attributes().role = QAccessible::List;
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    bind(m_laidOutCount, m_cells.count, Effect::Relayout);
+}
+
+CellView::Metrics CellView::metrics(int width) const {
+    const int gap = m_options.spacing;
+    const int room = std::max(width - m_options.padding.horizontal(), 1) + gap;
+    const int columns = std::max(room / (m_options.minCellWidth + gap), 1);
+    const int cellWidth = std::min(room / columns - gap, m_options.maxCellWidth);
+    const QSize cell(cellWidth, std::max(m_options.cellHeight(cellWidth), 1));
+    const QSize pitch = cell + QSize(gap, m_options.rowSpacing);
+    const QPointF inset(m_options.padding.leading, m_options.padding.top);
+    return {columns, cell, pitch, inset.toPoint() + QPoint((room - columns * pitch.width()) / 2, 0)};
+}
+
+int CellView::contentLength(int width) const {
+    const Metrics grid = metrics(width);
+    const int rows = (m_laidOutCount + grid.columns - 1) / grid.columns;
+    return std::max(rows * grid.pitch.height() - m_options.rowSpacing, 0) + m_options.padding.vertical();
+}
+
+Extent CellView::contentHeights(int width) const {
+    return {0, std::min(contentLength(width), unbounded), unbounded};
+}
+
+void CellView::arrange(const QRect&) {
+    setContentLength(contentLength(width()));
+}
+
+QRect CellView::cellRect(int index) const {
+    const Metrics grid = metrics(width());
+    const QPoint corner(index % grid.columns * grid.pitch.width(), index / grid.columns * grid.pitch.height());
+    return {grid.origin + corner - QPoint(0, offset()), grid.cell};
+}
+
+void CellView::paintContent(QPainter& painter, const QRect&) {
+    const Metrics grid = metrics(width());
+    const int firstRow = std::max(offset() - grid.origin.y(), 0) / grid.pitch.height();
+    const int total = count();
+    for (int index = firstRow * grid.columns; index < total && cellRect(index).top() < height(); ++index) {
+        Cell cell{painter, cellRect(index), index};
+        if (m_pointer && cell.rect.contains(*m_pointer))
+            cell.pointer = m_pointer;
+        painter.save();
+        m_cells.paint(cell);
+        painter.restore();
+    }
+}
+
+std::vector<HitArea> CellView::hitAreas(int index) const {
+    QImage nowhere(1, 1, QImage::Format_ARGB32_Premultiplied);
+    nowhere.setDevicePixelRatio(devicePixelRatio());
+    nowhere.fill(Qt::transparent);
+    QPainter painter(&nowhere);
+    Cell cell{painter, cellRect(index), index};
+    m_cells.paint(cell);
+    return cell.hitAreas;
+}
+
+std::optional<CellView::Hit> CellView::hitAt(QPoint position) const {
+    const Metrics grid = metrics(width());
+    const QPoint inGrid = position + QPoint(0, offset()) - grid.origin;
+    const int index = inGrid.y() / grid.pitch.height() * grid.columns + inGrid.x() / grid.pitch.width();
+    if (index < 0 || index >= count() || !cellRect(index).contains(position))
+        return std::nullopt;
+    Hit hit{index};
+    for (const HitArea& area : hitAreas(index)) {
+        if (area.rect.contains(position))
+            hit.area = area;
+    }
+    return hit;
+}
+
+bool CellView::event(QEvent* event) {
+    if (event->type() == QEvent::Leave) {
+        m_pointer.reset();
+        m_hovered.reset();
+        update();
+    } else if (event->type() == QEvent::ToolTip) {
+        const auto* request = static_cast<QHelpEvent*>(event);
+        if (const auto hit = hitAt(request->pos()); hit && !hit->area.tooltip.isEmpty()) {
+            QToolTip::showText(request->globalPos(), plainTooltip(hit->area.tooltip), this, hit->area.rect.toRect());
+            return true;
+        }
+    }
+    return Scroller::event(event);
+}
+
+void CellView::mouseMoveEvent(QMouseEvent* event) {
+    m_pointer = event->pos();
+    if (const auto hit = hitAt(event->pos()); hit != std::exchange(m_hovered, hit))
+        update();
+}
+
+void CellView::mousePressEvent(QMouseEvent* event) {
+    m_pressed = event->button() == Qt::LeftButton ? hitAt(event->pos()) : std::nullopt;
+}
+
+// The actions below run on copies: this element may be deleted while one of them waits in a dialog.
+
+void CellView::mouseDoubleClickEvent(QMouseEvent* event) {
+    mousePressEvent(event);
+    if (const auto action = m_cells.onDoubleClick; action && m_pressed && !m_pressed->area.action)
+        action(std::exchange(m_pressed, std::nullopt)->index);
+}
+
+void CellView::mouseReleaseEvent(QMouseEvent* event) {
+    const std::optional<Hit> hit = hitAt(event->pos());
+    if (hit != std::exchange(m_pressed, std::nullopt) || !hit)
+        return;
+    if (hit->area.action)
+        hit->area.action();
+    else if (const auto action = m_cells.onClick)
+        action(hit->index, event->modifiers());
+}
+
+void CellView::contextMenuEvent(QContextMenuEvent* event) {
+    if (const auto hit = hitAt(event->pos()); hit && m_cells.menu)
+        showMenu(m_cells.menu(hit->index), *this, event->globalPos());
+}
+
+} // namespace ravo

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Platform/Views/Cells.h"
+#include "Platform/Views/Scroller.h"
+
+namespace ravo {
+
+/// The element behind `lazyList` and `lazyGrid`. Main thread only.
+class CellView final : public Scroller {
+public:
+    CellView(AdaptiveGridOptions options, Cells cells);
+
+    int count() const { return m_cells.count(); }
+    /// In this element's coordinates, so possibly out of sight.
+    QRect cellRect(int index) const;
+    std::vector<HitArea> hitAreas(int index) const;
+
+protected:
+    Extent contentWidths() const override { return Extent::atLeast(0); }
+    Extent contentHeights(int width) const override;
+    void arrange(const QRect& content) override;
+    void paintContent(QPainter& painter, const QRect& content) override;
+    void scrolled() override { update(); }
+
+    bool event(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    struct Metrics {
+        int columns;
+        QSize cell;
+        QSize pitch;
+        QPoint origin;
+    };
+
+    /// What lies under the pointer: a cell, and maybe one of its hit areas.
+    struct Hit {
+        bool operator==(const Hit& other) const { return index == other.index && area.name == other.area.name; }
+
+        int index;
+        HitArea area = {};
+    };
+
+    Metrics metrics(int width) const;
+    int contentLength(int width) const;
+    std::optional<Hit> hitAt(QPoint position) const;
+
+    AdaptiveGridOptions m_options;
+    Cells m_cells;
+    int m_laidOutCount = 0;
+    std::optional<QPoint> m_pointer;
+    std::optional<Hit> m_hovered;
+    std::optional<Hit> m_pressed;
+};
+
+} // namespace ravo

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Platform/Views/View.h"
+
+// Lists and grids of any length whose cells are painted: there is no widget per cell. Main thread only.
+
+namespace ravo {
+
+/// A part of a cell that takes clicks of its own.
+struct HitArea {
+    QString name;
+    QRectF rect;
+    Action action;
+    QString tooltip = {};
+};
+
+/// One cell while it is being painted.
+struct Cell {
+    /// Returns whether the pointer is over the area.
+    bool addHitArea(HitArea area);
+    bool isHovered() const { return pointer.has_value(); }
+
+    QPainter& painter;
+    QRectF rect;
+    int index;
+    std::optional<QPointF> pointer = {};
+    std::vector<HitArea> hitAreas = {};
+};
+
+/// What `count` and `paint` read is tracked. At a click `paint` is run once more, off screen, to learn the cell's hit
+/// areas, so their actions always see the list as it is then.
+struct Cells {
+    Live<int> count;
+    std::function<void(Cell&)> paint;
+    std::function<void(int index, Qt::KeyboardModifiers)> onClick = {};
+    /// Its first click has been reported to `onClick`.
+    std::function<void(int index)> onDoubleClick = {};
+    std::function<Menu(int index)> menu = {};
+};
+
+struct ListOptions {
+    int rowHeight = 48;
+    int spacing = 0;
+    Insets padding = {};
+};
+
+/// As many columns as fit.
+struct AdaptiveGridOptions {
+    int minCellWidth = 1;
+    int maxCellWidth = unbounded;
+    std::function<int(int cellWidth)> cellHeight = {};
+    int spacing = 8;
+    int rowSpacing = 8;
+    Insets padding = {};
+};
+
+View lazyList(const ListOptions& options, Cells cells);
+View lazyGrid(const AdaptiveGridOptions& options, Cells cells);
+
+} // namespace ravo

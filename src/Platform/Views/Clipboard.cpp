@@ -1,0 +1,20 @@
+#include "Platform/Views/Clipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace ravo {
+
+void copyToClipboard(const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+}
+
+QString clipboardText() {
+    return QGuiApplication::clipboard()->text();
+}
+
+QImage clipboardImage() {
+    return QGuiApplication::clipboard()->image();
+}
+
+} // namespace ravo

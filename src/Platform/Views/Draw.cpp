@@ -1,0 +1,150 @@
+#include "Platform/Views/Draw.h"
+
+#include "Platform/Base/Text.h"
+#include "Platform/Views/Symbols.h"
+
+#include <QFontMetricsF>
+#include <QPixmapCache>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace ravo {
+namespace {
+
+double halfOfShortSide(const QRectF& rect) {
+    return std::max(std::min(rect.width(), rect.height()) / 2, 0.0);
+}
+
+QRectF grown(const QRectF& rect, double amount) {
+    return rect.adjusted(-amount, -amount, amount, amount);
+}
+
+QString onOneLine(QString text) {
+    for (QChar& character : text) {
+        if (character < u' ' || character == QChar::LineSeparator || character == QChar::ParagraphSeparator)
+            character = u' ';
+    }
+    return text;
+}
+
+/// Draws a pixmap on whole device pixels, where it stays sharp.
+void drawCentered(QPainter& painter, const QRectF& rect, const QPixmap& pixmap) {
+    const double scale = pixmap.devicePixelRatio();
+    const QPointF corner = rect.center() * scale - QPointF(pixmap.width(), pixmap.height()) / 2;
+    painter.drawPixmap(QPointF(corner.toPoint()) / scale, pixmap);
+}
+
+QPixmap croppedAndRounded(const QImage& image, QSize pixels, double radius) {
+    const QImage scaled = image.scaled(pixels, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    QImage cropped = scaled.copy(alignedRect(pixels, scaled.rect(), Align::Center));
+    cropped.setDevicePixelRatio(1);
+    QPixmap result(pixels);
+    result.fill(Qt::transparent);
+    QPainter painter(&result);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(roundedPath(result.rect(), radius), cropped);
+    return result;
+}
+
+} // namespace
+
+double cornerReach(const QRectF& rect, double radius) {
+    return std::min(radius * 1.25, halfOfShortSide(rect));
+}
+
+QPainterPath roundedPath(const QRectF& rect, double radius) {
+    QPainterPath path;
+    if (radius <= 0) {
+        path.addRect(rect);
+        return path;
+    }
+    // Each corner starts earlier than a circular one and still passes through that circle's midpoint.
+    const double reach = cornerReach(rect, radius);
+    const double midpoint = std::min(radius, reach) * (1 - std::numbers::sqrt2 / 2);
+    const double handle = (8 * midpoint - reach) / 3;
+    const auto turn = [&](QPointF corner, QPointF incoming, QPointF outgoing) {
+        path.lineTo(corner - incoming * reach);
+        path.cubicTo(corner - incoming * handle, corner + outgoing * handle, corner + outgoing * reach);
+    };
+    path.moveTo(rect.left() + reach, rect.top());
+    turn(rect.topRight(), {1, 0}, {0, 1});
+    turn(rect.bottomRight(), {0, 1}, {-1, 0});
+    turn(rect.bottomLeft(), {-1, 0}, {0, -1});
+    turn(rect.topLeft(), {0, -1}, {1, 0});
+    path.closeSubpath();
+    return path;
+}
+
+void drawBox(QPainter& painter, const QRectF& rect, const Box& box) {
+    if (box.fill.style() != Qt::NoBrush && box.fill != QBrush(clearColor))
+        painter.fillPath(roundedPath(rect, box.radius), box.fill);
+    if (box.border.alpha() > 0) {
+        QPainterPath ring = roundedPath(rect, box.radius);
+        ring.addPath(roundedPath(grown(rect, -box.borderWidth), box.radius - box.borderWidth));
+        painter.fillPath(ring, box.border);
+    }
+}
+
+void drawShadow(QPainter& painter, const QRectF& rect, double cornerRadius, const Shadow& shadow) {
+    // Stacked outlines, densest at the shape's edge, stand in for a blur.
+    const int layers = std::clamp(qRound(shadow.radius * 2), 2, 16);
+    for (int layer = 0; layer < layers; ++layer) {
+        const double position = (layer + 0.5) / layers;
+        const double spread = (position * 3 - 1.5) * shadow.radius;
+        const QRectF outline = grown(rect.translated(shadow.offset), spread);
+        const double share = (1 - std::cos(2 * std::numbers::pi * position)) / layers;
+        if (outline.isValid())
+            painter.fillPath(roundedPath(outline, cornerRadius + spread), faded(shadow.color, share));
+    }
+}
+
+int textWidth(const QString& text, const Font& font) {
+    return static_cast<int>(std::ceil(QFontMetricsF(font.toQFont()).horizontalAdvance(onOneLine(text))));
+}
+
+double textBaseline(const QRectF& rect, const Font& font) {
+    constexpr double capitalHeight = 0.727;
+    return std::round(rect.center().y() + std::floor(font.size) * capitalHeight / 2);
+}
+
+void drawText(QPainter& painter, const QRectF& rect, const QString& text, const Font& font, const QColor& color,
+    Qt::Alignment alignment, Qt::TextElideMode elision) {
+    QString line = onOneLine(text);
+    int width = textWidth(line, font);
+    if (width > rect.width()) {
+        line = QFontMetricsF(font.toQFont()).elidedText(line, elision, rect.width());
+        width = textWidth(line, font);
+    }
+    painter.setFont(font.toQFont());
+    painter.setPen(color);
+    painter.drawText(QPointF(alignedRect({width, 0}, rect.toRect(), alignment).x(), textBaseline(rect, font)), line);
+}
+
+QSize symbolSize(const Font& font) {
+    return {qRound(font.size * 1.25), font.lineHeight()};
+}
+
+void drawSymbol(QPainter& painter, const QRectF& rect, const QString& name, const Font& font, const QColor& color) {
+    if (!name.isEmpty())
+        drawCentered(painter, rect, symbolPixmap(name, font, color, painter.device()->devicePixelRatio()));
+}
+
+void drawImageFilling(QPainter& painter, const QRectF& rect, const QImage& image, double cornerRadius) {
+    const double scale = painter.device()->devicePixelRatio();
+    const QSize pixels = (rect.size() * scale).toSize();
+    if (image.isNull() || pixels.isEmpty())
+        return;
+    const QString key =
+        formatText("image {} {} {} {} {}", image.cacheKey(), pixels.width(), pixels.height(), cornerRadius, scale);
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        pixmap = croppedAndRounded(image, pixels, cornerRadius * scale);
+        pixmap.setDevicePixelRatio(scale);
+        QPixmapCache::insert(key, pixmap);
+    }
+    drawCentered(painter, rect, pixmap);
+}
+
+} // namespace ravo

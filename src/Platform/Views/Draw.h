@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Platform/Views/Color.h"
+#include "Platform/Views/Font.h"
+#include "Platform/Views/Geometry.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+// What views paint with, for canvases and list rows too. Main thread only.
+
+namespace ravo {
+
+/// The corner radius that makes a capsule or a circle of any box.
+inline constexpr double capsule = unbounded;
+
+/// A filled shape with a border inside its edge.
+struct Box {
+    QBrush fill = {};
+    double radius = 0;
+    QColor border = clearColor;
+    double borderWidth = 1;
+};
+
+struct Shadow {
+    QColor color = clearColor;
+    double radius = 0;
+    QPointF offset = {};
+};
+
+/// A rectangle whose corners ease into its edges.
+QPainterPath roundedPath(const QRectF& rect, double radius);
+/// How far such a corner runs along each edge.
+double cornerReach(const QRectF& rect, double radius);
+
+void drawBox(QPainter& painter, const QRectF& rect, const Box& box);
+void drawShadow(QPainter& painter, const QRectF& rect, double cornerRadius, const Shadow& shadow);
+
+/// One line of plain text, centred vertically and shortened to fit.
+void drawText(QPainter& painter, const QRectF& rect, const QString& text, const Font& font, const QColor& color,
+    Qt::Alignment alignment = Align::Leading, Qt::TextElideMode elision = Qt::ElideRight);
+int textWidth(const QString& text, const Font& font);
+/// The baseline of a line that is centred in the rectangle.
+double textBaseline(const QRectF& rect, const Font& font);
+
+/// A named symbol, centred, at the size and weight that go with text in the font.
+void drawSymbol(QPainter& painter, const QRectF& rect, const QString& name, const Font& font, const QColor& color);
+QSize symbolSize(const Font& font);
+
+/// The image scaled to fill the rounded rectangle, its longer side cropped.
+void drawImageFilling(QPainter& painter, const QRectF& rect, const QImage& image, double cornerRadius);
+
+} // namespace ravo

@@ -1,0 +1,167 @@
+#include "Platform/Views/Element.h"
+
+#include "Platform/Views/Theme.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+
+#include <algorithm>
+
+namespace ravo {
+
+Element::Element(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags) {
+    resize(0, 0);
+}
+
+Element::~Element() {
+    // The children go first: they may refer to the state kept here.
+    m_handlers.clear();
+    m_bindings.clear();
+    m_groups.clear();
+    while (auto* child = findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        delete child;
+}
+
+QColor Element::textColor() const {
+    return inherited(&Attributes::color, Theme::text);
+}
+
+QColor Element::tint() const {
+    return inherited(&Attributes::tint, Theme::accent());
+}
+
+double Element::effectiveOpacity() const {
+    double opacity = isEnabled() ? 1 : Theme::disabledOpacity;
+    for (const Element* element = this; element; element = element->m_container)
+        opacity *= element->m_attributes.opacity;
+    return opacity;
+}
+
+void Element::apply(Effect effect) {
+    if (effect != Effect::Relayout) {
+        visit([effect](Element& element) {
+            if (effect == Effect::Restyle)
+                element.forgetMeasures();
+            element.restyle();
+        });
+    }
+    if (effect != Effect::Repaint)
+        invalidateLayout();
+    update();
+}
+
+size_t Element::addGroup(const std::vector<Element*>& children) {
+    m_groups.emplace_back();
+    setGroup(m_groups.size() - 1, children);
+    return m_groups.size() - 1;
+}
+
+void Element::setGroup(size_t group, const std::vector<Element*>& children) {
+    if (m_groups[group] == children)
+        return;
+    for (Element* child : std::exchange(m_groups[group], children)) {
+        if (std::ranges::find(children, child) == children.end())
+            child->retire();
+    }
+    for (Element* child : children) {
+        if (std::exchange(child->m_container, this) != this) {
+            child->setParent(this);
+            child->apply(Effect::Restyle);
+        }
+    }
+    for (size_t later = group + 1; later < m_groups.size(); ++later)
+        std::ranges::for_each(m_groups[later], &QWidget::raise);
+    invalidateLayout();
+}
+
+bool Element::isPresent() const {
+    return m_attributes.isVisible && !(m_attributes.vanishesWhenEmpty && items().empty());
+}
+
+std::vector<Element*> Element::items() const {
+    std::vector<Element*> present;
+    for (const auto& group : m_groups)
+        std::ranges::copy_if(group, std::back_inserter(present), &Element::isPresent);
+    return present;
+}
+
+void Element::visit(const std::function<void(Element&)>& visitor) {
+    visitor(*this);
+    for (const auto& group : m_groups) {
+        for (Element* child : group)
+            child->visit(visitor);
+    }
+}
+
+void Element::releaseFocus() {
+    if (isAncestorOf(window()->focusWidget()))
+        window()->setFocus();
+}
+
+void Element::stopBindings() {
+    visit([](Element& element) {
+        element.m_fieldBindings.clear();
+        element.m_bindings.clear();
+        element.m_paintBinding = {};
+    });
+}
+
+void Element::retire() {
+    releaseFocus();
+    hide();
+    stopBindings();
+    m_container = nullptr;
+    deleteLater();
+}
+
+QString Element::spokenName() const {
+    if (!accessibleName().isEmpty() || m_attributes.role == QAccessible::Grouping)
+        return accessibleName();
+    QStringList texts;
+    const auto gather = [&texts](const auto& self, const Element& element) -> void {
+        for (const Element* child : element.items()) {
+            if (child->m_attributes.role == QAccessible::StaticText)
+                texts << child->spokenName();
+            self(self, *child);
+        }
+    };
+    gather(gather, *this);
+    if (!texts.isEmpty())
+        return texts.join(u' ');
+    return m_attributes.tooltip.isEmpty() ? objectName() : m_attributes.tooltip;
+}
+
+bool Element::event(QEvent* event) {
+    // A copy, because an action that opens a dialog may come back to find this element deleted.
+    for (const auto& handler : std::vector(m_handlers)) {
+        if ((*handler)(*event)) {
+            event->accept();
+            return true;
+        }
+    }
+    switch (event->type()) {
+    case QEvent::UpdateRequest:
+        // No frame may show a state that the views have only half caught up with.
+        Binding::runPending();
+        [[fallthrough]];
+    case QEvent::LayoutRequest:
+        if (isWindow())
+            layOutIfNeeded();
+        break;
+    case QEvent::LayoutDirectionChange:
+        invalidateLayout();
+        break;
+    case QEvent::EnabledChange:
+        restyle();
+        break;
+    case QEvent::FocusIn:
+        if (const auto reason = static_cast<QFocusEvent*>(event)->reason(); reason != Qt::ActiveWindowFocusReason)
+            m_hasKeyboardFocus = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+} // namespace ravo

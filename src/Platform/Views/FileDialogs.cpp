@@ -1,0 +1,80 @@
+#include "Platform/Views/FileDialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileIconProvider>
+#include <QPointer>
+#include <QStyle>
+
+#include <map>
+
+namespace ravo {
+namespace {
+
+using Kind = FileRequest::Kind;
+
+const std::map<Kind, QFileDialog::FileMode> fileModes{
+    {Kind::OpenFile, QFileDialog::ExistingFile},
+    {Kind::OpenFiles, QFileDialog::ExistingFiles},
+    {Kind::OpenFolders, QFileDialog::Directory},
+    {Kind::SaveFile, QFileDialog::AnyFile},
+};
+
+/// The style's symbols, for a desktop that has no dialog of its own and so may have no icons either.
+class StyleIcons final : public QFileIconProvider {
+public:
+    QIcon icon(IconType type) const override {
+        return QApplication::style()->standardIcon(type == Computer ? QStyle::SP_ComputerIcon : QStyle::SP_DirIcon);
+    }
+    QIcon icon(const QFileInfo& file) const override { return file.isDir() ? m_folder : m_file; }
+
+private:
+    // Made beforehand, because the dialog asks from a thread of its own.
+    QIcon m_folder = QApplication::style()->standardIcon(QStyle::SP_DirIcon);
+    QIcon m_file = QApplication::style()->standardIcon(QStyle::SP_FileIcon);
+};
+
+void configure(QFileDialog& dialog, const FileRequest& request) {
+    dialog.setFileMode(fileModes.at(request.kind));
+    dialog.setOption(QFileDialog::ShowDirsOnly, request.kind == Kind::OpenFolders);
+    dialog.setAcceptMode(request.kind == Kind::SaveFile ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    if (!request.extensions.isEmpty())
+        dialog.setNameFilter("*." + request.extensions.join(" *."));
+    if (request.kind == Kind::SaveFile)
+        dialog.setDefaultSuffix(request.extensions.value(0));
+    if (!request.prompt.isEmpty())
+        dialog.setLabelText(QFileDialog::Accept, request.prompt);
+    dialog.selectFile(request.suggestedName);
+}
+
+std::vector<FilePath> runDialog(const FileRequest& request) {
+    StyleIcons icons;
+    // Its parent may be deleted while it runs.
+    const QPointer<QFileDialog> dialog = new QFileDialog(QApplication::activeWindow(), request.title);
+    dialog->setIconProvider(&icons);
+    configure(*dialog, request);
+    std::vector<FilePath> chosen;
+    if (dialog->exec() == QDialog::Accepted) {
+        for (const QString& path : dialog->selectedFiles())
+            chosen.emplace_back(path);
+    }
+    delete dialog.data();
+    return chosen;
+}
+
+FileChooser& currentChooser() {
+    static FileChooser chooser = runDialog;
+    return chooser;
+}
+
+} // namespace
+
+std::vector<FilePath> chooseFiles(const FileRequest& request) {
+    return currentChooser()(request);
+}
+
+FileChooser replaceFileChooser(FileChooser chooser) {
+    return std::exchange(currentChooser(), std::move(chooser));
+}
+
+} // namespace ravo

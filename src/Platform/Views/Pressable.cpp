@@ -1,0 +1,85 @@
+#include "Platform/Views/Pressable.h"
+
+#include "Platform/Views/Theme.h"
+
+#include <QKeyEvent>
+
+namespace ravo {
+namespace {
+
+bool isPressKey(const QKeyEvent& event) {
+    const bool isBare = (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    return isBare && (event.key() == Qt::Key_Space || event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter);
+}
+
+} // namespace
+
+Pressable::Pressable(Action action) : m_action(std::move(action)) {
+    attributes().role = QAccessible::Button;
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void Pressable::press() {
+    // On a copy: the button may be deleted while its action waits in a dialog.
+    if (m_action && isEnabled())
+        Action{m_action}();
+}
+
+void Pressable::setChecked(Live<bool> isChecked, QAccessible::Role role) {
+    attributes().role = role;
+    bind(m_isChecked, std::move(isChecked), Effect::Repaint);
+}
+
+bool Pressable::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Enter:
+        m_isHovered.set(true);
+        break;
+    case QEvent::Leave:
+    case QEvent::Hide:
+        m_isHovered.set(false);
+        [[fallthrough]];
+    case QEvent::EnabledChange:
+        m_isPressed.set(false);
+        break;
+    case QEvent::ShortcutOverride:
+        // The focused button comes before the window's default one.
+        if (isPressKey(*static_cast<QKeyEvent*>(event)))
+            event->accept();
+        break;
+    default:
+        break;
+    }
+    return Element::event(event);
+}
+
+void Pressable::mousePressEvent(QMouseEvent* event) {
+    event->setAccepted(event->button() == Qt::LeftButton);
+    if (event->isAccepted())
+        m_isPressed.set(true);
+}
+
+void Pressable::mouseMoveEvent(QMouseEvent* event) {
+    m_isPressed.set(event->buttons() & Qt::LeftButton && rect().contains(event->pos()));
+}
+
+void Pressable::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !isPressed())
+        return;
+    m_isPressed.set(false);
+    press();
+}
+
+void Pressable::keyPressEvent(QKeyEvent* event) {
+    if (!isPressKey(*event))
+        event->ignore();
+    else if (!event->isAutoRepeat())
+        press();
+}
+
+void Pressable::paintContent(QPainter& painter, const QRect&) {
+    if (const double radius = attributes().box.radius; radius > 0 && isHovered() && isEnabled())
+        drawBox(painter, rect(), {.fill = Theme::hoverWash, .radius = radius});
+}
+
+} // namespace ravo

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Platform/Views/Element.h"
+
+namespace ravo {
+
+/// The element behind buttons and toggles: it acts on a click, on Space and on Return. Main thread only.
+class Pressable final : public Element {
+public:
+    explicit Pressable(Action action = {});
+
+    void setAction(Action action) { m_action = std::move(action); }
+    void press();
+    bool isHovered() const { return m_isHovered.get(); }
+    bool isPressed() const { return m_isPressed.get(); }
+
+    /// Makes it a control that is on or off.
+    void setChecked(Live<bool> isChecked, QAccessible::Role role);
+    std::optional<bool> isChecked() const { return m_isChecked; }
+
+protected:
+    bool event(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintContent(QPainter& painter, const QRect& content) override;
+
+private:
+    Action m_action;
+    Observable<bool> m_isHovered{false};
+    Observable<bool> m_isPressed{false};
+    std::optional<bool> m_isChecked;
+};
+
+} // namespace ravo

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Platform/Views/Element.h"
+
+#include <QScrollBar>
+#include <QVariantAnimation>
+
+namespace ravo {
+
+/// What scrolling views share: an offset moved by the wheel, the keys and a bar that floats over the content.
+/// Main thread only.
+class Scroller : public Element {
+public:
+    int offset() const { return m_bar->value(); }
+    void scrollTo(int offset);
+    /// Scrolls no further than needed to show a rectangle given in this element's coordinates.
+    void reveal(const QRect& rect);
+
+protected:
+    explicit Scroller(Qt::Orientation orientation = Qt::Vertical, bool showsBar = true);
+
+    /// Call it from `arrange`.
+    void setContentLength(int length);
+    /// Moves the offset under the content, without ending a glide.
+    void shiftBy(int distance) { m_bar->setValue(offset() + distance); }
+    /// Eases to an offset that is asked for again at every step. While hidden it jumps.
+    void glideTo(std::function<int()> target);
+    bool isVertical() const { return m_bar->orientation() == Qt::Vertical; }
+
+    virtual void scrolled() = 0;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QScrollBar* m_bar;
+    bool m_showsBar;
+    QVariantAnimation m_glide;
+    int m_glideStart = 0;
+    std::function<int()> m_glideTarget;
+};
+
+/// Scrolls whatever holds the element until that part of it shows.
+void scrollIntoSight(const Element& element, const QRect& part);
+
+} // namespace ravo
