@@ -1,0 +1,9 @@
+#pragma once
+
+// The view kit with the parts of the design system that nearly every view uses.
+
+#include "Platform/Views/Views.h"
+#include "RavoKit/Design/RavoGlassComponents.h"
+#include "RavoKit/Design/RavoGlassTokens.h"
+#include "RavoKit/Design/RavoProductPalette.h"
+#include "RavoKit/Localization/RavoText.h"
