@@ -1,5 +1,6 @@
 #include "Platform/Views/Element.h"
 
+#include "Platform/Base/MainThread.h"
 #include "Platform/Views/Theme.h"
 
 #include <QApplication>
@@ -132,6 +133,12 @@ QString Element::spokenName() const {
 }
 
 bool Element::event(QEvent* event) {
+    bool isHandled = true;
+    callGuarded([&] { isHandled = dispatch(event); });
+    return isHandled;
+}
+
+bool Element::dispatch(QEvent* event) {
     // A copy, because an action that opens a dialog may come back to find this element deleted.
     for (const auto& handler : std::vector(m_handlers)) {
         if ((*handler)(*event)) {

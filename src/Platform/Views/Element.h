@@ -101,6 +101,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    bool dispatch(QEvent* event);
     bool isPresent() const;
     void forgetMeasures();
     void invalidateLayout();

@@ -99,8 +99,11 @@ Extent Element::contentHeights(int width) const {
 }
 
 void Element::arrange(const QRect& content) {
-    for (Element* child : items())
-        child->place(alignedRect(child->sizeWithin(content.size()), content, child->m_attributes.anchor));
+    for (Element* child : items()) {
+        const Qt::Alignment anchor = child->m_attributes.anchor;
+        const QRect room = anchor == Align::Center ? content : m_attributes.padding.inside(rect());
+        child->place(alignedRect(child->sizeWithin(content.size()), room, anchor));
+    }
 }
 
 } // namespace ravo

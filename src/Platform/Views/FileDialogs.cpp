@@ -48,13 +48,16 @@ void configure(QFileDialog& dialog, const FileRequest& request) {
 }
 
 std::vector<FilePath> runDialog(const FileRequest& request) {
+    static QString lastFolder = QDir::homePath();
     StyleIcons icons;
     // Its parent may be deleted while it runs.
-    const QPointer<QFileDialog> dialog = new QFileDialog(QApplication::activeWindow(), request.title);
+    const QPointer<QFileDialog> dialog = new QFileDialog(QApplication::activeWindow(), request.title, lastFolder);
     dialog->setIconProvider(&icons);
+    dialog->resize(820, 520);
     configure(*dialog, request);
     std::vector<FilePath> chosen;
     if (dialog->exec() == QDialog::Accepted) {
+        lastFolder = dialog->directory().path();
         for (const QString& path : dialog->selectedFiles())
             chosen.emplace_back(path);
     }

@@ -1,5 +1,7 @@
 #include "Platform/Views/Menu.h"
 
+#include "Platform/Base/MainThread.h"
+
 #include <QMenu>
 
 namespace ravo {
@@ -22,7 +24,7 @@ void appendMenuItems(QMenu& menu, const Menu& items) {
         action->setShortcutVisibleInContextMenu(true);
         // On a copy: the menu may be deleted while the action waits in a dialog.
         if (item.action)
-            QObject::connect(action, &QAction::triggered, [run = item.action] { Action{run}(); });
+            QObject::connect(action, &QAction::triggered, [run = item.action] { callGuarded(Action(run)); });
         if (!item.submenu.empty()) {
             auto* submenu = new QMenu(&menu);
             appendMenuItems(*submenu, item.submenu);

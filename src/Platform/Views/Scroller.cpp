@@ -41,6 +41,7 @@ Scroller::Scroller(Qt::Orientation orientation, bool showsBar)
         const int target = std::clamp(m_glideTarget(), 0, m_bar->maximum());
         m_bar->setValue(qRound(std::lerp(m_glideStart, target, progress.toDouble())));
     });
+    connect(&m_glide, &QAbstractAnimation::finished, this, [this] { arrive(); });
 }
 
 void Scroller::scrollTo(int offset) {
@@ -63,6 +64,12 @@ void Scroller::glideTo(std::function<int()> target) {
     if (isVisible() && !window()->isMinimized())
         m_glide.start();
     else
+        arrive();
+}
+
+void Scroller::arrive() {
+    // What comes into sight is measured only then, which can move the target.
+    for (int attempt = 0; attempt < 4; ++attempt)
         scrollTo(m_glideTarget());
 }
 

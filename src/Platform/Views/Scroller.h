@@ -32,6 +32,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void arrive();
+
     QScrollBar* m_bar;
     bool m_showsBar;
     QVariantAnimation m_glide;

@@ -1,5 +1,6 @@
 #include "Platform/Views/TextInput.h"
 
+#include "Platform/Base/MainThread.h"
 #include "Platform/Views/Theme.h"
 
 #include <QLabel>
@@ -68,7 +69,7 @@ public:
         m_widget->setTextMargins(-2, -1, -2, -1);
         connect(m_widget, &QLineEdit::textEdited, text.set);
         if (options.onSubmit)
-            connect(m_widget, &QLineEdit::returnPressed, this, options.onSubmit);
+            connect(m_widget, &QLineEdit::returnPressed, this, [submit = options.onSubmit] { callGuarded(submit); });
         track([this, placeholder = options.placeholder] { m_widget->setPlaceholderText(placeholder()); });
         track([this, text] {
             if (const QString wanted = text.get(); wanted != m_widget->text()) {

@@ -1,5 +1,7 @@
 #include "Platform/Views/View.h"
 
+#include "Platform/Base/MainThread.h"
+
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QShortcut>
@@ -46,7 +48,7 @@ View View::onDisappear(Action action) const {
 View View::every(std::chrono::milliseconds interval, Action action) const {
     auto* timer = new QTimer(m_element.get());
     timer->setInterval(interval);
-    timer->callOnTimeout(std::move(action));
+    timer->callOnTimeout([action] { callGuarded(action); });
     return onAppear([timer] { timer->start(); }).onDisappear([timer] { timer->stop(); });
 }
 
@@ -102,7 +104,7 @@ View View::contextMenu(MenuSource source) const {
 }
 
 View View::shortcut(const QKeySequence& keys, Action action) const {
-    auto* shortcut = new QShortcut(keys, m_element.get(), std::move(action));
+    auto* shortcut = new QShortcut(keys, m_element.get(), [action] { callGuarded(action); });
     // The keypad's Enter is a key of its own.
     if (keys[0].key() == Qt::Key_Return)
         shortcut->setKeys({keys, QKeySequence(QKeyCombination(keys[0].keyboardModifiers(), Qt::Key_Enter))});
