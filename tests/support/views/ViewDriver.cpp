@@ -22,6 +22,11 @@ WindowPoint locate(const Spot& spot) {
 
 void sendMouse(QTest::MouseAction action, const Spot& spot, Qt::MouseButton button, Qt::KeyboardModifiers keys = {}) {
     const WindowPoint point = locate(spot);
+    // A click brings its window forward, also where there is no window manager to do so.
+    if (button != Qt::NoButton && !QApplication::activePopupWidget() && !point.window->isActive()) {
+        point.window->requestActivate();
+        processEvents();
+    }
     QTest::mouseEvent(action, point.window, button, keys, point.position);
     processEvents();
 }
@@ -52,6 +57,9 @@ QString titleOf(const QAction& action) {
 void showWindow(QWidget& window) {
     window.show();
     window.activateWindow();
+    // Without a display, a window that is shown a second time is never told that it is active again.
+    if (window.windowHandle()->isActive())
+        QApplication::setActiveWindow(&window);
     if (!eventually([&] { return window.windowHandle()->isExposed() && window.isActiveWindow(); }))
         throw std::runtime_error("The window did not come up");
     processEvents();
@@ -138,7 +146,11 @@ void chooseMenuItem(const QString& title) {
     for (QAction* action : menu.actions()) {
         if (titleOf(*action) == title && action->isEnabled()) {
             menu.setActiveAction(action);
-            return pressKey(Qt::Key_Return);
+            const QPointer<QWidget> owner = menu.parentWidget();
+            pressKey(Qt::Key_Return);
+            if (owner && !QApplication::activeWindow())
+                owner->activateWindow();
+            return processEvents();
         }
     }
     throw std::runtime_error("No such menu item: " + title.toStdString());

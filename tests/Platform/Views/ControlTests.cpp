@@ -1,0 +1,160 @@
+#include "Platform/Views/Views.h"
+#include "support/views/ViewDriver.h"
+
+#include <gtest/gtest-spi.h>
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QLabel>
+#include <QTextDocument>
+#include <QTimer>
+
+namespace ravo {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Button, ActsOnAFinishedClickOnKeysAndForScreenReadersButNotWhileDisabled) {
+    Observable<bool> isEnabled = true;
+    int presses = 0;
+    const auto window = showView(button(label("Play", "play.fill"), [&] { ++presses; }).enabled(isEnabled).id("play"));
+    Element& play = findView(*window, "play");
+    click(play);
+    drag(play, {5, 5}, {5, 200});
+    rightClick(play);
+    EXPECT_EQ(presses, 1);
+
+    pressKey(Qt::Key_Tab);
+    pressKey(Qt::Key_Space);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&play);
+    EXPECT_EQ(accessible->role(), QAccessible::Button);
+    EXPECT_EQ(accessible->text(QAccessible::Name), "Play");
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(presses, 3);
+
+    isEnabled.set(false);
+    click(play);
+    pressKey(Qt::Key_Space);
+    EXPECT_EQ(presses, 3);
+}
+
+TEST(Button, SurvivesBeingDeletedWhileItsActionWaitsInADialog) {
+    Observable<bool> isShown = true;
+    QString result;
+    const auto action = [&, answer = QString("done")] {
+        QEventLoop dialog;
+        QTimer::singleShot(0, [&] {
+            isShown.set(false);
+            processEvents();
+            dialog.quit();
+        });
+        dialog.exec();
+        result = answer;
+    };
+    const auto window = showView(when(isShown, [&] { return button(label("Open"), action).id("open"); }));
+    click(findView(*window, "open"));
+    EXPECT_EQ(result, "done");
+    EXPECT_FALSE(hasView(*window, "open"));
+}
+
+TEST(Controls, ShowMarkupAndAmpersandsLiterally) {
+    const QString literal = "<b>x</b>  R&B";
+    const View plain = label(literal);
+    const View selectable = selectableLabel(literal);
+    const View opener = menuButton(label(literal), [&] { return Menu{{literal}}; }).tooltip(literal);
+    const auto window = showView(column({}, plain, selectable, opener));
+    for (const View& view : {plain, opener})
+        EXPECT_EQ(view.element().width(), textWidth(literal, Fonts::body));
+    EXPECT_EQ(selectable.element().findChild<QLabel*>()->textFormat(), Qt::PlainText);
+
+    QTextDocument tooltip;
+    tooltip.setHtml(opener.element().toolTip());
+    EXPECT_EQ(tooltip.toPlainText(), literal);
+    click(opener.element());
+    EXPECT_EQ(QApplication::activePopupWidget()->actions().front()->text(), "<b>x</b>  R&&B");
+}
+
+TEST(Controls, AnUnknownSymbolFailsTheTestThatShowsIt) {
+    EXPECT_NONFATAL_FAILURE(showView(icon("no.such.symbol")), "no.such.symbol");
+}
+
+TEST(Controls, TabFollowsReadingOrderAndScrollsTheFocusIntoSight) {
+    Observable<bool> hasSecond = false;
+    Observable<QString> typed;
+    const auto named = [](const QString& name) { return button(label(name), {}).id(name); };
+    const auto window = showView(scroll(column({.spacing = 400}, named("first"),
+        when(hasSecond, [&] { return textField(typed).id("second"); }), named("off").enabled(false), named("third"))));
+    hasSecond.set(true);
+    EXPECT_EQ(QApplication::focusWidget(), window.get());
+    for (const char* id : {"first", "second", "third", "first"}) {
+        pressKey(Qt::Key_Tab);
+        EXPECT_TRUE(findView(*window, id).hasFocus()) << id;
+        EXPECT_FALSE(findView(*window, id).visibleRegion().isEmpty()) << id;
+    }
+}
+
+TEST(Controls, ChoicesEditTheirValues) {
+    Observable<bool> isOn = false;
+    Observable<int> number = 98;
+    Observable<char> letter = 'a';
+    const auto letters = optionsOf<char>(letter, std::string("abc"), [](char value) { return QString(value); });
+    const auto window = showView(column(
+        {}, toggle("Gapless", isOn), stepper(number, 1, 99), segmentedPicker(letters), picker(letters).id("picker")));
+    click(findText(*window, "Gapless"));
+    EXPECT_TRUE(isOn());
+    click(findView(*window, "plus"));
+    click(findView(*window, "plus"));
+    EXPECT_EQ(number(), 99);
+
+    click(findText(*window, "b"));
+    click(findView(*window, "picker"));
+    EXPECT_THAT(menuTitles(), ElementsAre("a", "✓ b", "c"));
+    chooseMenuItem("c");
+    EXPECT_THAT(shownTexts(findView(*window, "picker")), ElementsAre("c"));
+}
+
+TEST(Slider, JumpsToAClickAndTakesDragsKeysAndTheWheel) {
+    Observable<double> gain = 0.0;
+    std::vector<double> commits;
+    const View band = slider(
+        gain, {.minimum = -12, .maximum = 12, .step = 0.5, .orientation = Qt::Vertical, .onCommit = [&](double value) {
+                   commits.push_back(value);
+               }});
+    const auto window = showView(band.height(138));
+
+    pressMouse({band.element(), {9, 40}});
+    EXPECT_EQ(gain(), 6);
+    hover({band.element(), {9, 200}});
+    EXPECT_EQ(gain(), -12);
+    EXPECT_THAT(commits, ElementsAre());
+    releaseMouse({band.element(), {9, 200}});
+
+    turnWheel(band.element(), 3);
+    pressKey(Qt::Key_Tab);
+    pressKey(Qt::Key_Down);
+    pressKey(Qt::Key_End);
+    pressKey(Qt::Key_Up);
+    EXPECT_THAT(commits, ElementsAre(-12, -10.5, -11, 12, 12));
+}
+
+TEST(TextInput, EditsGoBothWaysAndAnEditorKeepsItsTextExact) {
+    Observable<QString> secret;
+    Observable<QString> lyrics = QString("no\u00a0break\n");
+    int submits = 0;
+    const auto window =
+        showView(column({}, textField(secret, {.isSecure = true, .onSubmit = [&] { ++submits; }}).id("key"),
+            textEditor(lyrics).id("lyrics")));
+    replaceText(findView(*window, "key"), "hunter2\n");
+    EXPECT_EQ(secret(), "hunter2");
+    EXPECT_EQ(submits, 1);
+    EXPECT_EQ(findView(*window, "key").focusProxy()->property("displayText").toString().count(u'h'), 0);
+    secret.set({});
+    EXPECT_EQ(typedText(findView(*window, "key")), "");
+
+    click(findView(*window, "lyrics"));
+    typeText("two\nthree");
+    EXPECT_EQ(lyrics(), "no\u00a0break\ntwo\nthree");
+}
+
+} // namespace
+} // namespace ravo
