@@ -1,5 +1,6 @@
 #include "RavoKit/Design/RavoBrandMark.h"
 #include "RavoKit/Design/RavoDesign.h"
+#include "RavoKit/Design/RavoExperienceModeSwitcher.h"
 #include "RavoKit/Design/RavoGroundBackground.h"
 #include "RavoKit/Design/RavoLanguagePicker.h"
 #include "RavoKit/Design/RavoToastBanner.h"
@@ -84,6 +85,19 @@ TEST(LanguagePicker, StoresTheChoiceAndKeepsFollowingTheSystemWhenTheOwnerEchoes
     chooseMenuItem("Sistem Dili (English)");
     EXPECT_EQ(RavoLanguage::storedPreferenceCode(), "system");
     EXPECT_THAT(shownTexts(*window), ElementsAre("Language", "System Language (English)", "EN"));
+}
+
+TEST(ExperienceControls, ReportEveryPickAndShowTheBadgeOnlyWhileCollapsed) {
+    std::vector<RavoExperienceMode> picks;
+    Observable<bool> isExpanded = false;
+    const TwoWay<RavoExperienceMode> mode{RavoExperienceMode::easy, [&](auto picked) { picks.push_back(picked); }};
+    const auto window = showView(column({}, RavoExperienceModeSwitcher(mode, {}, white()),
+        RavoSidebarToolsDisclosureHeader("TOOLS", isExpanded, "6", white(), [&] { isExpanded.set(true); })));
+    EXPECT_THAT(shownTexts(*window), ElementsAre("Easy", "Pro", "TOOLS", "6"));
+    for (const char* title : {"Pro", "Easy", "TOOLS"})
+        click(findText(*window, title));
+    EXPECT_THAT(picks, ElementsAre(RavoExperienceMode::pro, RavoExperienceMode::easy));
+    EXPECT_THAT(shownTexts(*window), ElementsAre("Easy", "Pro", "TOOLS"));
 }
 
 } // namespace
