@@ -1,5 +1,7 @@
 #include "Platform/Base/Files.h"
 
+#include "Platform/Base/Text.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -79,6 +81,11 @@ std::optional<QByteArray> tryReadFile(const FilePath& path) {
     } catch (const FileError&) {
         return std::nullopt;
     }
+}
+
+std::optional<QString> tryReadUtf8File(const FilePath& path) {
+    const auto bytes = tryReadFile(path);
+    return bytes ? decodeUtf8(*bytes) : std::nullopt;
 }
 
 std::vector<FilePath> listDirectory(const FilePath& folder) {

@@ -24,6 +24,8 @@ std::optional<FilePath> resolvedPath(const FilePath& path);
 QByteArray readFile(const FilePath& path);
 /// None if the file cannot be read, for whatever reason.
 std::optional<QByteArray> tryReadFile(const FilePath& path);
+/// Also none if the content is not UTF-8.
+std::optional<QString> tryReadUtf8File(const FilePath& path);
 
 /// The paths of a folder's entries in byte order. Throws FileError.
 std::vector<FilePath> listDirectory(const FilePath& folder);
