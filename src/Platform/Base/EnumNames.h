@@ -48,6 +48,12 @@ std::optional<Enum> fromRawValue(QAnyStringView text) {
     return std::nullopt;
 }
 
+/// The case after this one; after the last comes the first.
+template <NamedEnum Enum>
+Enum nextCase(Enum value) {
+    return static_cast<Enum>((static_cast<std::size_t>(value) + 1) % enumTable(value).size());
+}
+
 template <NamedEnum Enum>
 std::vector<Enum> allCases() {
     std::vector<Enum> cases;
