@@ -55,7 +55,7 @@ function(ravo_library name)
     target_link_libraries(${name} PUBLIC Qt6::Core fmt::fmt ${ARG_USES} PRIVATE ${ARG_HIDES})
     set_target_properties(${name} PROPERTIES AUTOMOC ${ARG_MOC} OPTIMIZE_DEPENDENCIES ON)
     # Otherwise moc overlooks a file that is added to a folder which has been built before.
-    set_target_properties(${name} PROPERTIES AUTOGEN_TARGET_DEPENDS "${sources}")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
     if(ARG_WIDGETS)
         target_link_libraries(${name} PUBLIC Qt6::Widgets)
         target_precompile_headers(${name} REUSE_FROM WidgetHeaders)
