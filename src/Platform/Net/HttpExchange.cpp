@@ -20,10 +20,6 @@ QNetworkAccessManager& networkManager() {
     return *manager;
 }
 
-bool hasControlCharacter(const QString& text) {
-    return std::ranges::any_of(text, [](QChar character) { return character.category() == QChar::Other_Control; });
-}
-
 QNetworkRequest networkRequest(const HttpRequest& request) {
     const auto url = parseWebUrl(request.url);
     if (!url)

@@ -10,6 +10,11 @@ namespace ravo {
 
 using HttpHeaders = std::vector<std::pair<QByteArray, QString>>;
 
+/// Such a text is refused in a header, where it could begin another.
+inline bool hasControlCharacter(const QString& text) {
+    return std::ranges::any_of(text, [](QChar character) { return character.category() == QChar::Other_Control; });
+}
+
 struct HttpRequest {
     QByteArray method = "GET";
     QString url;
