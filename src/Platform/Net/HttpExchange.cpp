@@ -33,30 +33,47 @@ QNetworkRequest networkRequest(const HttpRequest& request) {
             throw HttpError(Kind::invalidRequest, "A request header holds a control character.");
         result.setRawHeader(name, value.toUtf8());
     }
-    constexpr int maximumRedirects = 16;
-    result.setMaximumRedirectsAllowed(maximumRedirects);
-    result.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    // Left to itself, Qt would hand the credentials to any host that a redirect names.
+    result.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     for (const auto attribute : {QNetworkRequest::CookieLoadControlAttribute,
              QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::AuthenticationReuseAttribute})
         result.setAttribute(attribute, QNetworkRequest::Manual);
     return result;
 }
 
-/// Qt repeats a body after a 307 or 308 only for the methods that it knows by name.
-QNetworkReply* issue(const QNetworkRequest& request, const QByteArray& method, const QByteArray& body) {
+QNetworkReply* issue(const HttpRequest& request) {
     QNetworkAccessManager& manager = networkManager();
-    if (method == "POST")
-        return manager.post(request, body);
-    if (method == "PUT")
-        return manager.put(request, body);
-    if (method == "GET")
-        return manager.get(request);
-    return body.isEmpty() ? manager.sendCustomRequest(request, method)
-                          : manager.sendCustomRequest(request, method, body);
+    if (request.method == "POST")
+        return manager.post(networkRequest(request), request.body);
+    if (request.body.isEmpty())
+        return manager.sendCustomRequest(networkRequest(request), request.method);
+    return manager.sendCustomRequest(networkRequest(request), request.method, request.body);
 }
 
 int statusOf(const QNetworkReply& reply) {
     return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
+
+bool isRedirect(const QNetworkReply& reply) {
+    return QList{301, 302, 303, 307, 308}.contains(statusOf(reply)) && reply.hasRawHeader("Location");
+}
+
+bool mayRedirect(const QNetworkRequest& sent, bool hasSecretBody, const QUrl& target) {
+    if (hasSecretBody || sent.hasRawHeader("Authorization") || sent.hasRawHeader("Cookie")
+        || !sent.url().userInfo().isEmpty())
+        return isSameOrigin(sent.url(), target);
+    return target.scheme() == "https" || target.scheme() == sent.url().scheme();
+}
+
+/// Only 307 and 308 ask for the same request again; after the others, the new address is just read.
+HttpRequest redirected(HttpRequest request, int status, const QUrl& target) {
+    request.url = target.toString(QUrl::FullyEncoded);
+    if (status < 307 && request.method != "HEAD") {
+        request.method = "GET";
+        request.body.clear();
+        std::erase_if(request.headers, [](const auto& header) { return header.first.toLower() == "content-type"; });
+    }
+    return request;
 }
 
 /// Qt calls an error status an error too. Its codes below those for content are about the connection.
@@ -104,38 +121,39 @@ std::shared_ptr<HttpStreamHandlers> HttpExchange::end() {
 }
 
 void HttpExchange::start(const HttpRequest& request) {
-    const QNetworkRequest prepared = networkRequest(request);
-    m_carriesCredentials = request.hasSecretBody || prepared.hasRawHeader("Authorization")
-        || prepared.hasRawHeader("Cookie") || !prepared.url().userInfo().isEmpty();
-    m_isSecure = prepared.url().scheme() == "https";
-    m_timeout = request.timeout;
-    m_reply = issue(prepared, request.method, request.body);
+    m_request = request;
+    m_reply = issue(request);
     m_reply->setParent(this);
     connect(m_reply, &QNetworkReply::uploadProgress, this, &HttpExchange::restartTimer);
     connect(m_reply, &QNetworkReply::metaDataChanged, this, &HttpExchange::restartTimer);
-    connect(m_reply, &QNetworkReply::redirected, this, &HttpExchange::considerRedirect);
     connect(m_reply, &QNetworkReply::readyRead, this, &HttpExchange::deliverReceived);
     connect(m_reply, &QNetworkReply::finished, this, &HttpExchange::finish);
     restartTimer();
 }
 
 void HttpExchange::restartTimer() {
-    m_timer.start(m_timeout, [this] { fail(HttpError(Kind::timedOut, "The request timed out.")); });
+    m_timer.start(m_request.timeout, [this] { fail(HttpError(Kind::timedOut, "The request timed out.")); });
 }
 
-void HttpExchange::considerRedirect(const QUrl& target) {
-    const bool isAllowed = m_carriesCredentials
-        ? isSameOrigin(m_reply->request().url(), target)
-        : target.scheme() == "https" || (target.scheme() == "http" && !m_isSecure);
-    if (!isAllowed)
-        return fail(
-            HttpError(Kind::refusedRedirect, "The server redirected the request to an address that may not have it."));
-    m_isSecure = target.scheme() == "https";
-    Q_EMIT m_reply->redirectAllowed();
+void HttpExchange::followRedirect() {
+    constexpr int maximumRedirects = 16;
+    const QUrl target = m_reply->url().resolved(QUrl::fromEncoded(m_reply->rawHeader("Location")));
+    try {
+        if (++m_redirectCount > maximumRedirects)
+            throw HttpError(Kind::refusedRedirect, "The server redirected the request too often.");
+        if (!mayRedirect(m_reply->request(), m_request.hasSecretBody, target))
+            throw HttpError(Kind::refusedRedirect, "The server redirected the request to an unsafe address.");
+        m_reply->disconnect(this);
+        start(redirected(m_request, statusOf(*m_reply), target));
+    } catch (const HttpError& error) {
+        fail(error);
+    }
 }
 
 void HttpExchange::deliverReceived() {
     restartTimer();
+    if (isRedirect(*m_reply))
+        return;
     // Held here, because a handler may end the exchange.
     const auto handlers = m_handlers;
     try {
@@ -155,6 +173,8 @@ void HttpExchange::deliverReceived() {
 void HttpExchange::finish() {
     if (!isWhole(*m_reply))
         return fail(HttpError(Kind::transport, m_reply->errorString()));
+    if (isRedirect(*m_reply))
+        return followRedirect();
     deliverReceived();
     if (const auto handlers = end())
         callGuarded(handlers->done);

@@ -20,16 +20,15 @@ public:
 private:
     void start(const HttpRequest& request);
     void restartTimer();
-    void considerRedirect(const QUrl& target);
+    void followRedirect();
     void deliverReceived();
     void finish();
 
     std::shared_ptr<HttpStreamHandlers> m_handlers;
     Timer m_timer;
-    Seconds m_timeout{};
+    HttpRequest m_request;
     QNetworkReply* m_reply = nullptr;
-    bool m_carriesCredentials = false;
-    bool m_isSecure = false;
+    int m_redirectCount = 0;
     bool m_hasDeliveredHead = false;
 };
 
