@@ -97,15 +97,13 @@ std::vector<RecordedRequest> LoopbackServer::requests(const QByteArray& route) c
 }
 
 void LoopbackServer::serve(QTcpSocket* socket) {
-    ++m_openConnections;
-    QObject::connect(socket, &QTcpSocket::disconnected, [this, socket] {
-        --m_openConnections;
-        socket->deleteLater();
-    });
+    QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     QObject::connect(socket, &QTcpSocket::readyRead, [this, socket, received = QByteArray()]() mutable {
         received += socket->readAll();
         if (const auto request = parseRequest(received)) {
             received.clear();
+            ++m_openRequests;
+            QObject::connect(socket, &QTcpSocket::disconnected, [this] { --m_openRequests; });
             play(socket, replyTo(*request).steps());
         }
     });

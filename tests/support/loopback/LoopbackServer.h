@@ -44,8 +44,8 @@ public:
 
     const std::vector<RecordedRequest>& requests() const { return m_requests; }
     std::vector<RecordedRequest> requests(const QByteArray& route) const;
-    /// Falls when a reply ends or its client hangs up.
-    int openConnections() const { return m_openConnections; }
+    /// Rises when a request has arrived, and falls when a reply ends or its client hangs up.
+    int openRequests() const { return m_openRequests; }
 
 private:
     void serve(QTcpSocket* socket);
@@ -53,7 +53,7 @@ private:
 
     QMap<QByteArray, Responder> m_routes;
     std::vector<RecordedRequest> m_requests;
-    int m_openConnections = 0;
+    int m_openRequests = 0;
     QTcpServer m_server;
 };
 
