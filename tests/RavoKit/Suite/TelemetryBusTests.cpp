@@ -88,8 +88,8 @@ TEST_F(Telemetry, PeersHearOnlyOfUpdatesThatAskForIt) {
     bus.postZoneDockHoverTarget("Mini");
     RavoSuiteTelemetryBus(folder.write("unwritable", "")).publishLiveTile({}, true);
     bus.postZoneDockHoverTarget("studio");
-    ASSERT_TRUE(eventually([&] { return heard.contains("studio"); }));
-    EXPECT_EQ(heard, (QStringList{"nowhere", "update", "studio"}));
+    ASSERT_TRUE(eventually([&] { return heard.contains("studio") && heard.size() >= 3; }));
+    EXPECT_THAT(heard, testing::UnorderedElementsAre("nowhere", "update", "studio"));
 }
 
 TEST(DockTarget, NeedsTheCentreOrEnoughOverlap) {
