@@ -116,3 +116,8 @@ Reply LoopbackServer::replyTo(const RecordedRequest& request) {
 }
 
 } // namespace ravo
+
+/// Qt's HTTP thread quits with the application, and does not free a request that is still being aborted then.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libQt6Network.so";
+}
