@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Platform/Base/Error.h"
+
+namespace ravo {
+
+/// A failure of the tag engine, described in English.
+class AudioTagError : public Error {
+public:
+    enum class Kind {
+        unsupportedWriteFormat,
+        fileReadFailed,
+        fileWriteFailed,
+        destinationAlreadyExists,
+        invalidFLACHeader,
+    };
+
+    static AudioTagError unsupportedWriteFormat(const QString& extension);
+    static AudioTagError fileReadFailed(const QString& reason);
+    static AudioTagError fileWriteFailed(const QString& reason);
+    static AudioTagError destinationAlreadyExists(const QString& fileName);
+    static AudioTagError invalidFLACHeader();
+
+    Kind kind() const { return m_kind; }
+
+private:
+    AudioTagError(Kind kind, const QString& description);
+
+    Kind m_kind;
+};
+
+} // namespace ravo

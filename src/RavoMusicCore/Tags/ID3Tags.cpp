@@ -1,0 +1,77 @@
+#include "RavoMusicCore/Tags/ID3Tags.h"
+
+#include "RavoMusicCore/Tags/AudioTagError.h"
+#include "RavoMusicCore/Tags/ID3Downgrade.h"
+#include "RavoMusicCore/Tags/ID3Payloads.h"
+
+#include <algorithm>
+
+namespace ravo::AudioTagEditorEngine {
+
+namespace {
+
+constexpr qsizetype maximumReadSize = 32 << 20;
+
+struct StoredTag {
+    std::vector<id3::Frame> frames; ///< Fit for ID3v2.3.
+    qint64 audioStart = 0;
+};
+
+StoredTag loadWholeTag(const ByteSource& file) {
+    const std::optional<id3::Header> header = id3::Header::parse(file.read(0, id3::headerSize));
+    if (!header)
+        return {};
+    if (!header->isSupportedVersion())
+        throw AudioTagError::fileWriteFailed("The file's ID3 tag is of a version that cannot be carried over.");
+    qint64 audioStart = id3::headerSize + header->bodySize;
+    if (audioStart > file.size())
+        throw AudioTagError::fileWriteFailed("The file's ID3 tag claims to be larger than the file.");
+
+    id3::FrameList list = id3::parseBody(*header, file.read(id3::headerSize, header->bodySize));
+    if (!list.isWhole)
+        throw AudioTagError::fileWriteFailed("The file's ID3 tag is damaged and cannot be carried over.");
+    if (header->version == 4)
+        std::ranges::for_each(list.frames, id3::downgradeToV3);
+
+    // The flag alone is not trusted: were it wrong, ten bytes of audio would go.
+    if (header->announcesFooter() && file.read(audioStart, 3) == "3DI")
+        audioStart = std::min(audioStart + id3::headerSize, file.size());
+    return {std::move(list.frames), audioStart};
+}
+
+bool isReplaced(const id3::Frame& frame, const TagChanges& changes) {
+    const std::optional<TagField> field = id3::fieldOf(frame);
+    if (const TagChanges::Field* change = field ? changes.find(*field) : nullptr)
+        return change->text.isEmpty() || !id3::isDescribedComment(frame);
+    return changes.frontCover && id3::isFrontCover(frame);
+}
+
+} // namespace
+
+AudioTagMetadata readID3v2Metadata(const ByteSource& file) {
+    AudioTagMetadata metadata;
+    const std::optional<id3::Header> header = id3::Header::parse(file.read(0, id3::headerSize));
+    if (!header || !header->isSupportedVersion())
+        return metadata;
+    const QByteArray body = file.read(id3::headerSize, std::min(header->bodySize, maximumReadSize));
+    for (const id3::Frame& frame : id3::parseBody(*header, body).frames)
+        id3::applyFrame(frame, metadata);
+    return metadata;
+}
+
+Retagging planID3v23(const AudioTagMetadata& metadata, const ByteSource& file) {
+    const TagChanges changes = TagChanges::between(readID3v2Metadata(file), metadata);
+    StoredTag tag = loadWholeTag(file);
+    std::erase_if(tag.frames, [&](const id3::Frame& frame) { return isReplaced(frame, changes); });
+
+    // New frames go last, because of several frames of a kind the last one is read.
+    for (const auto& [field, text] : changes.fields) {
+        if (!text.isEmpty())
+            tag.frames.push_back(id3::fieldFrame(field, text));
+    }
+    if (changes.frontCover)
+        tag.frames.push_back(id3::frontCoverFrame(*changes.frontCover));
+    return {id3::encodeTag(tag.frames), tag.audioStart};
+}
+
+} // namespace ravo::AudioTagEditorEngine
