@@ -27,8 +27,10 @@ FileStatus FileStatus::from(const struct stat& status) {
     const FileKind kind = S_ISREG(status.st_mode) ? FileKind::Regular
         : S_ISDIR(status.st_mode)                 ? FileKind::Directory
                                                   : FileKind::Other;
-    const double modified = double(status.st_mtim.tv_sec) + double(status.st_mtim.tv_nsec) / 1e9;
-    return {kind, status.st_size, dateFromUnixTime(modified), {status.st_dev, status.st_ino}};
+    const auto dateOf = [](timespec time) {
+        return dateFromUnixTime(double(time.tv_sec) + double(time.tv_nsec) / 1e9);
+    };
+    return {kind, status.st_size, dateOf(status.st_mtim), {status.st_dev, status.st_ino}, dateOf(status.st_ctim)};
 }
 
 Descriptor::~Descriptor() {

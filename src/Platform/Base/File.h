@@ -39,6 +39,8 @@ struct FileStatus {
     std::int64_t size = 0;
     Date modifiedAt;
     FileIdentity identity;
+    /// When anything about the file last changed. Unlike modifiedAt, no program can set it back.
+    Date changedAt;
 
     static FileStatus from(const struct stat& status);
 };
