@@ -1,0 +1,21 @@
+#pragma once
+
+#include "RavoMusicCore/Engine/AudioDACDevice.h"
+#include "RavoMusicCore/Engine/MusicDoctorReport.h"
+#include "RavoMusicCore/Services/MusicLibraryStore.h"
+
+/// A health check of the music set-up. Every problem becomes a check's result; nothing is written. Blocks; any thread.
+namespace ravo::MusicAudioDoctorEngine {
+
+/// The devices, the library, the parsers and, if given, one audio file or CUE sheet.
+MusicDoctorReport run(const MusicLibraryStore& store, const std::optional<FilePath>& targetFileURL);
+
+MusicDoctorCheck evaluateDACs(const std::vector<AudioDACDevice>& devices);
+MusicDoctorCheck evaluateLibrary(const MusicLibrarySnapshot& snapshot, const FilePath& storeURL);
+MusicDoctorCheck checkCueAndLyricsEngines();
+MusicDoctorCheck checkTargetFile(const FilePath& url);
+
+/// A report of `checks` with its status, score and summary filled in.
+MusicDoctorReport summarize(std::vector<MusicDoctorCheck> checks);
+
+} // namespace ravo::MusicAudioDoctorEngine
