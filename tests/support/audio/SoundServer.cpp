@@ -1,0 +1,101 @@
+#include "support/audio/SoundServer.h"
+
+#include "Platform/Audio/OutputDevices.h"
+#include "Platform/Base/Files.h"
+#include "Platform/Base/Text.h"
+#include "support/core/TestFiles.h"
+#include "support/core/Testing.h"
+
+#include <csignal>
+
+namespace ravo {
+
+namespace {
+
+void await(const char* what, const std::function<bool()>& condition) {
+    if (!eventually(condition))
+        throw Error(formatText("Gave up waiting for {}.", what));
+}
+
+std::optional<OutputDevice> findOutput(const QString& name) {
+    for (const OutputDevice& output : listOutputs()) {
+        if (output.properties.value("node.name") == name)
+            return output;
+    }
+    return std::nullopt;
+}
+
+void end(QProcess& process) {
+    process.kill();
+    process.waitForFinished();
+}
+
+} // namespace
+
+void createOutput(const QString& name, const QString& properties) {
+    runTool("pw-cli",
+        {"create-node", "adapter",
+            formatText("{{ factory.name=support.null-audio-sink media.class=Audio/Sink object.linger=true "
+                       "audio.position=[FL FR] node.name={} {} }}",
+                name, properties)});
+    await("the output", [&] { return findOutput(name).has_value(); });
+}
+
+void removeOutput(const QString& name) {
+    runTool("pw-cli", {"destroy", QString::number(findOutput(name).value().id)});
+    await("the output to go", [&] { return !findOutput(name); });
+}
+
+void setServerSetting(const QString& key, int value) {
+    runTool("pw-metadata", {"-n", "settings", "0", key, QString::number(value)});
+}
+
+int serverSetting(const QString& key) {
+    const QString answer = runTool("pw-metadata", {"-n", "settings", "0", key});
+    return answer.section("value:'", 1).section(u'\'', 0, 0).toInt();
+}
+
+void killSoundServer() {
+    const int processId = readFile(FilePath(qgetenv("XDG_RUNTIME_DIR")) / "pipewire.pid").trimmed().toInt();
+    if (processId <= 0 || kill(processId, SIGKILL) != 0)
+        throw Error("The private desktop has no sound server.");
+    await("the server to end", [] { return !forcedSampleRate(); });
+}
+
+RestartedSoundServer::RestartedSoundServer() {
+    m_server.start("setpriv", {"--pdeathsig", "KILL", "pipewire"});
+    await("the server", [] { return forcedSampleRate().has_value(); });
+    m_sessionManager.start("setpriv", {"--pdeathsig", "KILL", "wireplumber"});
+    createOutput("dac");
+    await("a default output", [] { return findOutput("dac").value().isDefault; });
+}
+
+RestartedSoundServer::~RestartedSoundServer() {
+    end(m_sessionManager);
+    end(m_server);
+}
+
+OutputRecorder::OutputRecorder(const QString& output, int sampleRate) {
+    m_process.start("pw-record",
+        {"--target", output, "-P", "{ stream.capture.sink=true node.dont-reconnect=true }", "--rate",
+            QString::number(sampleRate), "--channels", "2", "--format", "f32", "-"});
+    await("the recorder", [this] { return m_process.bytesAvailable() > 0; });
+}
+
+OutputRecorder::~OutputRecorder() {
+    end(m_process);
+}
+
+std::span<const float> OutputRecorder::heard() {
+    constexpr qint64 sampleBytes = sizeof(float);
+    const QByteArray bytes = m_process.read(m_process.bytesAvailable() / sampleBytes * sampleBytes);
+    for (qsizetype offset = 0; offset < bytes.size(); offset += sampleBytes) {
+        float sample = 0;
+        std::memcpy(&sample, bytes.constData() + offset, sizeof sample);
+        if (sample != 0 || !m_samples.empty())
+            m_samples.push_back(sample);
+    }
+    return m_samples;
+}
+
+} // namespace ravo
