@@ -1,0 +1,147 @@
+#include "RavoMusicCore/Engine/LyricsParserEngine.h"
+
+#include "Platform/Base/Files.h"
+#include "Platform/Base/Numbers.h"
+#include "Platform/Base/ReplaceFile.h"
+#include "RavoMusicCore/Engine/TextLines.h"
+#include "RavoMusicCore/Services/LyricsSidecar.h"
+
+#include <clocale>
+#include <cstdlib>
+
+namespace ravo::LyricsParserEngine {
+
+namespace {
+
+struct TextTag {
+    const char* key;
+    std::optional<QString> ParsedLyrics::*field;
+};
+
+constexpr TextTag textTags[] = {
+    {"ti", &ParsedLyrics::title},
+    {"ar", &ParsedLyrics::artist},
+    {"al", &ParsedLyrics::album},
+};
+
+/// Any number of the C language, hexadecimal ones included, that fills the text and fits a double.
+std::optional<double> parseNumber(QStringView text) {
+    static const locale_t posix = newlocale(LC_ALL_MASK, "C", nullptr);
+    if (text.isEmpty() || text.front().isSpace())
+        return std::nullopt;
+    const QByteArray bytes = text.toUtf8();
+    char* end = nullptr;
+    errno = 0;
+    const double number = strtod_l(bytes.constData(), &end, posix);
+    return errno == 0 && end == bytes.constEnd() ? std::optional(number) : std::nullopt;
+}
+
+std::optional<double> parseTimestampToken(QStringView token) {
+    const QList<QStringView> pieces = token.split(u':', Qt::SkipEmptyParts);
+    if (pieces.size() != 2 && pieces.size() != 3)
+        return std::nullopt;
+    const auto minutes = parseNumber(pieces[0]);
+    const auto seconds = parseNumber(pieces[1]);
+    const auto fraction = pieces.size() == 3 ? parseNumber(pieces[2]) : 0.0;
+    if (!minutes || !seconds || !fraction)
+        return std::nullopt;
+    return *minutes * 60 + *seconds + *fraction / (pieces.last().size() == 3 ? 1000 : 100);
+}
+
+/// False if `token` is no tag. One with an unknown key still is.
+bool applyTag(QStringView token, ParsedLyrics& lyrics) {
+    const qsizetype colon = token.indexOf(u':');
+    if (colon < 0)
+        return false;
+    const QString key = trimmedSpaces(token.first(colon)).toLower();
+    const QString value = trimmedSpaces(token.sliced(colon + 1));
+    for (const TextTag& tag : textTags) {
+        if (key == QLatin1String(tag.key))
+            lyrics.*tag.field = value;
+    }
+    if (const auto milliseconds = key == u"offset" ? parseNumber(value) : std::nullopt)
+        lyrics.offsetSeconds = *milliseconds / 1000;
+    return true;
+}
+
+struct Entry {
+    double stamp = 0;
+    QString words;
+};
+
+void parseLine(QStringView line, ParsedLyrics& lyrics, std::vector<Entry>& entries) {
+    std::vector<double> stamps;
+    qsizetype consumedEnd = 0;
+    std::optional<qsizetype> tokenStart;
+    for (qsizetype index = 0; index < line.size(); ++index) {
+        if (line[index] == u'[')
+            tokenStart = index + 1;
+        if (line[index] != u']' || !tokenStart)
+            continue;
+        const QString token = trimmedSpaces(line.sliced(*tokenStart, index - *tokenStart));
+        tokenStart.reset();
+        const auto stamp = parseTimestampToken(token);
+        if (stamp)
+            stamps.push_back(*stamp);
+        if (stamp || applyTag(token, lyrics))
+            consumedEnd = index + 1;
+    }
+
+    const QString words = trimmedSpaces(line.sliced(consumedEnd));
+    for (const double stamp : stamps)
+        entries.push_back({stamp, words});
+}
+
+} // namespace
+
+ParsedLyrics parse(const QString& text, std::optional<FilePath> sourceURL) {
+    ParsedLyrics lyrics{.sourceURL = std::move(sourceURL)};
+    std::vector<Entry> entries;
+    for (const QString& line : trimmedLines(text))
+        parseLine(line, lyrics, entries);
+
+    // Only now is the offset known: its tag may stand anywhere.
+    for (Entry& entry : entries)
+        lyrics.lines.emplace_back(makeUuid(), entry.stamp + lyrics.offsetSeconds, std::move(entry.words));
+    std::ranges::stable_sort(lyrics.lines, {}, &LyricLine::timestamp);
+    return lyrics;
+}
+
+QString serialize(const ParsedLyrics& lyrics) {
+    QStringList lines;
+    for (const TextTag& tag : textTags) {
+        if (const QString value = (lyrics.*tag.field).value_or(""); !value.isEmpty())
+            lines.append(formatText("[{}:{}]", tag.key, value));
+    }
+
+    std::int64_t offsetMilliseconds = 0;
+    if (std::abs(lyrics.offsetSeconds) > 0.001) {
+        offsetMilliseconds = saturatingCast<std::int64_t>(std::round(lyrics.offsetSeconds * 1000));
+        lines.append(formatText("[offset:{}]", offsetMilliseconds));
+    }
+
+    for (LyricLine line : lyrics.lines) {
+        // The reader adds the offset again.
+        line.timestamp -= static_cast<double>(offsetMilliseconds) / 1000;
+        lines.append(u'[' + line.formattedTimestamp() + u']' + line.text);
+    }
+    return lines.join(u'\n') + u'\n';
+}
+
+std::optional<ParsedLyrics> loadSidecar(const FilePath& audioURL) {
+    const auto sidecar = findSidecarURL(audioURL);
+    const auto text = sidecar ? tryReadUtf8File(*sidecar) : std::nullopt;
+    return text ? std::optional(parse(*text, sidecar)) : std::nullopt;
+}
+
+FilePath saveSidecar(const QString& text, const FilePath& audioURL) {
+    const FilePath sidecar = audioURL.withoutExtension().appending(".lrc");
+    if (isRegularFile(sidecar)) {
+        if (const QByteArray existing = readFile(sidecar); !decodeUtf8(existing))
+            replaceFile(sidecar.appending(".bak"), existing);
+    }
+    replaceFile(sidecar, text.toUtf8());
+    return sidecar;
+}
+
+} // namespace ravo::LyricsParserEngine

@@ -1,0 +1,91 @@
+#include "Platform/Base/Files.h"
+#include "Platform/Base/Text.h"
+#include "RavoMusicCore/Engine/LyricsParserEngine.h"
+#include "support/core/TestFiles.h"
+#include "support/core/Testing.h"
+
+namespace ravo {
+namespace {
+
+using namespace LyricsParserEngine;
+
+QString outline(const std::vector<LyricLine>& lines) {
+    QStringList pieces;
+    for (const LyricLine& line : lines)
+        pieces << formatText("{:g}={}", line.timestamp, line.text);
+    return pieces.join(u'|');
+}
+
+TEST(Lyrics, ReadsStampsAndWords) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"[00:12.50]Hello\r[00:13]Hi\r\n", "12.5=Hello|13=Hi"},
+        {"[01:02:345]a\n[01:02:34]b\n[01:02:5]c", "62.05=c|62.34=b|62.345=a"},
+        {"\t[ 00:40 ][00:10]\u00A0Chorus ", "10=Chorus|40=Chorus"},
+        {"[00:10]Hello[00:20]World", "10=World|20=World"},
+        {"[00:10][Chorus] Sing []", "10=[Chorus] Sing []"},
+        {"[00:10]Hello [ar:X]", "10="},
+        {"[[00:10]]x\u2028y", "10=]x\u2028y"},
+        {"[00:20]c\n[00:10]a\n[00:10]b", "10=a|10=b|20=c"},
+        {"[00:10]a\n[offset:+500]\n[offset:abc]", "10.5=a"},
+        {"[offset:-20000]\n[00:10]a\n[nan:00]b", "0=a|0=b"},
+        {"[0x1::1e1]a", "70=a"},
+        {"plain\n[00: 12.5]a\n[00:1,5]b\n[1e999:00]c\n[1:2:3:4]d\n[12]e", ""},
+    };
+    for (const auto& [text, lines] : cases)
+        EXPECT_EQ(outline(parse(text).lines), lines) << text;
+}
+
+TEST(Lyrics, WritesWhatItReadWithoutShiftingIt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"[al:L][Ar: Some one ][ti:old][ti:A:B][by:me]\n[1:2.345]x", "[ti:A:B]\n[ar:Some one]\n[al:L]\n[01:02.35]x\n"},
+        {"[offset:1500]\n[00:10.00]a\n[100:00]b", "[offset:1500]\n[00:10.00]a\n[100:00.00]b\n"},
+        {"[offset:-12.5]\n[00:59.999]a", "[offset:-13]\n[01:00.00]a\n"},
+        {"[offset:0.5][ti:]", "\n"},
+    };
+    for (const auto& [text, written] : cases) {
+        EXPECT_EQ(serialize(parse(text)), written);
+        EXPECT_EQ(serialize(parse(written)), written);
+    }
+    EXPECT_EQ(parse(serialize(parse("[offset:inf]\n[inf:00]a"))).lines.size(), 1);
+}
+
+TEST(Lyrics, FindsTheLineBeingSung) {
+    const ParsedLyrics lyrics = parse("[0:5]a\n[0:10]b\n[0:10]c\n[0:20]d\n[0:25]e");
+    EXPECT_EQ(lyrics.activeLineIndex(4.99), std::nullopt);
+    EXPECT_EQ(lyrics.activeLineIndex(5), 0);
+    EXPECT_EQ(lyrics.activeLineIndex(10), 2);
+    EXPECT_EQ(lyrics.activeLineIndex(500), 4);
+
+    EXPECT_EQ(lyrics.window(1, 2).active, std::nullopt);
+    EXPECT_EQ(outline(lyrics.window(1, 2).upcoming), "5=a|10=b");
+    EXPECT_EQ(lyrics.window(12, 9).active->text, "c");
+    EXPECT_EQ(outline(lyrics.window(12, 9).upcoming), "20=d|25=e");
+    EXPECT_EQ(outline(lyrics.window(12, -1).upcoming), "");
+
+    EXPECT_FALSE(parse("[0:0]a").isSynced());
+    EXPECT_TRUE(parse("[0:0.5]a").isSynced());
+    EXPECT_TRUE(parse("[0:0][0:0]a").isSynced());
+    EXPECT_EQ(decodeJson<ParsedLyrics>(encodeJson(lyrics)), lyrics);
+}
+
+TEST(Lyrics, SavingASidecarKeepsOneThatCouldNotBeShown) {
+    const TemporaryFolder folder;
+    const FilePath audio = folder / "song.flac";
+    EXPECT_EQ(loadSidecar(audio), std::nullopt);
+    const FilePath upperCase = folder.write("song.LRC", "\xEF\xBB\xBF[00:01]ş");
+    EXPECT_EQ(loadSidecar(audio)->sourceURL, upperCase);
+    EXPECT_EQ(outline(loadSidecar(audio)->lines), "1=ş");
+
+    const QByteArray latin1 = "[00:01]caf\xE9";
+    const FilePath sidecar = folder.write("song.lrc", latin1);
+    EXPECT_EQ(loadSidecar(audio), std::nullopt);
+    EXPECT_EQ(saveSidecar("[00:02]café", audio), sidecar);
+    saveSidecar("[00:03]café\r\n", audio);
+    EXPECT_EQ(readFile(sidecar), "[00:03]café\r\n");
+    EXPECT_EQ(readFile(folder / "song.lrc.bak"), latin1);
+
+    EXPECT_THROW(saveSidecar("", folder / "gone/song.flac"), FileError);
+}
+
+} // namespace
+} // namespace ravo
