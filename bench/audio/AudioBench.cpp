@@ -98,7 +98,7 @@ void measurePlayback(const FilePath& file) {
         runEventLoopFor(Seconds(0.3));
         sink.firstSoundAt = 0;
         const double askedAt = Clock::system().monotonic().count();
-        engine.play(std::make_shared<const AudioTrack>(track));
+        engine.play(makeTrack(track));
         runEventLoopFor(Seconds(1));
         printFigure(name, sink.firstSoundAt > 0 ? (sink.firstSoundAt - askedAt) * 1000 : INFINITY, "ms", 50);
     }

@@ -54,7 +54,7 @@ protected:
             track.codec = row.codec;
             track.bitDepth = row.bitDepth;
             track.sampleRate = row.sampleRate;
-            library.tracks.push_back(std::make_shared<const AudioTrack>(track));
+            library.tracks.push_back(makeTrack(track));
         }
         library.playlists.emplace_back();
         writeLibrary(encodeJson(library));

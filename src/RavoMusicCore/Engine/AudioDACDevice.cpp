@@ -2,7 +2,7 @@
 
 #include "Platform/Audio/OutputDevices.h"
 #include "Platform/Base/Text.h"
-#include "RavoMusicCore/Models/SignalPathEvaluation.h"
+#include "RavoMusicCore/Models/AudioTrack.h"
 
 #include <set>
 
@@ -103,7 +103,7 @@ bool AudioDACDevice::supportsSampleRate(double rate) const {
 }
 
 QString AudioDACDevice::formattedNominalRate() const {
-    return SignalPathEvaluation::formatKHz(nominalSampleRate);
+    return formatKHz(nominalSampleRate);
 }
 
 std::optional<AudioDACDevice> defaultDeviceAmong(const std::vector<AudioDACDevice>& devices) {

@@ -88,7 +88,7 @@ MusicDoctorCheck checkAudioFile(const FilePath& url) {
 
 MusicDoctorReport run(const MusicLibraryStore& store, const std::optional<FilePath>& targetFileURL) {
     const auto devices = AudioDACInspectorService::listOutputDevices();
-    const StoredLibrary stored = examineLibrary(store.baseDirectory() / "library.json");
+    const StoredLibrary stored = examineLibrary(store.libraryFileURL());
     std::vector checks = {evaluateDACs(devices), stored.check, checkCueAndLyricsEngines()};
     if (targetFileURL)
         checks.push_back(checkTargetFile(*targetFileURL));

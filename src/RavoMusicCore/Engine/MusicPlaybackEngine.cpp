@@ -38,7 +38,7 @@ MusicPlaybackEngine::MusicPlaybackEngine(std::unique_ptr<AudioSink> sink, Clock&
             if (!m_isShutDown)
                 notify(onSpectrumUpdated, frame);
         }),
-      m_graph(std::move(sink), eqBandFrequencies),
+      m_graph(std::move(sink), bandFrequencies),
       m_fileOpener(fileOpenerThreads),
       m_gapless(m_graph.player(), m_fileOpener),
       m_progressTimer(clock),

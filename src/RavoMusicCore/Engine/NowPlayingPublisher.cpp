@@ -39,12 +39,11 @@ QImage NowPlayingPublisher::artworkFor(const std::optional<QString>& key) {
     if (std::exchange(m_artworkKey, key) != key || m_artwork.isNull())
         m_artwork = key ? m_artworkCache.cachedImage(*key, artworkPixelSize) : QImage();
     if (key && m_artwork.isNull() && !m_artworkCache.isKnownMissing(*key)) {
-        m_artworkLoad = Task::run([&c = m_artworkCache, k = *key] { return c.image(k, artworkPixelSize); },
-            [this](const QImage& image) {
-                NowPlayingItem item = *m_center.item();
-                item.artwork = m_artwork = image;
-                m_center.setItem(std::move(item));
-            });
+        m_artworkLoad = m_artworkCache.loadImage(*key, artworkPixelSize, [this](const QImage& image) {
+            NowPlayingItem item = *m_center.item();
+            item.artwork = m_artwork = image;
+            m_center.setItem(std::move(item));
+        });
     }
     return m_artwork;
 }

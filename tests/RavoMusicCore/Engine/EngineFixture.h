@@ -32,7 +32,7 @@ protected:
         track.duration = static_cast<double>(sound.frameCount()) / sound.format.sampleRate;
         if (edit)
             edit(track);
-        queue.append(std::make_shared<const AudioTrack>(std::move(track)));
+        queue.append(makeTrack(std::move(track)));
         return queue.last();
     }
 
