@@ -26,12 +26,14 @@ public:
     QString introspect(const QString&) const override { return {}; }
 
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
-        if (message.interface() != applicationInterface || (message.member() != "Open" && message.member() != "Activate"))
+        if (message.interface() != applicationInterface
+            || (message.member() != "Open" && message.member() != "Activate"))
             return false;
         // The reply comes from the event loop, so a launch that meets a process on its way out starts afresh.
         const auto answer = [this, message, connection] {
             connection.send(message.createReply());
-            const QStringList urls = message.member() == "Open" ? message.arguments().value(0).toStringList() : QStringList();
+            const QStringList urls =
+                message.member() == "Open" ? message.arguments().value(0).toStringList() : QStringList();
             if (m_owner.onLaunch)
                 callGuarded([&] { m_owner.onLaunch(urls); });
         };
@@ -43,7 +45,8 @@ private:
 };
 
 SingleInstance::SingleInstance(QString identifier, FilePath dataDirectory)
-    : m_identifier(std::move(identifier)), m_objectPath(u'/' + QString(m_identifier).replace(u'.', u'/')),
+    : m_identifier(std::move(identifier)),
+      m_objectPath(u'/' + QString(m_identifier).replace(u'.', u'/')),
       m_dataDirectory(std::move(dataDirectory)) {}
 
 SingleInstance::~SingleInstance() {

@@ -1,0 +1,158 @@
+#include "RavoMusicApp/ViewModels/FileJobs.h"
+
+#include "Platform/Base/Files.h"
+#include "Platform/Base/Text.h"
+#include "Platform/Desktop/Trash.h"
+#include "RavoKit/Utilities/RavoAppLogger.h"
+#include "RavoMusicCore/Services/ArtworkDiskCache.h"
+#include "RavoMusicCore/Services/LyricsSidecar.h"
+
+namespace ravo {
+namespace {
+
+struct FailureLine {
+    RavoLogLevel level;
+    const char* category;
+    const char* opening;
+};
+
+constexpr FailureLine writeFailure{RavoLogLevel::error, "tags", "Tag write failed for"};
+constexpr FailureLine renameFailure{RavoLogLevel::warn, "tags", "Rename skipped for"};
+constexpr FailureLine trashFailure{RavoLogLevel::warn, "duplicates", "Could not trash"};
+
+template <typename Step>
+FileJobResult forEachTarget(const TrackList& targets, const std::stop_token& stop, FailureLine line, Step step) {
+    FileJobResult result;
+    for (qsizetype index = 0; index < targets.size() && !stop.stop_requested(); ++index) {
+        try {
+            step(*targets[index], index, result);
+        } catch (const std::exception& error) {
+            ++result.failures;
+            RavoAppLogger::shared("RavoMusic")
+                .log(line.level, line.category,
+                    formatText("{} {}: {}", line.opening, targets[index]->url.fileName().text(), error.what()));
+        }
+    }
+    return result;
+}
+
+bool isWritable(const AudioTrack& track) {
+    const QString extension = track.url.extension().toLower();
+    return extension == u"mp3" || extension == u"flac";
+}
+
+/// The record takes the edit even if the file then cannot be written.
+void retag(const AudioTrack& track, const AudioTagMetadata& tags, std::function<void(AudioTrack&)> edit,
+    FileJobResult& result) {
+    // The record of a file that is not written keeps its date, or the next rescan would undo the edit.
+    const bool writes = isWritable(track);
+    result.edits.push_back({track.id, [edit = std::move(edit), writes](AudioTrack& record) {
+                                edit(record);
+                                if (writes)
+                                    record.fileModifiedAt = currentDate();
+                            }});
+    if (writes)
+        AudioTagEditorEngine::writeMetadata(tags, track.url);
+    ++(writes ? result.changedFiles : result.catalogOnly);
+}
+
+AudioTagMetadata tagsToBuildOn(const AudioTrack& track) {
+    return isWritable(track) ? AudioTagEditorEngine::readMetadata(track.url) : AudioTagMetadata();
+}
+
+template <typename Field, typename Value>
+void takeIfPresent(Field& field, const std::optional<Value>& value) {
+    if (value)
+        field = *value;
+}
+
+void takePatchedTags(AudioTrack& record, const AudioTagMetadata& tags, const std::optional<QString>& artworkKey) {
+    takeIfPresent(record.title, nonEmpty(tags.title.value_or(QString())));
+    takeIfPresent(record.artist, tags.artist);
+    takeIfPresent(record.album, tags.album);
+    takeIfPresent(record.albumArtist, tags.albumArtist);
+    takeIfPresent(record.genre, tags.genre);
+    takeIfPresent(record.year, tags.year);
+    takeIfPresent(record.trackNumber, tags.trackNumber);
+    takeIfPresent(record.artworkCacheKey, artworkKey);
+    record.hasEmbeddedArtwork |= artworkKey.has_value();
+}
+
+/// For a track's record and for a file's tags alike.
+template <typename Tags>
+void takeSuggestion(Tags& tags, const FilenameTagSuggestion& suggestion) {
+    tags.title = suggestion.title;
+    takeIfPresent(tags.artist, suggestion.artist);
+    takeIfPresent(tags.trackNumber, suggestion.trackNumber);
+    takeIfPresent(tags.discNumber, suggestion.discNumber);
+}
+
+} // namespace
+
+FileJob patchTagsJob(BatchTagPatch patch) {
+    return [patch = std::move(patch)](const TrackList& targets, const std::stop_token& stop) {
+        const QByteArray artwork = patch.artworkData.value_or(QByteArray());
+        const std::optional<QString> artworkKey =
+            artwork.isEmpty() ? std::nullopt : ArtworkDiskCache::shared().store(artwork);
+        return forEachTarget(
+            targets, stop, writeFailure, [&](const AudioTrack& track, qsizetype index, FileJobResult& result) {
+                const AudioTagMetadata tags = AudioTagEditorEngine::applying(patch, tagsToBuildOn(track), index);
+                // The edits of a large batch are all held at once, so they go without the pictures.
+                AudioTagMetadata texts = tags;
+                texts.artworkData.reset();
+                retag(
+                    track, tags,
+                    [texts, artworkKey](AudioTrack& record) { takePatchedTags(record, texts, artworkKey); }, result);
+            });
+    };
+}
+
+FileJob tagsFromFilenamesJob() {
+    return [](const TrackList& targets, const std::stop_token& stop) {
+        return forEachTarget(
+            targets, stop, writeFailure, [](const AudioTrack& track, qsizetype, FileJobResult& result) {
+                const FilenameTagSuggestion suggestion =
+                    AudioTagEditorEngine::parseFilenameToTags(track.url.fileName().text());
+                AudioTagMetadata tags = tagsToBuildOn(track);
+                takeSuggestion(tags, suggestion);
+                retag(
+                    track, tags, [suggestion](AudioTrack& record) { takeSuggestion(record, suggestion); }, result);
+            });
+    };
+}
+
+FileJob renameFromTagsJob(FilenameTemplate nameTemplate) {
+    return [nameTemplate](const TrackList& targets, const std::stop_token& stop) {
+        return forEachTarget(
+            targets, stop, renameFailure, [=](const AudioTrack& track, qsizetype, FileJobResult& result) {
+                const FilePath renamed = AudioTagEditorEngine::renameTrackFile(track, nameTemplate);
+                if (renamed == track.url)
+                    return;
+                ++result.changedFiles;
+                result.newPaths.insert(track.url, renamed);
+                // The sidecar keeps its name, and from now on is found only by this link.
+                result.edits.push_back({track.id, [renamed, sidecar = findSidecarURL(track.url)](AudioTrack& record) {
+                                            record.url = renamed;
+                                            if (!record.lyricsPath)
+                                                record.lyricsPath = sidecar;
+                                        }});
+            });
+    };
+}
+
+FileJob trashJob(FilePath kept) {
+    return [kept = std::move(kept)](const TrackList& targets, const std::stop_token& stop) {
+        return forEachTarget(
+            targets, stop, trashFailure, [&](const AudioTrack& track, qsizetype, FileJobResult& result) {
+                if (!isRegularFile(kept))
+                    throw Error("The copy to keep is no longer there.");
+                if (isSameFile(track.url, kept))
+                    throw Error("It is the same file as the copy to keep.");
+                moveToTrash(track.url);
+                ++result.changedFiles;
+                result.edits.push_back({track.id, nullptr});
+            });
+    };
+}
+
+} // namespace ravo

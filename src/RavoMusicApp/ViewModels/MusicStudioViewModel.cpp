@@ -1,0 +1,135 @@
+#include "RavoMusicApp/ViewModels/MusicStudioViewModel.h"
+
+namespace ravo {
+namespace {
+
+constexpr Seconds toastDuration{3.5};
+constexpr Seconds searchDelay{0.08};
+constexpr Seconds configSaveDelay{0.35};
+constexpr Seconds librarySaveDelay{0.6};
+
+} // namespace
+
+MusicStudioViewModel::MusicStudioViewModel(
+    FileChooser chooseFiles, std::unique_ptr<AudioSink> sink, const FilePath& dataDirectory, Clock& clock)
+    : logger(RavoAppLogger::shared("RavoMusic")),
+      m_clock(clock),
+      m_chooseFiles(std::move(chooseFiles)),
+      m_store(std::make_shared<MusicLibraryStore>(dataDirectory, MusicLibraryStore::ExperienceModeSetting::Ignored)),
+      m_suiteLink(clock),
+      m_config(m_store->loadConfig()),
+      m_playbackEngine(std::move(sink), clock),
+      m_toastTimer(clock),
+      m_scanProgressTimer(clock),
+      m_searchDebounce(clock, searchDelay, [this] { rebuildDisplayedTracks(); }),
+      m_configSave(clock, configSaveDelay, [this] { m_store->saveConfigAsync(config()); }),
+      m_librarySave(clock, librarySaveDelay, [this] {
+          m_store->saveLibraryAsync({tracks(), playlists(), m_clock.now()});
+      }) {
+    wirePlaybackEngine();
+    applyConfigToEngine();
+    loadLibrary();
+    refreshDACDevices();
+}
+
+void MusicStudioViewModel::wirePlaybackEngine() {
+    MusicPlaybackEngine& engine = m_playbackEngine;
+    engine.onStateChanged = [this](PlaybackState state) {
+        m_playbackState.set(state);
+        spectrumState.setPlaying(state == PlaybackState::playing);
+        publishLiveTile(true);
+    };
+    engine.onProgressUpdated = [this](double time, double duration) {
+        clockState.update(time, duration);
+        lyricsState.updatePlaybackTime(time);
+        publishLiveTile(false);
+    };
+    engine.onSpectrumUpdated = [this](const SpectrumFrame& frame) { spectrumState.update(frame); };
+    engine.onTrackFinished = [this](const TrackPtr&) { playNext(false); };
+    engine.onGaplessTransitioned = [this](const TrackPtr& track) {
+        m_queue.edit().advanceTo(track->id, config().repeatMode);
+        makeCurrent(track);
+    };
+    engine.onNextTrackProvider = [this] { return peekNextQueuedTrack(); };
+    engine.onRemoteNext = [this] { playNext(true); };
+    engine.onRemotePrevious = [this] { playPrevious(); };
+    engine.onError = [this](const QString& message) {
+        logger.error(message, "audio");
+        showToast(message, true);
+    };
+}
+
+void MusicStudioViewModel::setVisible(bool& flag, bool isVisible) {
+    flag = isVisible;
+    const bool showsSpectrum = m_isStudioWindowVisible || m_isMiniBarVisible;
+    m_playbackEngine.setSpectrumEnabled(showsSpectrum);
+    m_playbackEngine.setHighFrequencyProgressEnabled(showsSpectrum || m_isPopoverVisible);
+}
+
+void MusicStudioViewModel::prepareForTermination() {
+    if (std::exchange(m_isTerminating, true))
+        return;
+    m_readingJobs.cancel();
+    m_rescan.reset();
+    m_scanProgressTimer.stop();
+    m_playbackEngine.shutdown();
+    m_changingJobs.finishNow();
+
+    m_searchDebounce.cancel();
+    for (Task* task : {&m_groupsTask, &m_displayTask, &m_lyricsLoadTask, &m_dacRefreshTask})
+        task->cancel();
+    m_suiteLink.withdraw();
+    m_dacInspector->restoreSampleRate();
+
+    scheduleLibrarySave(Save::Now);
+    m_configSave.cancel();
+    m_store->saveConfig(config());
+}
+
+void MusicStudioViewModel::setLanguage(RavoLanguage language) {
+    RavoLanguage::setCurrent(language);
+    publishLiveTile(true);
+}
+
+void MusicStudioViewModel::showToast(const QString& message, bool isError) {
+    m_toastMessage.set(message);
+    m_toastIsError.set(isError);
+    m_toastTimer.start(toastDuration, [this] { m_toastMessage.set(std::nullopt); });
+}
+
+void MusicStudioViewModel::reportError(const std::exception& error) {
+    logger.error(errorDescription(error), "library");
+    showToast(errorDescription(error), true);
+}
+
+void MusicStudioViewModel::updateConfig(const std::function<void(MusicAppConfig&)>& change) {
+    const bool wasHidingDockIcon = config().hideDockIcon;
+    changeConfig(Save::Now, change);
+    if (config().hideDockIcon != wasHidingDockIcon)
+        onHideDockIconChanged(config().hideDockIcon);
+}
+
+void MusicStudioViewModel::changeConfig(Save when, const std::function<void(MusicAppConfig&)>& change) {
+    change(m_config.edit());
+    applyConfigToEngine();
+    m_configSave.trigger();
+    if (when == Save::Now)
+        m_configSave.flush();
+}
+
+void MusicStudioViewModel::applyConfigToEngine() {
+    m_playbackEngine.setGaplessEnabled(config().gaplessEnabled);
+    m_playbackEngine.setVolume(config().volume);
+    m_playbackEngine.setEQConfiguration(config().eqConfig);
+    spectrumState.style.set(config().visualizerStyle);
+}
+
+void MusicStudioViewModel::scheduleLibrarySave(Save when) {
+    if (!isLibraryLoaded())
+        return;
+    m_librarySave.trigger();
+    if (when == Save::Now)
+        m_librarySave.flush();
+}
+
+} // namespace ravo

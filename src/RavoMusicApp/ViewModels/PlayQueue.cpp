@@ -1,0 +1,57 @@
+#include "RavoMusicApp/ViewModels/PlayQueue.h"
+
+#include <random>
+
+namespace ravo {
+
+void PlayQueue::begin(const TrackPtr& track, TrackList context, bool shuffled) {
+    const auto isTheTrack = [&track](const TrackPtr& entry) { return entry->id == track->id; };
+    if (shuffled || context.isEmpty()) {
+        context.removeIf(isTheTrack);
+        std::shuffle(context.begin(), context.end(), std::mt19937_64(std::random_device()()));
+        context.prepend(track);
+    }
+    const auto found = std::find_if(context.cbegin(), context.cend(), isTheTrack);
+    m_index = found == context.cend() ? 0 : found - context.cbegin();
+    m_entries = std::move(context);
+}
+
+void PlayQueue::insertNext(const TrackPtr& track) {
+    if (m_entries.isEmpty())
+        begin(track, {}, false);
+    else
+        m_entries.insert(m_index + 1, track);
+}
+
+void PlayQueue::remove(qsizetype position) {
+    if (position < 0 || position >= m_entries.size() || position == m_index)
+        return;
+    m_entries.removeAt(position);
+    if (position < m_index)
+        --m_index;
+}
+
+std::optional<qsizetype> PlayQueue::following(bool wraps) const {
+    if (m_index + 1 < m_entries.size())
+        return m_index + 1;
+    return wraps && !m_entries.isEmpty() ? std::optional<qsizetype>(0) : std::nullopt;
+}
+
+std::optional<qsizetype> PlayQueue::preceding(bool wraps) const {
+    if (m_index > 0)
+        return m_index - 1;
+    return wraps && !m_entries.isEmpty() ? std::optional(m_entries.size() - 1) : std::nullopt;
+}
+
+void PlayQueue::advanceTo(const Uuid& id, RepeatMode repeatMode) {
+    // The armed entry is the first one looked at, unless the queue changed while it was already sounding.
+    const qsizetype first = repeatMode == RepeatMode::one ? std::max<qsizetype>(m_index, 0) : m_index + 1;
+    for (qsizetype step = 0; step < m_entries.size(); ++step) {
+        if (const qsizetype position = (first + step) % m_entries.size(); m_entries.at(position)->id == id) {
+            m_index = position;
+            return;
+        }
+    }
+}
+
+} // namespace ravo

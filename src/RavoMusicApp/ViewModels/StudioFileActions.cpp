@@ -1,0 +1,130 @@
+// The view model's actions on audio files: tags, names and duplicates.
+
+#include "RavoKit/Utilities/RavoByteFormatter.h"
+#include "RavoMusicApp/ViewModels/MusicStudioViewModel.h"
+
+namespace ravo {
+namespace {
+
+constexpr double duplicateToleranceSeconds = 3;
+
+void followRenames(QList<UserPlaylist>& playlists, const QHash<FilePath, FilePath>& newPaths) {
+    for (UserPlaylist& playlist : playlists) {
+        for (FilePath& path : playlist.trackPaths)
+            path = newPaths.value(path, path);
+    }
+}
+
+} // namespace
+
+void MusicStudioViewModel::applyBatchTagPatch(const BatchTagPatch& patch, const QSet<Uuid>& trackIDs) {
+    runTagJob(trackIDs, patchTagsJob(patch), [](const FileJobResult& result) {
+        return ravoFormat("Updated tags on {} track(s) ({} written to audio files, {} catalog-only).",
+            "{} parça etiketlendi ({} ses dosyasına yazıldı, {} kütüphanede).", result.edits.size(),
+            result.changedFiles, result.catalogOnly);
+    });
+}
+
+void MusicStudioViewModel::fillTagsFromFilenames(const QSet<Uuid>& trackIDs) {
+    runTagJob(trackIDs, tagsFromFilenamesJob(), [](const FileJobResult& result) {
+        return ravoFormat("Parsed filenames into tags for {} track(s) ({} written to disk).",
+            "{} parça dosya adından etiketlendi ({} diske yazıldı).", result.edits.size(), result.changedFiles);
+    });
+}
+
+void MusicStudioViewModel::renameFilesFromTags(const QSet<Uuid>& trackIDs, FilenameTemplate nameTemplate) {
+    runTagJob(trackIDs, renameFromTagsJob(nameTemplate), [nameTemplate](const FileJobResult& result) {
+        return ravoFormat("Renamed {} file(s) using template {}.", "{} dosya yeniden adlandırıldı.",
+            result.changedFiles, displayExample(nameTemplate));
+    });
+}
+
+void MusicStudioViewModel::runTagJob(
+    const QSet<Uuid>& trackIDs, FileJob job, std::function<QString(const FileJobResult&)> notice) {
+    const TrackList targets = m_catalog().withIDs(trackIDs);
+    if (isProcessingTags() || targets.isEmpty())
+        return;
+    m_isProcessingTags.set(true);
+    const auto finish = [this](const FileJobResult& result) {
+        m_isProcessingTags.set(false);
+        applyFileJobResult(result);
+        applyRescanIfReady();
+    };
+    const auto done = [this, finish, notice = std::move(notice)](const FileJobResult& result) {
+        finish(result);
+        showToast(notice(result), result.failures > 0);
+    };
+    m_changingJobs.add(
+        Task::run(std::bind_front(std::move(job), targets), done, [this, finish](const std::exception& error) {
+            finish({});
+            reportError(error);
+        }));
+}
+
+void MusicStudioViewModel::applyFileJobResult(const FileJobResult& result) {
+    if (result.edits.empty())
+        return;
+    if (!result.newPaths.isEmpty())
+        followRenames(m_playlists.edit(), result.newPaths);
+    editTracks(result.edits);
+    rebuildLibraryIndex();
+    scheduleLibrarySave(Save::Now);
+    publishLiveTile(true);
+}
+
+void MusicStudioViewModel::scanForDuplicates() {
+    if (isScanningDuplicates() || m_isTerminating)
+        return;
+    m_isScanningDuplicates.set(true);
+    whenLoaded([this] {
+        const auto scan = [library = tracks()](const std::stop_token& stop) {
+            return MusicDuplicateFinder::scan(library, duplicateToleranceSeconds, true, stop);
+        };
+        const auto done = [this](DuplicateScanSummary summary) {
+            m_isScanningDuplicates.set(false);
+            if (std::exchange(m_isDuplicateScanOutdated, false)) {
+                scanForDuplicates();
+                return;
+            }
+            showToast(ravoFormat("Found {} duplicate group(s) ({} reclaimable).",
+                "{} kopya grubu bulundu ({} kazanılabilir).", summary.groups.size(),
+                RavoByteFormatter::format(summary.totalReclaimableBytes())));
+            m_duplicateSummary.edit() = std::move(summary);
+        };
+        m_readingJobs.add(Task::run(scan, done, [this](const std::exception& error) {
+            m_isScanningDuplicates.set(false);
+            reportError(error);
+        }));
+    });
+}
+
+void MusicStudioViewModel::trashRedundantDuplicates(const DuplicateTrackGroup& group) {
+    if (group.redundantTracks().isEmpty() || isTrashing(group.id))
+        return;
+    // The group is as old as the last scan, and its tracks may since have been renamed or removed.
+    const TrackPtr kept = m_catalog().withID(group.recommendedKeepTrackID);
+    TrackList redundant;
+    for (const TrackPtr& track : group.redundantTracks())
+        redundant.append(m_catalog().withID(track->id));
+    redundant.removeAll(nullptr);
+
+    m_groupsBeingTrashed.edit().insert(group.id);
+    const auto done = [this, groupID = group.id](const FileJobResult& result) {
+        m_groupsBeingTrashed.edit().remove(groupID);
+        applyFileJobResult(result);
+        for (const TrackEdit& removal : result.edits)
+            selectedTrackIDs.edit().remove(removal.id);
+        if (result.changedFiles > 0) {
+            m_isDuplicateScanOutdated = isScanningDuplicates();
+            scanForDuplicates();
+        }
+        showToast(
+            ravoFormat("Moved {} lower-quality duplicate(s) to Trash, keeping Best Quality copy.",
+                "{} düşük kaliteli kopya Çöp Sepetine taşındı, en yüksek kaliteli kopya korundu.", result.changedFiles),
+            result.failures > 0);
+    };
+    m_changingJobs.add(
+        Task::run(std::bind_front(trashJob(kept ? kept->url : FileUrl()), redundant), done, {}, m_trashQueue));
+}
+
+} // namespace ravo

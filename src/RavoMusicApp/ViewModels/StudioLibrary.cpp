@@ -1,0 +1,150 @@
+// The view model's library: loading it, changing its records, and the lists made from it.
+
+#include "RavoMusicApp/ViewModels/MusicStudioViewModel.h"
+
+namespace ravo {
+namespace {
+
+/// Letting go of 100,000 records takes longer than a frame, so the old value is destroyed elsewhere.
+template <typename Value>
+void replaceLarge(Observable<Value>& observable, Value value) {
+    WorkQueue::shared().add([old = std::exchange(observable.edit(), std::move(value))]() mutable { old = {}; });
+}
+
+} // namespace
+
+void MusicStudioViewModel::loadLibrary() {
+    const auto load = [store = m_store] {
+        const MusicLibrarySnapshot snapshot = store->loadLibrary();
+        return std::pair(TrackCatalog(snapshot.tracks), snapshot.playlists);
+    };
+    m_readingJobs.add(Task::run(load, [this](std::pair<TrackCatalog, QList<UserPlaylist>> library) {
+        m_playlists.set(std::move(library.second));
+        installCatalog(std::move(library.first));
+        m_isLibraryLoaded.set(true);
+        publishLiveTile(true);
+        if (tracks().isEmpty())
+            rescanLibrary(true);
+        for (const auto& action : std::exchange(m_waitingForLibrary, {}))
+            action();
+    }));
+}
+
+void MusicStudioViewModel::whenLoaded(std::function<void()> action) {
+    if (isLibraryLoaded())
+        action();
+    else
+        m_waitingForLibrary.push_back(std::move(action));
+}
+
+void MusicStudioViewModel::installCatalog(TrackCatalog catalog) {
+    replaceLarge(m_catalog, std::move(catalog));
+    m_currentTrack.set(latest(currentTrack()));
+    rebuildLibraryIndex();
+}
+
+void MusicStudioViewModel::addToLibrary(const TrackList& tracks, TrackCatalog::End end) {
+    if (tracks.isEmpty())
+        return;
+    m_catalog.edit().add(tracks, end);
+    for (const TrackPtr& track : tracks)
+        noteChanged(track);
+    rebuildLibraryIndex();
+    scheduleLibrarySave(Save::Now);
+}
+
+void MusicStudioViewModel::editTracks(const std::vector<TrackEdit>& edits) {
+    TrackReplacements replacements;
+    bool removesAny = false;
+    for (const TrackEdit& edit : edits) {
+        const TrackPtr old = m_catalog().withID(edit.id);
+        if (!old)
+            continue;
+        TrackPtr edited;
+        if (edit.apply) {
+            AudioTrack record = *old;
+            edit.apply(record);
+            edited = makeTrack(std::move(record));
+        }
+        removesAny |= !edited;
+        noteChanged(old);
+        noteChanged(edited);
+        replacements.insert(old.get(), edited);
+    }
+    m_catalog.edit().replace(replacements);
+    m_currentTrack.set(latest(currentTrack()));
+    if (removesAny || m_displayTask.isRunning())
+        rebuildDisplayedTracks();
+    else
+        applyReplacements(m_displayed.edit().tracks, replacements);
+}
+
+void MusicStudioViewModel::noteChanged(const TrackPtr& track) {
+    if (m_rescan && track)
+        m_rescan->changedPaths.insert(track->url);
+}
+
+void MusicStudioViewModel::rebuildLibraryIndex() {
+    m_groupsTask = Task::run([tracks = tracks()] { return LibraryGroups::of(tracks); },
+        [this](LibraryGroups groups) { replaceLarge(m_groups, std::move(groups)); });
+    rebuildDisplayedTracks();
+}
+
+void MusicStudioViewModel::rebuildDisplayedTracks() {
+    const DisplayRequest request{m_catalog(), displaySource(), searchQuery(), m_clock.now()};
+    const auto show = [this](DisplayList list) { replaceLarge(m_displayed, std::move(list)); };
+    m_displayTask.cancel();
+    if (request.isQuick())
+        show(request.result());
+    else
+        m_displayTask = Task::run([request] { return request.result(); }, show);
+}
+
+DisplayRequest::Source MusicStudioViewModel::displaySource() const {
+    const MusicSidebarDestination& destination = selectedDestination();
+    if (const auto rule = destination.smartRule())
+        return *rule;
+    if (destination.page == MusicSidebarDestination::userPlaylist) {
+        const auto playlist = std::ranges::find(playlists(), destination.playlistID, &UserPlaylist::id);
+        return playlist == playlists().end() ? QList<FilePath>() : playlist->trackPaths;
+    }
+    if (destination.page == MusicSidebarDestination::queue)
+        return playQueue();
+    if (destination.page == MusicSidebarDestination::albums && selectedAlbumForDetail())
+        return selectedAlbumForDetail()->tracks;
+    return DisplayRequest::WholeLibrary();
+}
+
+void MusicStudioViewModel::setSelectedDestination(const MusicSidebarDestination& destination) {
+    if (destination == selectedDestination())
+        return;
+    m_selectedDestination.set(destination);
+    rebuildDisplayedTracks();
+}
+
+void MusicStudioViewModel::setSelectedAlbumForDetail(std::optional<AlbumGroup> album) {
+    if (album == selectedAlbumForDetail())
+        return;
+    m_selectedAlbumForDetail.set(std::move(album));
+    rebuildDisplayedTracks();
+}
+
+void MusicStudioViewModel::setSearchQuery(const QString& query) {
+    if (query == searchQuery())
+        return;
+    m_searchQuery.set(query);
+    m_searchDebounce.trigger();
+    if (query.trimmed().isEmpty())
+        m_searchDebounce.flush();
+}
+
+void MusicStudioViewModel::toggleFavorite(Uuid id) {
+    if (!m_catalog().withID(id))
+        return;
+    editTracks({{id, [](AudioTrack& track) { track.isFavorite = !track.isFavorite; }}});
+    if (selectedDestination().smartRule() == SmartPlaylistKind::favorites)
+        rebuildDisplayedTracks();
+    scheduleLibrarySave(Save::Soon);
+}
+
+} // namespace ravo
