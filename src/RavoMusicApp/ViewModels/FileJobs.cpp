@@ -36,16 +36,11 @@ FileJobResult forEachTarget(const TrackList& targets, const std::stop_token& sto
     return result;
 }
 
-bool isWritable(const AudioTrack& track) {
-    const QString extension = track.url.extension().toLower();
-    return extension == u"mp3" || extension == u"flac";
-}
-
 /// The record takes the edit even if the file then cannot be written.
 void retag(const AudioTrack& track, const AudioTagMetadata& tags, std::function<void(AudioTrack&)> edit,
     FileJobResult& result) {
     // The record of a file that is not written keeps its date, or the next rescan would undo the edit.
-    const bool writes = isWritable(track);
+    const bool writes = AudioTagEditorEngine::supportsDirectBinaryWrite(track.url);
     result.edits.push_back({track.id, [edit = std::move(edit), writes](AudioTrack& record) {
                                 edit(record);
                                 if (writes)
@@ -57,7 +52,8 @@ void retag(const AudioTrack& track, const AudioTagMetadata& tags, std::function<
 }
 
 AudioTagMetadata tagsToBuildOn(const AudioTrack& track) {
-    return isWritable(track) ? AudioTagEditorEngine::readMetadata(track.url) : AudioTagMetadata();
+    return AudioTagEditorEngine::supportsDirectBinaryWrite(track.url) ? AudioTagEditorEngine::readMetadata(track.url)
+                                                                      : AudioTagMetadata();
 }
 
 template <typename Field, typename Value>

@@ -66,6 +66,11 @@ void MusicStudioViewModel::setVisible(bool& flag, bool isVisible) {
     m_playbackEngine.setHighFrequencyProgressEnabled(showsSpectrum || m_isPopoverVisible);
 }
 
+bool MusicStudioViewModel::isBusy() const {
+    const std::array tasks{&m_groupsTask, &m_displayTask, &m_lyricsLoadTask, &m_dacRefreshTask};
+    return m_readingJobs.isRunning() || m_changingJobs.isRunning() || std::ranges::any_of(tasks, &Task::isRunning);
+}
+
 void MusicStudioViewModel::prepareForTermination() {
     if (std::exchange(m_isTerminating, true))
         return;

@@ -55,6 +55,8 @@ public:
     void setMiniBarVisible(bool isVisible) { setVisible(m_isMiniBarVisible, isVisible); }
     void setPopoverVisible(bool isVisible) { setVisible(m_isPopoverVisible, isVisible); }
 
+    /// Whether any background work, other than playing, has yet to report. Not observable.
+    bool isBusy() const;
     /// Lets the jobs that change files come to rest, then saves everything.
     void prepareForTermination();
 
