@@ -23,6 +23,12 @@ constexpr char cueSheet[] = "REM GENRE Caz\nPERFORMER \"Işık\"\nTITLE \"Live/2
 /// The real program, under a locale with a decimal comma and a dotless i.
 class Tool : public testing::Test {
 protected:
+    Tool() {
+        // With LOCPATH set, the C library leaks a string whenever one of FFmpeg's dependencies loads a locale.
+        const FilePath knownLeaks = folder.write("known-leaks", "leak:argz_add_sep\n");
+        qputenv("LSAN_OPTIONS", "print_suppressions=0:suppressions=" + knownLeaks.bytes());
+    }
+
     /// Standard output, then standard error after "[stderr] ", then a status other than 0. `arguments` are shell words.
     QString run(const QString& arguments, const FilePath& program = builtProgram("ravomusic")) const {
         QProcess process;
