@@ -4,6 +4,8 @@
 
 #include "RavoMusicCore/Services/DuplicateScanSummary.h"
 
+#include <stop_token>
+
 namespace ravo::MusicDuplicateFinder {
 
 /// Byte-identical files if `hashFiles` is set, then tracks of the same artist and title that are about as long.

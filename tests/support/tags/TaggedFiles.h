@@ -1,0 +1,30 @@
+#pragma once
+
+// Audio files made by an independent encoder, and tags put together byte by byte.
+
+#include "support/core/TestFiles.h"
+
+namespace ravo {
+
+/// Two seconds of a 44.1 kHz stereo tone, encoded by ffmpeg as the extension and the space-separated options say.
+FilePath encodeTone(const FilePath& path, const QString& options = {});
+/// A red picture in the format of the extension.
+FilePath encodePicture(const FilePath& path, int width = 16, int height = 16);
+
+/// A literal with its NULs.
+template <std::size_t size>
+QByteArray bytes(const char (&literal)[size]) {
+    return {literal, size - 1};
+}
+
+QByteArray bigEndian32(quint32 value);
+QByteArray synchsafe32(quint32 value);
+
+QByteArray id3Frame(int version, const char* id, const QByteArray& payload, char flags = 0);
+QByteArray id3Tag(int version, const QByteArray& body, char flags = 0);
+
+QByteArray flacBlock(int type, const QByteArray& body, bool isLast = false);
+QByteArray vorbisCommentBody(const QByteArrayList& comments, const QByteArray& vendor = "test");
+QByteArray flacPictureBody(int type, const QByteArray& mimeType, const QByteArray& image);
+
+} // namespace ravo
