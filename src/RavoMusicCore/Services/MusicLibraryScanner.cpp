@@ -14,6 +14,8 @@ namespace {
 
 constexpr Seconds progressInterval(0.12);
 constexpr std::int64_t missingTrackNumber = 999;
+/// Neighbours go to one thread, or every thread would race to store the same album's cover.
+constexpr std::size_t batchSize = 48;
 
 /// Counts the files that any thread has finished, and reports only on the thread that made it.
 class Progress {
@@ -113,7 +115,11 @@ TrackList MusicLibraryScanner::scan(const std::vector<FilePath>& folders,
     };
     if (!tracks.empty()) {
         inspect(0); // On this thread, so that it is reported.
-        parallelFor(tracks.size() - 1, [&](std::size_t index) { inspect(index + 1); });
+        parallelFor(tracks.size() / batchSize + 1, [&](std::size_t batch) {
+            const std::size_t end = std::min(tracks.size(), (batch + 1) * batchSize);
+            for (std::size_t index = std::max<std::size_t>(batch * batchSize, 1); index < end; ++index)
+                inspect(index);
+        });
         progress.finishedAll();
     }
     std::ranges::move(outOfReach(walk, existingByPath), std::back_inserter(tracks));
