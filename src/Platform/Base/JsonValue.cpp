@@ -1,5 +1,7 @@
 #include "Platform/Base/JsonValue.h"
 
+#include "Platform/Base/LargePages.h"
+
 #include "Platform/Base/Text.h"
 
 #include <simdjson.h>
@@ -100,11 +102,20 @@ JsonDocument::JsonDocument(QByteArrayView text) : m_storage(std::make_unique<Sto
         throw JsonError("The data is empty.");
     // Whatever walks a document recurses, so its depth is bounded well within any thread's stack.
     constexpr std::size_t maximumDepth = 256;
+    const std::size_t size = text.size();
     dom::parser parser;
-    auto error = parser.allocate(text.size(), maximumDepth);
-    if (!error)
-        error = parser.parse_into_document(m_storage->document, text.data(), text.size()).error();
-    if (error)
+    dom::document& document = m_storage->document;
+    simdjson::padded_string padded(size);
+    if (!padded.data() || parser.allocate(size, maximumDepth) || document.allocate(size))
+        throw JsonError("The data is too large.");
+
+    // The parser's buffers have room for at least one element to each byte of the text.
+    preferLargePages(padded.data(), size);
+    preferLargePages(parser.implementation->structural_indexes.get(), size * sizeof(std::uint32_t));
+    preferLargePages(document.tape.get(), size * sizeof(std::uint64_t));
+    preferLargePages(document.string_buf.get(), size);
+    std::ranges::copy(text, padded.data());
+    if (parser.parse_into_document(document, padded).error())
         throw JsonError("The data is not valid JSON.");
 }
 
