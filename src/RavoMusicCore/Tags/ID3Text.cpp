@@ -75,7 +75,8 @@ std::optional<QString> decodeID3String(QByteArrayView bytes, Encoding encoding, 
 QByteArray encodeUtf16(QStringView text) {
     QByteArray bytes(2 + 2 * text.size(), Qt::Uninitialized);
     qToLittleEndian<quint16>(byteOrderMark, bytes.data());
-    qToLittleEndian<quint16>(text.utf16(), text.size(), bytes.data() + 2);
+    if (!text.isEmpty())
+        qToLittleEndian<quint16>(text.utf16(), text.size(), bytes.data() + 2);
     return bytes;
 }
 
