@@ -1,0 +1,68 @@
+#include "RavoMusicApp/Views/Components/TrackArtworkView.h"
+
+#include "RavoKit/Design/RavoDesign.h"
+#include "RavoMusicApp/Views/Components/Accent.h"
+#include "RavoMusicCore/Services/ArtworkDiskCache.h"
+
+namespace ravo {
+namespace {
+
+void drawPlaceholder(QPainter& painter, const QRectF& square, double cornerRadius) {
+    static const QBrush ground =
+        linearGradient({rgb(26, 111, 96), rgb(14, 59, 59), rgb(8, 29, 34)}, Toward::BottomTrailing);
+    drawBox(painter, square, {.fill = ground, .radius = cornerRadius});
+    const Font font(std::max(0.36 * square.width(), 12.0), Weight::Semibold);
+    drawSymbol(painter, square, "music.note", font, faded(accent, 0.9));
+}
+
+} // namespace
+
+QImage ArtworkLoader::resolvedImage(const std::optional<QString>& key, double size) {
+    if (!key)
+        return {};
+    if (std::exchange(m_hasNewArrival, false))
+        dropUnwantedLoads();
+    m_arrivals.noteRead();
+
+    ArtworkDiskCache& cache = ArtworkDiskCache::shared();
+    const int pixels = ArtworkDiskCache::thumbnailBucket(size);
+    const QImage cached = cache.cachedImage(*key, pixels);
+    if (const auto known = m_loads.find({*key, pixels}); known != m_loads.end()) {
+        known->second.isWanted = true;
+        return cached.isNull() ? known->second.image : cached;
+    }
+    if (cached.isNull() && !cache.isKnownMissing(*key)) {
+        Load& load = m_loads[{*key, pixels}];
+        load.task = cache.loadImage(*key, pixels, [this, &load](const QImage& image) {
+            load.image = image;
+            m_hasNewArrival = true;
+            m_arrivals.notifyChanged();
+        });
+    }
+    return cached;
+}
+
+// An arrival makes the view paint again, so what it has not asked for between two of them is out of sight.
+void ArtworkLoader::dropUnwantedLoads() {
+    std::erase_if(m_loads, [](const auto& entry) { return !entry.second.isWanted; });
+    for (auto& [thumbnail, load] : m_loads)
+        load.isWanted = false;
+}
+
+void ArtworkLoader::draw(
+    QPainter& painter, const QRectF& square, const std::optional<QString>& key, double cornerRadius) {
+    if (const QImage image = resolvedImage(key, square.width()); image.isNull())
+        drawPlaceholder(painter, square, cornerRadius);
+    else
+        drawImageFilling(painter, square, image, cornerRadius);
+    drawBox(painter, square, {.radius = cornerRadius, .border = RavoGlassTokens::borderSubtle});
+}
+
+View trackArtworkView(Live<std::optional<QString>> artworkCacheKey, int size, double cornerRadius) {
+    const auto loader = std::make_shared<ArtworkLoader>();
+    return canvas([=](QPainter& painter, const QRectF& rect) {
+        loader->draw(painter, rect, artworkCacheKey(), cornerRadius);
+    }).size(size, size);
+}
+
+} // namespace ravo
