@@ -1,5 +1,6 @@
 #include "Platform/Hotkeys/KeyGrabber.h"
 
+#include "Platform/Base/Allocated.h"
 #include "Platform/Base/MainThread.h"
 
 #include <QSocketNotifier>
@@ -13,11 +14,6 @@ constexpr int keycodeOffset = 8;
 constexpr std::uint16_t numLock = XCB_MOD_MASK_2;
 /// The server counts the locks as modifiers, so a combination is grabbed under each of their states.
 constexpr std::uint16_t lockStates[] = {0, XCB_MOD_MASK_LOCK, numLock, XCB_MOD_MASK_LOCK | numLock};
-
-template <typename Reply>
-auto owned(Reply* reply) {
-    return std::unique_ptr<Reply, void (*)(void*)>(reply, std::free);
-}
 
 std::uint16_t modifierMask(KeyCombination keys) {
     return keys.control * XCB_MOD_MASK_CONTROL | keys.shift * XCB_MOD_MASK_SHIFT | keys.alt * XCB_MOD_MASK_1

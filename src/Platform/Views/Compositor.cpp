@@ -1,5 +1,7 @@
 #include "Platform/Views/Compositor.h"
 
+#include "Platform/Base/Allocated.h"
+
 #include <QGuiApplication>
 
 #include <xcb/xcb.h>
@@ -10,11 +12,6 @@
 
 namespace ravo {
 namespace {
-
-template <typename Reply>
-auto owned(Reply* reply) {
-    return std::unique_ptr<Reply, decltype(&std::free)>(reply, &std::free);
-}
 
 int defaultScreen() {
     char* host = nullptr;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdlib>
+#include <memory>
+
+namespace ravo {
+
+/// Takes over something that a C library has allocated with malloc.
+template <typename Value>
+auto owned(Value* value) {
+    return std::unique_ptr<Value, void (*)(void*)>(value, std::free);
+}
+
+} // namespace ravo

@@ -1,0 +1,195 @@
+#include "Platform/Base/Files.h"
+#include "Platform/Base/UserFolders.h"
+#include "support/player/TestPlayer.h"
+
+#include <filesystem>
+
+namespace ravo {
+namespace {
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+struct Library : testing::Test, TestPlayer {
+    const FilePath music = MusicAppConfig::defaultMusicFolderPath();
+
+    void answerPanelWith(const FilePath& path) {
+        choose = [path](const FileRequest&) { return std::vector{path}; };
+    }
+    QSet<Uuid> everyID() const {
+        QSet<Uuid> ids;
+        for (const TrackPtr& entry : model->tracks())
+            ids.insert(entry->id);
+        return ids;
+    }
+    void rescan() {
+        model->rescanLibrary();
+        settle();
+    }
+    void restart() {
+        model->prepareForTermination();
+        start();
+    }
+};
+
+TEST_F(Library, GroupsAndSearchesWhatTheFirstStartFinds) {
+    writeSong("2.flac", {"artist=Nina", "album=blue", "track=2", "genre=Café"});
+    writeSong("1.mp3", {"artist=NINA", "album=Blue", "track=1"});
+    writeSong("0.flac", {"artist=Nina", "album=Blue"});
+    writeSong("x.flac", {"artist=Zed", "album=apple"});
+    start();
+    EXPECT_EQ(model->toastMessage(), "Library updated: 4 tracks (0 Hi-Res)");
+    ASSERT_EQ(model->albums().size(), 2);
+    EXPECT_THAT(titlesOf(model->albums()[1].tracks), ElementsAre("1", "2", "0"));
+    EXPECT_EQ(model->artists().size(), 3);
+
+    const std::pair<QString, QStringList> searches[] = {{"CAFÉ", {"2"}}, {"cafe", {}}, {"mp3", {"1"}}, {"zedapple", {}}};
+    for (const auto& [query, found] : searches) {
+        model->setSearchQuery(query);
+        clock.advance(Seconds(0.08));
+        EXPECT_EQ(titlesOf(model->displayedTracks()), found) << query.toStdString();
+    }
+}
+
+TEST_F(Library, NothingIsWrittenBeforeTheStoredLibraryHasLoaded) {
+    writeSong("a.flac");
+    start().createPlaylist(" Kept\n");
+    model->prepareForTermination();
+    const FilePath file = MusicLibraryStore().libraryFileURL();
+    const auto stored = fileStatus(file)->identity;
+
+    launch();
+    model->createPlaylist("Never loaded");
+    model->prepareForTermination();
+    EXPECT_EQ(fileStatus(file)->identity, stored);
+
+    launch();
+    model->createPlaylist("Early");
+    settle();
+    restart();
+    ASSERT_EQ(model->playlists().size(), 2);
+    EXPECT_EQ(model->playlists()[0].name, "Kept");
+}
+
+TEST_F(Library, WhatHappensDuringARescanWinsOverItsResult) {
+    const TemporaryFolder elsewhere;
+    writeSong("a.flac");
+    writeSong("b.flac", {"artist=Nina"});
+    start().toggleFavorite(track("b")->id);
+    TestSound::noise(100).write(elsewhere / "c.wav");
+
+    model->rescanLibrary();
+    model->toggleFavorite(track("a")->id);
+    model->renameFilesFromTags({track("b")->id}, FilenameTemplate::artistTitle);
+    answerPanelWith(elsewhere.path());
+    model->addWatchedFolderViaPanel();
+    settle();
+
+    EXPECT_THAT(titlesOf(model->tracks()), UnorderedElementsAre("a", "b", "c"));
+    EXPECT_TRUE(track("a")->isFavorite);
+    EXPECT_TRUE(track("b")->isFavorite);
+    EXPECT_EQ(track("b")->url, music / "Nina - b.flac");
+}
+
+TEST_F(Library, AFavouriteSurvivesItsFolderBeingAway) {
+    writeSong("a.flac");
+    start().toggleFavorite(track("a")->id);
+    renameFile(music, homeDirectory() / "away");
+    rescan();
+    renameFile(homeDirectory() / "away", music);
+    rescan();
+    restart();
+    EXPECT_TRUE(track("a")->isFavorite);
+}
+
+TEST_F(Library, OnlyAudioFilesAreImportedAndEachOnlyOnce) {
+    const TemporaryFolder folder;
+    TestSound::noise(100).write(folder / "a.flac");
+    TestSound::noise(100).write(folder / "b.WAV");
+    createDirectories(folder / "folder.flac");
+    answerPanelWith(folder.write("Mix.m3u", "a.flac\na.flac\nMix.m3u\nfolder.flac\ngone.mp3"));
+    start().importM3UPlaylistViaPanel();
+    model->openExternalAudioURLs({folder / "b.WAV", folder / "./a.flac", folder / "Mix.m3u"}, true);
+    settle();
+
+    EXPECT_THAT(titlesOf(model->tracks()), UnorderedElementsAre("a", "b"));
+    EXPECT_THAT(titlesOf(model->displayedTracks()), ElementsAre("a", "a"));
+    EXPECT_THAT(titlesOf(model->playQueue()), ElementsAre("b", "a"));
+}
+
+TEST_F(Library, TheDemoTrackKeepsItsRecordWhenItIsMadeAgain) {
+    start().generateAndPlaySampleHiResTrack();
+    settle();
+    const Uuid id = model->currentTrack()->id;
+    model->generateAndPlaySampleHiResTrack();
+    settle();
+    rescan();
+    ASSERT_EQ(model->tracks().size(), 1);
+    EXPECT_EQ(model->tracks()[0]->id, id);
+    EXPECT_EQ(model->tracks()[0]->playCount, 2);
+    EXPECT_TRUE(model->hasActiveLyrics());
+}
+
+TEST_F(Library, AnEditToAFormatThatIsNotWrittenOutlastsRescansAndFurtherEdits) {
+    writeSong("a.m4a", {"artist=Old"});
+    std::filesystem::permissions(writeSong("b.mp3").c_str(), std::filesystem::perms::owner_read);
+    start().applyBatchTagPatch({.artist = "New"}, everyID());
+    settle();
+    EXPECT_EQ(model->toastMessage(), "Updated tags on 2 track(s) (0 written to audio files, 1 catalog-only).");
+    EXPECT_TRUE(model->toastIsError());
+    EXPECT_EQ(track("b")->artist, "New");
+
+    model->applyBatchTagPatch({.genre = "Jazz"}, {track("a")->id});
+    settle();
+    restart();
+    rescan();
+    EXPECT_EQ(track("a")->artist, "New");
+    EXPECT_EQ(track("a")->genre, "Jazz");
+}
+
+TEST_F(Library, ARenameCutShortByQuittingLeavesRecordsAndPlaylistsOnRealFiles) {
+    const FilePath first = writeSong("0.flac", {"artist=Nina"});
+    for (int number = 1; number < 20; ++number)
+        writeSong(FilePath(QString::number(number) + ".flac"), {"artist=Nina"});
+    start().createPlaylist("Mix", {first});
+    File::openForAppending(music / "0.lrc").write("[00:00.00]la");
+
+    model->renameFilesFromTags(everyID(), FilenameTemplate::artistTitle);
+    while (fileExists(first))
+        continue;
+    restart();
+
+    for (const TrackPtr& entry : model->tracks())
+        EXPECT_TRUE(fileExists(entry->url)) << entry->url.c_str();
+    EXPECT_THAT(model->playlists()[0].trackPaths, ElementsAre(music / "Nina - 0.flac"));
+    EXPECT_EQ(track("0")->lyricsPath, music / "0.lrc");
+}
+
+TEST_F(Library, ADuplicateGoesToTheTrashOnlyWhileTheKeptCopyIsThere) {
+    std::filesystem::copy_file(writeSong("a.flac").c_str(), (music / "copy.flac").c_str());
+    start().scanForDuplicates();
+    settle();
+    const DuplicateTrackGroup group = model->duplicateSummary().value().groups.at(0);
+    const FilePath kept = group.tracks[0]->url;
+    const FilePath redundant = group.tracks[1]->url;
+    const auto trash = [&] {
+        model->trashRedundantDuplicates(group);
+        settle();
+        return !fileExists(redundant);
+    };
+
+    renameFile(kept, homeDirectory() / "away");
+    EXPECT_FALSE(trash());
+    EXPECT_TRUE(model->toastIsError());
+    std::filesystem::create_symlink(redundant.c_str(), kept.c_str());
+    EXPECT_FALSE(trash());
+
+    renameFile(homeDirectory() / "away", kept, Overwrite::Yes);
+    EXPECT_TRUE(trash());
+    EXPECT_TRUE(fileExists(applicationSupportDirectory() / "Trash/files" / redundant.fileName()));
+    EXPECT_EQ(model->tracks().size(), 1);
+    EXPECT_TRUE(model->duplicateSummary()->groups.isEmpty());
+}
+
+} // namespace
+} // namespace ravo

@@ -1,0 +1,121 @@
+#include "RavoKit/Suite/RavoSuiteCommandEnvelope.h"
+#include "support/player/TestPlayer.h"
+
+namespace ravo {
+namespace {
+
+struct Transport : testing::Test, TestPlayer {
+    static constexpr std::size_t songFrames = 20'000;
+    const TestSound album = TestSound::noise(3 * songFrames);
+
+    void SetUp() override {
+        for (std::size_t index = 0; index < 3; ++index)
+            writeSong(FilePath(QByteArray(1, char('A' + index)) + ".flac"), {}, song(index));
+        start().setVolume(1);
+    }
+
+    TestSound song(std::size_t index) const { return album.slice(index * songFrames, (index + 1) * songFrames); }
+
+    /// Plays to the end of the queue and returns the songs that were heard, each one whole.
+    QString hearToEnd() {
+        std::vector<float> samples;
+        const auto hasEnded = [&] {
+            sink->pull(2048);
+            std::ranges::copy_if(sink->takeRecording(), std::back_inserter(samples), [](float sample) { return sample != 0; });
+            return model->playbackState() == PlaybackState::stopped;
+        };
+        awaitSound();
+        EXPECT_TRUE(eventually(hasEnded));
+
+        QString heard;
+        for (std::span<const float> rest = samples; !rest.empty();) {
+            const auto piece = rest.first(std::min(rest.size(), 2 * songFrames));
+            std::size_t index = 0;
+            while (index < 3 && !std::ranges::equal(piece, song(index).samples))
+                ++index;
+            heard += "ABC?"[index];
+            rest = rest.subspan(piece.size());
+        }
+        return heard;
+    }
+};
+
+TEST_F(Transport, AQueueWithARepeatedTrackPlaysThroughAndCountsEachPlay) {
+    model->playTrack(track("A"), TrackList{track("A"), track("B"), track("A"), track("C")});
+    EXPECT_EQ(hearToEnd(), "ABAC");
+    EXPECT_EQ(model->queueIndex(), 3);
+    EXPECT_EQ(track("A")->playCount, 2);
+}
+
+TEST_F(Transport, QueueChangesTakeEffectOnTheVeryNextTrack) {
+    model->playTrack(track("A"));
+    awaitSound();
+    model->enqueuePlayNext(track("C"));
+    model->removeFromQueue(0);
+    model->removeFromQueue(3);
+    EXPECT_EQ(model->toastMessage(), "Queued next: C");
+    EXPECT_EQ(hearToEnd(), "ACB");
+}
+
+TEST_F(Transport, SkippingWrapsForwardAlwaysAndBackwardOnlyWithRepeat) {
+    const auto current = [&] { return model->currentTrack()->title; };
+    model->togglePlayPause();
+    model->playPrevious();
+    EXPECT_EQ(current(), "A");
+    model->cycleRepeatMode();
+    model->playPrevious();
+    EXPECT_EQ(current(), "C");
+    model->clockState.setCurrentTime(3.6);
+    model->playPrevious();
+    EXPECT_EQ(current(), "C");
+
+    model->cycleRepeatMode();
+    model->playNext(false);
+    EXPECT_EQ(track("C")->playCount, 2);
+    model->cycleRepeatMode();
+    model->playNext(true);
+    EXPECT_EQ(current(), "A");
+}
+
+TEST_F(Transport, ShufflePutsTheCurrentTrackFirstAndARemovalFindsItsEntryThroughASearch) {
+    model->playTrack(track("B"));
+    model->toggleShuffle();
+    EXPECT_EQ(model->playQueue().first()->title, "B");
+    EXPECT_THAT(titlesOf(model->playQueue()), testing::UnorderedElementsAre("A", "B", "C"));
+
+    model->enqueueEnd(track("B"));
+    model->setSelectedDestination(MusicSidebarDestination::queue);
+    model->setSearchQuery(" b ");
+    clock.advance(Seconds(0.08));
+    ASSERT_EQ(model->displayedTracks().size(), 2);
+    model->removeDisplayedRowFromQueue(1);
+    EXPECT_THAT(titlesOf(model->playQueue()), testing::UnorderedElementsAre("A", "B", "C"));
+}
+
+TEST_F(Transport, OnlyAWholeFiniteVolumeIsTakenFromAnotherApp) {
+    const std::pair<QString, float> cases[] = {{"0.35", 0.35F}, {"nan", 0.35F}, {"inf", 0.35F}, {" 0.5", 0.35F}, {"0,5", 0.35F}, {"1e300", 1}};
+    for (const auto& [payload, volume] : cases) {
+        model->handleSuiteCommand({.kind = RavoSuiteCommandKind::musicSetVolume, .payload = payload});
+        EXPECT_EQ(model->config().volume, volume) << payload.toStdString();
+    }
+}
+
+TEST_F(Transport, LyricsAreSavedToTheTrackTheyWereWrittenFor) {
+    model->playTrack(track("A"));
+    const TrackPtr edited = model->currentTrack();
+    model->playNext(true);
+    EXPECT_TRUE(model->saveLyrics("[00:00.00]for A", edited));
+    settle();
+    EXPECT_FALSE(model->hasActiveLyrics());
+
+    model->playPrevious();
+    settle();
+    EXPECT_EQ(model->lyricsState.activeLineIndex(), 0);
+    EXPECT_FALSE(model->saveLyrics("x", makeTrack({.url = "/no/such/folder.flac"})));
+    EXPECT_TRUE(model->toastIsError());
+    clock.advance(Seconds(3.5));
+    EXPECT_FALSE(model->toastMessage());
+}
+
+} // namespace
+} // namespace ravo

@@ -1,0 +1,64 @@
+#include "Platform/Base/Files.h"
+#include "RavoKit/Utilities/RavoAppLogger.h"
+#include "RavoMusicCore/Services/MusicLibraryStore.h"
+#include "support/core/Testing.h"
+
+namespace ravo {
+namespace {
+
+MusicLibrarySnapshot libraryOf(int trackCount) {
+    MusicLibrarySnapshot library{.playlists = {{makeUuid(), "Mix", {"/caf\xE9.flac"}}}};
+    for (int number = 0; number < trackCount; ++number)
+        library.tracks.append(makeTrack({.id = makeUuid(), .url = "/caf\xE9.flac", .playCount = number}));
+    return library;
+}
+
+TEST(MusicLibraryStore, TheLastSaveComesBackWholeAndInOrder) {
+    const TemporaryFolder folder;
+    MusicLibraryStore store(folder / "new");
+    EXPECT_EQ(store.loadLibrary(), MusicLibrarySnapshot());
+    EXPECT_FALSE(fileExists(store.baseDirectory()));
+
+    const MusicLibrarySnapshot last = libraryOf(1500);
+    store.saveLibraryAsync(libraryOf(1));
+    store.saveLibraryAsync(libraryOf(2));
+    store.saveLibrary(last);
+    EXPECT_TRUE(store.loadLibrary() == last);
+}
+
+TEST(MusicLibraryStore, SetsAFileThatDidNotLoadAsideBeforeSavingOverIt) {
+    const TemporaryFolder folder;
+    const QByteArray damaged = R"({"tracks":[{"id":1}],"playlists":[]})";
+    folder.write("library.json", damaged);
+    MusicLibraryStore store(folder.path());
+    EXPECT_TRUE(store.loadLibrary().tracks.isEmpty());
+    EXPECT_EQ(listDirectory(folder.path()).size(), 1);
+
+    store.saveLibrary(libraryOf(1));
+    store.saveLibrary(libraryOf(2));
+    const std::vector<FilePath> files = listDirectory(folder.path());
+    ASSERT_EQ(files.size(), 2);
+    EXPECT_THAT(files[1].c_str(), testing::HasSubstr("library.json.damaged-20"));
+    EXPECT_EQ(readFile(files[1]), damaged);
+}
+
+TEST(MusicLibraryStore, LogsASaveThatFails) {
+    const TemporaryFolder folder;
+    MusicLibraryStore(folder.write("file", "")).saveConfig({});
+    EXPECT_TRUE(RavoAppLogger::shared("RavoMusic").recentEntries(1).at(0).message.startsWith("Could not save config.json"));
+}
+
+TEST(MusicLibraryStore, ThePlayerNeitherReadsNorWritesTheExperienceMode) {
+    const TemporaryFolder folder;
+    folder.write("config.json", R"({"volume":0.5,"experienceMode":"nonsense"})");
+    EXPECT_EQ(MusicLibraryStore(folder.path()).loadConfig(), MusicAppConfig());
+
+    MusicLibraryStore store(folder.path(), MusicLibraryStore::ExperienceModeSetting::Ignored);
+    store.saveConfig(store.loadConfig());
+    const Json saved = Json::parse(readFile(store.configFileURL())).value();
+    EXPECT_EQ(saved["volume"], Json(0.5));
+    EXPECT_TRUE(saved["experienceMode"].isNull());
+}
+
+} // namespace
+} // namespace ravo
