@@ -43,7 +43,8 @@ TEST_F(Library, GroupsAndSearchesWhatTheFirstStartFinds) {
     EXPECT_THAT(titlesOf(model->albums()[1].tracks), ElementsAre("1", "2", "0"));
     EXPECT_EQ(model->artists().size(), 3);
 
-    const std::pair<QString, QStringList> searches[] = {{"CAFÉ", {"2"}}, {"cafe", {}}, {"mp3", {"1"}}, {"zedapple", {}}};
+    const std::pair<QString, QStringList> searches[] = {
+        {"CAFÉ", {"2"}}, {"cafe", {}}, {"mp3", {"1"}}, {"zedapple", {}}};
     for (const auto& [query, found] : searches) {
         model->setSearchQuery(query);
         clock.advance(Seconds(0.08));

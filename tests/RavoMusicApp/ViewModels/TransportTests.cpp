@@ -21,7 +21,8 @@ struct Transport : testing::Test, TestPlayer {
         std::vector<float> samples;
         const auto hasEnded = [&] {
             sink->pull(2048);
-            std::ranges::copy_if(sink->takeRecording(), std::back_inserter(samples), [](float sample) { return sample != 0; });
+            std::ranges::copy_if(
+                sink->takeRecording(), std::back_inserter(samples), [](float sample) { return sample != 0; });
             return model->playbackState() == PlaybackState::stopped;
         };
         awaitSound();
@@ -93,7 +94,8 @@ TEST_F(Transport, ShufflePutsTheCurrentTrackFirstAndARemovalFindsItsEntryThrough
 }
 
 TEST_F(Transport, OnlyAWholeFiniteVolumeIsTakenFromAnotherApp) {
-    const std::pair<QString, float> cases[] = {{"0.35", 0.35F}, {"nan", 0.35F}, {"inf", 0.35F}, {" 0.5", 0.35F}, {"0,5", 0.35F}, {"1e300", 1}};
+    const std::pair<QString, float> cases[] = {
+        {"0.35", 0.35F}, {"nan", 0.35F}, {"inf", 0.35F}, {" 0.5", 0.35F}, {"0,5", 0.35F}, {"1e300", 1}};
     for (const auto& [payload, volume] : cases) {
         model->handleSuiteCommand({.kind = RavoSuiteCommandKind::musicSetVolume, .payload = payload});
         EXPECT_EQ(model->config().volume, volume) << payload.toStdString();

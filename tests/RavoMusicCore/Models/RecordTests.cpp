@@ -9,8 +9,15 @@ namespace {
 using enum AudioCodecKind;
 
 TEST(AudioTrack, DescribesAndScoresItsQuality) {
-    const AudioTrack hiRes{.artist = "a", .album = "b", .genre = "c", .year = 1, .sampleRate = 96'000, .bitDepth = 24,
-        .fileSizeBytes = 150'000'000, .codec = flac, .hasEmbeddedArtwork = true};
+    const AudioTrack hiRes{.artist = "a",
+        .album = "b",
+        .genre = "c",
+        .year = 1,
+        .sampleRate = 96'000,
+        .bitDepth = 24,
+        .fileSizeBytes = 150'000'000,
+        .codec = flac,
+        .hasEmbeddedArtwork = true};
     const std::tuple<AudioTrack, QString, QString> cases[] = {
         {hiRes, "FLAC · 96 kHz / 24-bit", "HI-RES 96 kHz/24b"},
         {{.sampleRate = 48'000, .codec = wav}, "WAV · 48 kHz / 16-bit", "WAV 48 kHz"},

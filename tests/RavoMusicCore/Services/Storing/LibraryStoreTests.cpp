@@ -45,7 +45,8 @@ TEST(MusicLibraryStore, SetsAFileThatDidNotLoadAsideBeforeSavingOverIt) {
 TEST(MusicLibraryStore, LogsASaveThatFails) {
     const TemporaryFolder folder;
     MusicLibraryStore(folder.write("file", "")).saveConfig({});
-    EXPECT_TRUE(RavoAppLogger::shared("RavoMusic").recentEntries(1).at(0).message.startsWith("Could not save config.json"));
+    EXPECT_TRUE(
+        RavoAppLogger::shared("RavoMusic").recentEntries(1).at(0).message.startsWith("Could not save config.json"));
 }
 
 TEST(MusicLibraryStore, ThePlayerNeitherReadsNorWritesTheExperienceMode) {
