@@ -39,6 +39,8 @@ struct GridOptions {
     int columns = 2;
     int spacing = 8;
     int rowSpacing = 8;
+    /// If set, there are only as many of the columns as fit at this width.
+    int minColumnWidth = 0;
 };
 
 Element* newElement(const RowOptions& options);
@@ -67,6 +69,9 @@ template <typename... Views>
 View grid(const GridOptions& options, Views... children) {
     return containing(newElement(options), {Children(std::move(children))...});
 }
+
+/// Two views at the two ends of a row or, where that would squeeze them, one above the other.
+View rowOrColumn(int spacing, View leading, View trailing);
 
 /// Children on top of one another, back to front. With one child it is a second frame around it.
 template <typename... Views>

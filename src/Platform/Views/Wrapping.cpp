@@ -64,8 +64,11 @@ protected:
 
     std::vector<QRect> frames(int width) const override {
         const std::vector<Element*> children = items();
-        const auto columns = static_cast<size_t>(m_options.columns);
-        const int pitch = (width + m_options.spacing) / m_options.columns;
+        const int fitting = (width + m_options.spacing) / std::max(m_options.minColumnWidth + m_options.spacing, 1);
+        const int columnCount =
+            m_options.minColumnWidth > 0 ? std::clamp(fitting, 1, m_options.columns) : m_options.columns;
+        const auto columns = static_cast<size_t>(columnCount);
+        const int pitch = (width + m_options.spacing) / columnCount;
         std::vector<QRect> frames;
         int y = 0;
         for (size_t first = 0; first < children.size(); first += columns) {
@@ -88,7 +91,46 @@ private:
     GridOptions m_options;
 };
 
+class RowOrColumn final : public Wrapping {
+public:
+    explicit RowOrColumn(int spacing) : m_spacing(spacing) {}
+
+protected:
+    Extent contentWidths() const override {
+        int ideal = -m_spacing;
+        for (const Element* child : items())
+            ideal += child->widths().ideal + m_spacing;
+        return {0, std::max(ideal, 0), unbounded};
+    }
+
+    std::vector<QRect> frames(int width) const override {
+        const bool fitsInRow = contentWidths().ideal <= width;
+        int rowHeight = 0;
+        for (const Element* child : items())
+            rowHeight = std::max(rowHeight, child->idealSize().height());
+
+        std::vector<QRect> frames;
+        for (const Element* child : items()) {
+            const int childWidth = std::min(child->widths().ideal, width);
+            const QSize size(childWidth, child->heights(childWidth).ideal);
+            if (fitsInRow)
+                frames.push_back(
+                    alignedRect(size, {0, 0, width, rowHeight}, frames.empty() ? Align::Leading : Align::Trailing));
+            else
+                frames.emplace_back(QPoint(0, frames.empty() ? 0 : frames.back().bottom() + 1 + m_spacing), size);
+        }
+        return frames;
+    }
+
+private:
+    int m_spacing;
+};
+
 } // namespace
+
+View rowOrColumn(int spacing, View leading, View trailing) {
+    return containing(new RowOrColumn(spacing), {std::move(leading), std::move(trailing)});
+}
 
 Element* newElement(const FlowOptions& options) {
     return new Flow(options);
