@@ -1,6 +1,6 @@
 #include "RavoKit/Design/Emblems/RavoEmblemRenderer.h"
 
-#include "RavoKit/Design/Emblems/RavoEmblemArtworkMedia.h"
+#include "RavoKit/Design/Emblems/RavoEmblemArtwork.h"
 
 #include <QBuffer>
 #include <QCache>
@@ -18,7 +18,8 @@ constexpr int cachedImages = 256;
 } // namespace
 
 bool drawFlatEmblem(RavoAppIdentity app, QPainter& painter, const RavoEmblemTone& tone) {
-    return RavoEmblemArtworkMedia::draw(app, painter, tone);
+    return RavoEmblemArtworkProductivity::draw(app, painter, tone) || RavoEmblemArtworkMedia::draw(app, painter, tone)
+        || RavoEmblemArtworkSystemNet::draw(app, painter, tone);
 }
 
 QImage makeBitmapRep(RavoAppIdentity app, int pixelSize, const RavoEmblemTone& tone) {
