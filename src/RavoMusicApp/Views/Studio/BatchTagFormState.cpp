@@ -1,0 +1,104 @@
+#include "RavoMusicApp/Views/Studio/BatchTagFormState.h"
+
+#include "Platform/Base/Files.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+namespace ravo {
+namespace {
+
+constexpr int previewPixels = 256;
+
+TrackList targetsOf(const MusicStudioViewModel& model) {
+    if (const TrackList selected = model.selectedTracks(); !selected.isEmpty())
+        return selected;
+    if (model.currentTrack())
+        return {model.latest(model.currentTrack())};
+    return model.tracks().mid(0, 1);
+}
+
+/// Empty unless all the tracks have the same.
+QString commonValue(const TrackList& tracks, QString AudioTrack::*field) {
+    const bool isShared = std::ranges::adjacent_find(tracks, std::not_equal_to(), field) == tracks.end();
+    return isShared && !tracks.isEmpty() ? *tracks.first().*field : QString();
+}
+
+/// Tracks without a year do not count against one that the others share.
+QString commonYear(const TrackList& tracks) {
+    std::optional<std::int64_t> year;
+    for (const TrackPtr& track : tracks) {
+        if (!year)
+            year = track->year;
+        else if (track->year && track->year != year)
+            return {};
+    }
+    return year ? QString::number(*year) : QString();
+}
+
+} // namespace
+
+BatchTagFormState::BatchTagFormState(MusicStudioViewModel& model)
+    : m_model(model), m_following([this] { followTargets(); }) {}
+
+QSet<Uuid> BatchTagFormState::targetIDs() const {
+    QSet<Uuid> ids;
+    ids.reserve(m_targets().size());
+    for (const TrackPtr& track : m_targets())
+        ids.insert(track->id);
+    return ids;
+}
+
+void BatchTagFormState::followTargets() {
+    TrackList targets = targetsOf(m_model);
+    const bool hasJobEnded = std::exchange(m_wasProcessingTags, m_model.isProcessingTags()) && !m_wasProcessingTags;
+    const bool isNewSelection = std::exchange(m_lastSelection, m_model.selectedTrackIDs()) != m_lastSelection;
+
+    const UntrackedScope untracked;
+    // A new record of the same track, as after a play was counted, must not discard what has been typed.
+    const bool areSameTracks = std::ranges::equal(targets, m_targets(), {}, &AudioTrack::id, &AudioTrack::id);
+    m_targets.set(std::move(targets));
+    if (hasJobEnded || isNewSelection || !areSameTracks)
+        preloadFieldsFromTarget();
+}
+
+void BatchTagFormState::preloadFieldsFromTarget() {
+    const TrackList& targets = m_targets();
+    m_selectedArtworkData.reset();
+    m_selectedArtworkPreview.set({});
+    titleInput.set(targets.size() == 1 ? targets.first()->title : QString());
+    artistInput.set(commonValue(targets, &AudioTrack::artist));
+    albumInput.set(commonValue(targets, &AudioTrack::album));
+    albumArtistInput.set(commonValue(targets, &AudioTrack::albumArtist));
+    genreInput.set(commonValue(targets, &AudioTrack::genre));
+    yearInput.set(commonYear(targets));
+}
+
+void BatchTagFormState::chooseCover(const FilePath& file) {
+    QByteArray bytes = tryReadFile(file).value_or(QByteArray());
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return;
+    m_selectedArtworkData = bytes;
+    m_selectedArtworkPreview.set(
+        image.scaled(previewPixels, previewPixels, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation));
+}
+
+BatchTagPatch BatchTagFormState::patch() const {
+    const auto typed = [](const Observable<QString>& input) { return nonEmpty(input().trimmed()); };
+    return {
+        .title = m_targets().size() == 1 ? typed(titleInput) : std::nullopt,
+        .artist = typed(artistInput),
+        .album = typed(albumInput),
+        .albumArtist = typed(albumArtistInput),
+        .genre = typed(genreInput),
+        .year = parseInt(trimmedSpaces(yearInput())),
+        .artworkData = m_selectedArtworkData,
+        .autoNumberStart = autoNumberEnabled() ? std::optional<qint64>(autoNumberStart()) : std::nullopt,
+    };
+}
+
+} // namespace ravo

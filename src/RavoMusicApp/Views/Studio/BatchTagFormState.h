@@ -1,0 +1,51 @@
+#pragma once
+
+#include "RavoMusicApp/ViewModels/MusicStudioViewModel.h"
+
+#include <QImage>
+
+namespace ravo {
+
+/// The tag editor's form and the tracks it was filled from. It is filled anew when they give way to other tracks and
+/// when a tag job ends, so what it holds is never written to a track it was not meant for. Main thread only.
+class BatchTagFormState {
+public:
+    explicit BatchTagFormState(MusicStudioViewModel& model);
+
+    Observable<QString> titleInput;
+    Observable<QString> artistInput;
+    Observable<QString> albumInput;
+    Observable<QString> albumArtistInput;
+    Observable<QString> genreInput;
+    Observable<QString> yearInput;
+    Observable<bool> autoNumberEnabled;
+    Observable<int> autoNumberStart = 1;
+    Observable<FilenameTemplate> renameTemplate = FilenameTemplate::trackArtistTitle;
+
+    /// The selection; without one the current track, or else the library's first.
+    const TrackList& targetTracks() const { return m_targets(); }
+    QSet<Uuid> targetIDs() const;
+
+    /// Null until a cover is chosen.
+    const QImage& selectedArtworkPreview() const { return m_selectedArtworkPreview(); }
+    /// A file that is no readable picture changes nothing.
+    void chooseCover(const FilePath& file);
+
+    /// A blank field, or a year that is no number, keeps what each track has.
+    BatchTagPatch patch() const;
+    void applyMetadataChanges() { m_model.applyBatchTagPatch(patch(), targetIDs()); }
+
+private:
+    void followTargets();
+    void preloadFieldsFromTarget();
+
+    MusicStudioViewModel& m_model;
+    Observable<TrackList> m_targets;
+    std::optional<QByteArray> m_selectedArtworkData;
+    Observable<QImage> m_selectedArtworkPreview;
+    bool m_wasProcessingTags = false;
+    QSet<Uuid> m_lastSelection;
+    Binding m_following;
+};
+
+} // namespace ravo

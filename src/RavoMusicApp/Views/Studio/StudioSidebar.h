@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Platform/Views/View.h"
+
+namespace ravo {
+
+class MusicStudioViewModel;
+
+/// The rows that choose what the studio's centre shows. Main thread only.
+View studioSidebar(MusicStudioViewModel& model, Action onNewPlaylist);
+
+} // namespace ravo
