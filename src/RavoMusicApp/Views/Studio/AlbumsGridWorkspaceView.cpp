@@ -13,10 +13,16 @@ using RavoByteFormatter::formatDuration;
 
 constexpr LocalizedText albumsTitle = text("Albums", "Albümler");
 constexpr int cardPadding = 10;
-constexpr int coverSize = 158;
-constexpr int cardWidth = coverSize + 2 * cardPadding;
 constexpr int captionHeight = 48;
-constexpr int cardHeight = cardWidth + 8 + captionHeight;
+
+/// The narrowest cards have no room for a cover of the full size.
+int coverSizeIn(int cardWidth) {
+    return std::min(cardWidth - 2 * cardPadding, 158);
+}
+
+int cardHeight(int cardWidth) {
+    return coverSizeIn(cardWidth) + 8 + captionHeight + 2 * cardPadding;
+}
 
 void drawHiResMark(QPainter& painter, const QRectF& cover) {
     constexpr Font font = Font::mono(8.5, Weight::Black);
@@ -28,7 +34,8 @@ void drawHiResMark(QPainter& painter, const QRectF& cover) {
 
 void paintAlbumCard(const AlbumGroup& album, ArtworkLoader& covers, Cell& cell) {
     drawBox(cell.painter, cell.rect, {surface1, 14, borderSubtle});
-    const QRect content = alignedRect({coverSize, cardHeight - 2 * cardPadding}, cell.rect.toRect(), Align::Center);
+    const QRect content = Insets(cardPadding).inside(cell.rect.toRect());
+    const int coverSize = coverSizeIn(qRound(cell.rect.width()));
     const QRect cover = alignedRect({coverSize, coverSize}, content, Align::Top);
     covers.draw(cell.painter, cover, album.artworkCacheKey, 12);
     if (album.isHiRes())
@@ -47,9 +54,9 @@ View albumCards(MusicStudioViewModel& model) {
                      Cell& cell) { paintAlbumCard(model.albums()[cell.index], *covers, cell); },
         .onClick = [&](int index, Qt::KeyboardModifiers) { model.setSelectedAlbumForDetail(model.albums()[index]); },
     };
-    return lazyGrid({.minCellWidth = cardWidth,
+    return lazyGrid({.minCellWidth = 165,
                         .maxCellWidth = 205,
-                        .cellHeight = [](int) { return cardHeight; },
+                        .cellHeight = cardHeight,
                         .spacing = 16,
                         .rowSpacing = 18,
                         .padding = 18},

@@ -1,0 +1,111 @@
+#include "StudioTest.h"
+
+#include "Platform/Base/ReplaceFile.h"
+
+namespace ravo {
+namespace {
+
+class BatchTagEditor : public StudioTest {
+protected:
+    void openEditor() {
+        open();
+        goTo("Batch Tag Editor");
+    }
+
+    QString field(const QString& name) const { return typedText(view("tag." + name)); }
+
+    /// The file's tags and streams as another program reads them, each as "name=value" with the name in lower case.
+    static QStringList probe(const FilePath& file) {
+        const QByteArray output = runTool("ffprobe",
+            {"-v", "error", "-show_entries", "format_tags:stream=codec_name", "-of", "default=nw=1", file.text()});
+        QStringList entries;
+        for (const QString& line : splitLines(QString::fromUtf8(output).remove("TAG:")))
+            entries << line.section('=', 0, 0).toLower() + '=' + line.section('=', 1);
+        return entries;
+    }
+};
+
+TEST_F(BatchTagEditor, AnEmptyLibraryShowsOnlyTheHint) {
+    openEditor();
+    EXPECT_FALSE(has("writeTags"));
+    EXPECT_TRUE(pageTexts().last().startsWith("Select one or more tracks"));
+}
+
+TEST_F(BatchTagEditor, WritesThreeFormatsAndRenamesWithoutLosingPlaylistOrLyrics) {
+    const FilePath mp3 = writeSong("Amber.mp3", {"artist=Nina", "album=Dawn", "genre=Jazz", "date=2001"});
+    const FilePath flac = writeSong("Birch.flac", {"artist=nina", "album=Dawn", "genre=Folk"});
+    const FilePath m4a = writeSong("Cedar.m4a", {"artist=Nina", "album=Dawn", "date=2001"});
+    replaceFile(music("Birch.lrc"), "[00:00.00]Leaves");
+    const QByteArray m4aBefore = readFile(m4a);
+    openEditor();
+    model().createPlaylist("Trees", {flac});
+
+    press("selectAllLibrary");
+    EXPECT_FALSE(has("tag.title"));
+    EXPECT_THAT((QStringList{field("artist"), field("album"), field("year")}), ElementsAre("", "Dawn", "2001"));
+    EXPECT_EQ(pageTexts().filter("2 support direct").size(), 1);
+
+    replaceText(view("tag.artist"), "  Şebnem ");
+    replaceText(view("tag.year"), " 1999 ");
+    click(view("autoNumber"));
+    click(findView(view("autoNumberStart"), "plus"));
+    ScriptedFileDialogs dialogs({writePicture(music("cover.png"), Qt::red)});
+    press("coverArt");
+    replaceFile(music("broken.png"), "no picture");
+    dialogs.answer = {music("broken.png")};
+    press("coverArt");
+    EXPECT_EQ(screenshot(view("chosenCover")).pixelColor(60, 60), Qt::red);
+    keepScreenshot(*window, "studio-tags-batch");
+    press("writeTags");
+
+    EXPECT_THAT(probe(mp3),
+        IsSupersetOf({"title=Amber", "artist=Şebnem", "genre=Jazz", "date=1999", "track=2", "codec_name=png"}));
+    EXPECT_THAT(probe(flac),
+        IsSupersetOf({"title=Birch", "artist=Şebnem", "genre=Folk", "date=1999", "track=3", "codec_name=png"}));
+    EXPECT_EQ(readFile(m4a), m4aBefore);
+    EXPECT_EQ(player.track("Cedar")->artist, "Şebnem");
+    EXPECT_EQ(field("artist"), "Şebnem");
+    EXPECT_FALSE(has("chosenCover"));
+
+    click(view("renameTemplate"));
+    chooseMenuItem("01 - Title.ext");
+    EXPECT_THAT(pageTexts(), Contains("→ 02 - Amber.mp3"));
+    press("renameFiles");
+    EXPECT_TRUE(fileExists(music("03 - Birch.flac")));
+    goTo("Trees");
+    doubleClick(rowOf("Birch"));
+    player.awaitSound();
+    EXPECT_TRUE(eventually([&] { return model().hasActiveLyrics(); }));
+}
+
+TEST_F(BatchTagEditor, ATrackChangeRefillsTheFormButANewRecordDoesNot) {
+    writeSong("Amber.flac", {"artist=Nina"});
+    const FilePath birch = writeSong("Birch.flac", {"artist=Omar", "date=2001"});
+    openEditor();
+    replaceText(view("tag.title"), "Meant for Amber");
+    model().playTrack(player.track("Amber"));
+    model().toggleFavorite(player.track("Amber")->id);
+    settle();
+    EXPECT_EQ(field("title"), "Meant for Amber");
+
+    model().playNext(true);
+    settle();
+    EXPECT_EQ(field("title"), "Birch");
+    replaceText(view("tag.album"), "Dusk");
+    replaceText(view("tag.year"), "19 99");
+    press("writeTags");
+    EXPECT_THAT(probe(birch), IsSupersetOf({"title=Birch", "artist=Omar", "album=Dusk", "date=2001"}));
+    EXPECT_EQ(field("album"), "Dusk");
+    EXPECT_EQ(field("year"), "2001");
+}
+
+TEST_F(BatchTagEditor, ExtractsTagsFromTheFileName) {
+    writeSong("07 - Nina - Amber.mp3");
+    openEditor();
+    EXPECT_THAT(pageTexts(), Contains("→ #7 · Nina · Amber"));
+    press("extractTags");
+    EXPECT_THAT((QStringList{field("title"), field("artist")}), ElementsAre("Amber", "Nina"));
+}
+
+} // namespace
+} // namespace ravo
