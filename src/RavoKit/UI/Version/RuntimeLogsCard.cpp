@@ -1,0 +1,113 @@
+#include "RavoKit/UI/Version/RuntimeLogsCard.h"
+
+#include "Platform/Views/Clipboard.h"
+#include "RavoKit/Design/RavoDesign.h"
+
+namespace ravo {
+namespace {
+
+using namespace RavoGlassTokens;
+
+constexpr std::size_t shownEntryLimit = 120;
+constexpr std::size_t copiedEntryLimit = 250;
+
+struct LevelLook {
+    LocalizedText filterTitle;
+    QColor color;
+};
+
+const LevelLook& lookOf(RavoLogLevel level) {
+    static constexpr LevelLook looks[] = {{text("All", "Tümü"), textMuted}, {text("INFO+", "INFO+"), success},
+        {text("WARN+", "WARN+"), warning}, {text("ERROR", "ERROR"), danger}};
+    return looks[static_cast<std::size_t>(level)];
+}
+
+struct RavoVersionLogsViewState {
+    explicit RavoVersionLogsViewState(RavoAppLogger& source) : logger(source) {}
+
+    void reload() { entries.set(logger.recentEntries(shownEntryLimit, selectedMinLevel())); }
+
+    void filter(RavoLogLevel level) {
+        selectedMinLevel.set(level);
+        reload();
+    }
+
+    void copy() {
+        copyToClipboard(logger.exportPlainText(copiedEntryLimit, selectedMinLevel()));
+        copiedToast.set(true);
+    }
+
+    void clear() {
+        logger.clear();
+        reload();
+    }
+
+    RavoAppLogger& logger;
+    Observable<RavoLogLevel> selectedMinLevel = RavoLogLevel::debug;
+    Observable<std::vector<RavoLogEntry>> entries;
+    Observable<bool> copiedToast;
+};
+
+QString timeOfDay(const QString& timestamp) {
+    return timestamp.mid(timestamp.indexOf(u'T') + 1, 8);
+}
+
+View entryRow(const RavoLogEntry& entry, const QColor& accent) {
+    return row({.align = Align::Top},
+        label(timeOfDay(entry.timestamp)).font(Font::mono(10)).color(textMuted).width(66, Align::Leading),
+        label(logLevelLabel(entry.level))
+            .font(Font::mono(9.5, Weight::Bold))
+            .color(lookOf(entry.level).color)
+            .width(42, Align::Leading),
+        label(u'[' + entry.category + u']').font(Font::mono(10)).color(faded(accent, 0.9)).width(82, Align::Leading),
+        selectableLabel(entry.message).font(11).color(textPrimary).fillWidth())
+        .padding(6, 3)
+        .background(faded(surface1, 0.65), 6)
+        .id("logEntry");
+}
+
+View toolbar(RavoVersionLogsViewState& state) {
+    const TwoWay<RavoLogLevel> level(state.selectedMinLevel, [&](RavoLogLevel chosen) { state.filter(chosen); });
+    const auto levelTitle = [](RavoLogLevel option) { return lookOf(option).filterTitle(); };
+    const auto copyTitle = [&] {
+        return state.copiedToast() ? ravoText("Copied", "Kopyalandı") : ravoText("Copy", "Kopyala");
+    };
+    return row({},
+        label(text("Rotating Runtime Logs", "Uygulama Çalışma Logları"), "doc.text.magnifyingglass")
+            .font(Fonts::headline),
+        spacer(), segmentedPicker(optionsOf(level, allCases<RavoLogLevel>(), levelTitle)).width(230).id("logLevel"),
+        iconButton(
+            "arrow.clockwise", [&] { state.reload(); }, RavoGlassButtonStyle())
+            .font(Fonts::caption)
+            .tooltip(text("Refresh logs", "Logları yenile"))
+            .id("refreshLog"),
+        glassButton(copyTitle, "doc.on.doc", [&] { state.copy(); }).font(Fonts::caption).id("copyLog"),
+        glassButton(text("Folder", "Klasör"), "folder", [&] { state.logger.revealInFinder(); })
+            .font(Fonts::caption)
+            .id("revealLog"),
+        glassButton(text("Clear", "Temizle"), "trash", [&] { state.clear(); }).font(Fonts::caption).id("clearLog"));
+}
+
+View emptyText() {
+    return label(text("No runtime log entries match the filter yet.", "Filtreye uyan çalışma logu henüz yok."))
+        .font(Fonts::caption)
+        .color(textSecondary)
+        .padding(0, 8);
+}
+
+} // namespace
+
+View runtimeLogsCard(RavoAppLogger& logger, const QColor& accent) {
+    const auto state = std::make_shared<RavoVersionLogsViewState>(logger);
+    const auto entries = [state, accent] {
+        return column({.spacing = 4},
+            forEach([state] { return state->entries(); },
+                [accent](const RavoLogEntry& entry) { return entryRow(entry, accent); }));
+    };
+    const View list = when([state] { return !state->entries().empty(); }, entries, emptyText);
+    return RavoGlassCard(16, 14, column({.spacing = 12}, toolbar(*state), list))
+        .onAppear([state] { state->reload(); })
+        .keep(state);
+}
+
+} // namespace ravo
