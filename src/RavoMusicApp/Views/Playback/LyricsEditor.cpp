@@ -1,0 +1,77 @@
+#include "RavoMusicApp/Views/Playback/LyricsEditor.h"
+
+#include "Platform/Base/Files.h"
+#include "RavoKit/Design/RavoDesign.h"
+#include "RavoKit/Design/RavoGroundBackground.h"
+#include "RavoMusicApp/Views/Components/Accent.h"
+#include "RavoMusicCore/Engine/LyricsParserEngine.h"
+#include "RavoMusicCore/Services/LyricsSidecar.h"
+
+namespace ravo {
+namespace {
+
+/// What the track's lyrics file holds, unless that is nothing.
+std::optional<QString> storedText(const AudioTrack& track) {
+    for (const std::optional<FilePath>& file : {track.lyricsPath, findSidecarURL(track.url)}) {
+        if (const auto content = file ? tryReadUtf8File(*file) : std::nullopt; content && !content->trimmed().isEmpty())
+            return content;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void LyricsEditor::editCurrentLyrics() {
+    open("[00:00.00]First line…\n[00:05.00]Second line…");
+}
+
+void LyricsEditor::createLyrics() {
+    const TrackPtr track = m_model.currentTrack();
+    open(formatText("[ti:{}]\n[ar:{}]\n[00:00.00]\n", track->title, track->displayArtist()));
+}
+
+void LyricsEditor::open(const QString& fallbackText) {
+    m_track = m_model.currentTrack();
+    // A file without timed lines shows as no lyrics, but saving would replace it: start from its text.
+    m_draftLRCText.set(m_model.hasActiveLyrics() ? LyricsParserEngine::serialize(*m_model.lyricsState.activeLyrics())
+                                                 : storedText(*m_track).value_or(fallbackText));
+    m_saveError.set({});
+    showEditorSheet.set(true);
+}
+
+void LyricsEditor::insertCurrentTimestamp() {
+    const LyricLine line({}, m_model.clockState.currentTime(), {});
+    m_draftLRCText.set(m_draftLRCText() + "\n[" + line.formattedTimestamp() + u']');
+}
+
+void LyricsEditor::save() {
+    if (m_model.saveLyrics(m_draftLRCText(), m_track))
+        showEditorSheet.set(false);
+    else
+        m_saveError.set(m_model.toastMessage().value_or("")); // The sheet covers the notice.
+}
+
+View LyricsEditor::sheet() {
+    const auto insert = [this] { insertCurrentTimestamp(); };
+    const auto cancel = [this] { showEditorSheet.set(false); };
+    const View header = row({},
+        label(text("Edit Synced .lrc Lyrics", "Senkron .lrc Sözlerini Düzenle")).font(Fonts::headline), spacer(),
+        button(label(text("Insert Current Timestamp", "Mevcut Zamanı Ekle")), insert, RavoGlassButtonStyle())
+            .id("insertTimestamp"));
+    const View editor = textEditor(m_draftLRCText)
+                            .font(Font::mono(13))
+                            .padding(10)
+                            .background(black(0.35), 10)
+                            .accessibleName(text("Synced Lyrics (.lrc)", "Senkron Şarkı Sözleri (.lrc)"))
+                            .id("lyricsText");
+    const View footer = row({}, label(m_saveError).font(11).color(RavoGlassTokens::danger).lines(3).fillWidth(),
+        button(label(text("Cancel", "İptal")), cancel, RavoGlassButtonStyle()).id("cancelLyrics"),
+        button(
+            label(text("Save .lrc Sidecar", ".lrc Olarak Kaydet")), [this] { save(); }, RavoPrimaryButtonStyle())
+            .id("saveLyrics"));
+    return layers(RavoGroundBackground(playerPalette), column({.spacing = 12}, header, editor, footer).padding(20))
+        .color(white())
+        .size(600, 460);
+}
+
+} // namespace ravo
