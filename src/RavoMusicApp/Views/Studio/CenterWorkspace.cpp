@@ -1,5 +1,8 @@
 #include "RavoMusicApp/Views/Studio/CenterWorkspace.h"
 
+#include "RavoMusicApp/Views/Playback/DACAndEQStudioView.h"
+#include "RavoMusicApp/Views/Playback/MusicSettingsView.h"
+#include "RavoMusicApp/Views/Playback/SyncedLyricsView.h"
 #include "RavoMusicApp/Views/Studio/AlbumsGridWorkspaceView.h"
 #include "RavoMusicApp/Views/Studio/ArtistsWorkspaceView.h"
 #include "RavoMusicApp/Views/Studio/BatchTagEditorView.h"
@@ -24,8 +27,11 @@ PageBuilder builderOf(MusicSidebarDestination::Page page) {
     case duplicateFinder:
         return duplicateFinderView;
     case lyrics:
+        return syncedLyricsView;
     case dacAndEQ:
+        return dacAndEQStudioView;
     case settings:
+        return musicSettingsView;
     case allTracks:
     case hiResLossless:
     case favorites:

@@ -5,6 +5,8 @@
 #include "RavoKit/Design/RavoGroundBackground.h"
 #include "RavoKit/Design/RavoToastBanner.h"
 #include "RavoKit/Design/RavoUnifiedTitlebar.h"
+#include "RavoKit/UI/Version/RavoVersionBadgeButton.h"
+#include "RavoMusicApp/Views/Playback/TransportBarView.h"
 #include "RavoMusicApp/Views/Studio/CenterWorkspace.h"
 #include "RavoMusicApp/Views/Studio/PageParts.h"
 #include "RavoMusicApp/Views/Studio/StudioSidebar.h"
@@ -19,11 +21,17 @@ struct MainStudioUIState {
     Observable<QString> newPlaylistName;
 };
 
-View identity([[maybe_unused]] MusicStudioViewModel& model) {
+View identity(MusicStudioViewModel& model) {
+    const RavoVersionBadgeButton version{.appName = "RavoMusic",
+        .version = RavoAppVersion::current(),
+        .logger = &model.logger,
+        .palette = playerPalette,
+        .showFeedbackButton = true};
     const auto tagline = text(
         "Hi-Res Audiophile Player · 10-Band EQ · Tag Studio", "Hi-Res Odyofil Oynatıcı · 10-Bant EQ · Etiket Stüdyosu");
     return row({.spacing = 10}, RavoBrandMark{24, RavoBrandMarkStyle::currentApp()}.view(),
-        column({.spacing = 1}, row({}, label("RavoMusic").font(16, Weight::Bold).color(textPrimary).idealWidth()),
+        column({.spacing = 1},
+            row({}, label("RavoMusic").font(16, Weight::Bold).color(textPrimary).idealWidth(), version.view()),
             label(tagline).font(11).color(textSecondary).lines(1)));
 }
 
@@ -90,7 +98,8 @@ View mainMusicStudioView(MusicStudioViewModel& model, MenuSource mainMenu) {
     const View sidebar = studioSidebar(model, [state] { state->showNewPlaylistAlert.set(true); });
     return layers(RavoGroundBackground(playerPalette),
         column({.spacing = 0}, headerBar(model, std::move(mainMenu)), divider(borderSubtle),
-            row({.spacing = 0}, sidebar.width(236), verticalDivider(borderSubtle), centerWorkspace(model).fill())),
+            row({.spacing = 0}, sidebar.width(236), verticalDivider(borderSubtle), centerWorkspace(model).fill()),
+            transportBarView(model)),
         ravoToastLayer([&] { return model.toastMessage(); }, [&] { return model.toastIsError(); }, 102,
             RavoToastClicks::passThrough))
         .sheet(state->showNewPlaylistAlert, [&model, state] { return newPlaylistAlert(model, state); })

@@ -29,9 +29,13 @@ TEST_F(LibraryPages, AnEmptyLibraryMakesAndPlaysTheDemoTrack) {
     EXPECT_FALSE(has("welcome"));
     EXPECT_THAT(pageTexts(), IsSupersetOf({"1 tracks", "1 Hi-Res"}));
     EXPECT_TRUE(eventually([&] { return shownTexts(*window).contains(model().toastMessage().value()); }));
+    const QImage flat = screenshot(view("spectrum"));
     player.sink->pullSeconds(1);
+    EXPECT_TRUE(eventually([&] { return screenshot(view("spectrum")) != flat; }));
     EXPECT_GT(peakOf(player.sink->takeRecording()), 0.01);
-    EXPECT_TRUE(eventually([&] { return model().hasActiveLyrics(); }));
+    press("showLyrics");
+    ASSERT_TRUE(model().hasActiveLyrics());
+    EXPECT_THAT(pageTexts(), Contains(model().lyricsState.activeLyrics()->lines.front().text));
 }
 
 TEST_F(LibraryPages, TheWelcomePanelWaitsForTheStoredLibrary) {
@@ -216,6 +220,9 @@ TEST_F(LibraryPages, EveryPageFollowsTheLanguageAtBothWindowSizes) {
         {MusicSidebarDestination::queue, {"Up Next Queue", "Çalma Kuyruğu"}},
         {SmartPlaylistKind::mostPlayed, {"Most Played", "En Çok Dinlenenler"}},
         {Uuid(), {"Playlist", "Playlist"}},
+        {lyrics, {"Edit .lrc", ".lrc Düzenle"}},
+        {dacAndEQ, {"Refresh DACs", "DAC'ları Yenile"}},
+        {settings, {"Add Folder", "Klasör Ekle"}},
         {batchTagEditor, {"Write Tags to 1 Track(s)", "1 Parçaya Etiket Yaz"}},
         {duplicateFinder, {"Keep Best Quality", "En Kaliteliyi Koru"}},
     };
