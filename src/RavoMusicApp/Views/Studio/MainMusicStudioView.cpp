@@ -29,7 +29,7 @@ View identity(MusicStudioViewModel& model) {
         .showFeedbackButton = true};
     const auto tagline = text(
         "Hi-Res Audiophile Player · 10-Band EQ · Tag Studio", "Hi-Res Odyofil Oynatıcı · 10-Bant EQ · Etiket Stüdyosu");
-    return row({.spacing = 10}, RavoBrandMark{24, RavoBrandMarkStyle::currentApp()}.view(),
+    return row({.spacing = 10}, RavoBrandMark{24, RavoBrandMarkStyle::currentApp(), false}.view(),
         column({.spacing = 1},
             row({}, label("RavoMusic").font(16, Weight::Bold).color(textPrimary).idealWidth(), version.view()),
             label(tagline).font(11).color(textSecondary).lines(1)));
@@ -101,7 +101,7 @@ View mainMusicStudioView(MusicStudioViewModel& model, MenuSource mainMenu) {
             row({.spacing = 0}, sidebar.width(236), verticalDivider(borderSubtle), centerWorkspace(model).fill()),
             transportBarView(model)),
         ravoToastLayer([&] { return model.toastMessage(); }, [&] { return model.toastIsError(); }, 102,
-            RavoToastClicks::passThrough))
+            RavoToastClicks::stop))
         .sheet(state->showNewPlaylistAlert, [&model, state] { return newPlaylistAlert(model, state); })
         .keep(state);
 }

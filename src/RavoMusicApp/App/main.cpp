@@ -1,0 +1,71 @@
+#include "Platform/Base/Files.h"
+#include "Platform/Desktop/QuitSignals.h"
+#include "Platform/Desktop/SingleInstance.h"
+#include "RavoKit/Design/RavoProductPalette.h"
+#include "RavoMusicApp/App/RavoMusicAppDelegate.h"
+
+#include <QApplication>
+#include <QSocketNotifier>
+
+namespace ravo {
+namespace {
+
+constexpr auto identifier = "com.quenlo.ravomusic";
+
+/// Paths become file URLs, which keep their bytes and mean the same to a process in another folder.
+QStringList urlsFrom(std::span<char*> arguments) {
+    QStringList urls;
+    for (const QByteArray argument : arguments) {
+        const bool isUrl = argument.toLower().startsWith("ravomusic:") || FilePath::fromUrl(argument);
+        urls.append(isUrl ? argument.toPercentEncoding(":/?#[]@!$&'()*+,;=%") : absolutePath(FilePath(argument)).url());
+    }
+    return urls;
+}
+
+int runPlayer(SingleInstance& instance, const QStringList& urls) {
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setDesktopFileName(identifier);
+    QApplication::setWindowIcon(QIcon((Bundle::main().resourceDirectory() / "com.quenlo.ravomusic.png").text()));
+    ravoInstallTheme(RavoProductPalette::deepEmerald);
+
+    RavoMusicAppDelegate delegate;
+    instance.onLaunch = [&delegate](const QStringList& later) {
+        later.isEmpty() ? delegate.bringUpStudio() : delegate.open(later);
+    };
+    delegate.open(urls);
+    const int status = QApplication::exec();
+    instance.onLaunch = nullptr;
+    return status;
+}
+
+} // namespace
+} // namespace ravo
+
+int main(int argc, char** argv) {
+    using namespace ravo;
+    const QuitSignals quitSignals;
+    const QStringList urls = urlsFrom({argv + 1, argv + argc});
+
+    // Wayland lets a window neither place itself nor stay on top, and the mini bar needs both.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+    else if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    int programNameOnly = 1;
+    const QApplication application(programNameOnly, argv);
+    const auto signalListener = quitSignals.listen(RavoMusicAppDelegate::quit);
+
+    SingleInstance instance(identifier, MusicLibraryStore::defaultDirectory());
+    switch (instance.claimOrHandOver(urls)) {
+    case SingleInstance::Outcome::HandedOver:
+        return 0;
+    case SingleInstance::Outcome::Unreachable:
+        std::fputs("RavoMusic is already running, but cannot be reached on this session's bus.\n", stderr);
+        return 1;
+    case SingleInstance::Outcome::Claimed:
+        break;
+    }
+    const int status = runPlayer(instance, urls);
+    WorkQueue::shared().drain();
+    return status;
+}

@@ -1,0 +1,123 @@
+#include "support/running/RunningPlayer.h"
+
+#include "RavoKit/Suite/RavoSuiteTelemetryBus.h"
+
+#include <csignal>
+#include <random>
+
+namespace ravo {
+namespace {
+
+/// Empty if the tool fails, as these do while what they ask about is not there yet.
+QString answerOf(const QString& tool, const QStringList& arguments) try {
+    return QString::fromUtf8(runTool(tool, arguments)).trimmed();
+} catch (const Error&) {
+    return {};
+}
+
+QString windowID(const QString& title) {
+    return answerOf("xdotool", {"search", "--onlyvisible", "--name", title}).section(u'\n', 0, 0);
+}
+
+} // namespace
+
+RunningPlayer::RunningPlayer(const QStringList& arguments) {
+    m_process.setProcessChannelMode(QProcess::ForwardedChannels);
+    m_process.start(builtProgram("RavoMusic").text(), arguments);
+    EXPECT_TRUE(m_process.waitForStarted());
+}
+
+RunningPlayer::~RunningPlayer() {
+    if (m_process.state() != QProcess::NotRunning) {
+        EXPECT_EQ(endWith(SIGTERM), 0);
+    }
+}
+
+int RunningPlayer::awaitExit() {
+    EXPECT_TRUE(eventually([this] { return m_process.state() == QProcess::NotRunning; }, Seconds(60)));
+    return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
+}
+
+int RunningPlayer::endWith(int signalNumber) {
+    if (processID() > 0)
+        ::kill(pid_t(processID()), signalNumber);
+    return awaitExit();
+}
+
+QString RunningPlayer::nowPlaying() {
+    return answerOf("playerctl", {"--player=RavoMusic", "metadata", "--format", "{{status}} {{title}}"});
+}
+
+bool RunningPlayer::comesToPlay(const QString& statusAndTitle) {
+    return eventually([&] { return nowPlaying() == statusAndTitle; });
+}
+
+void RunningPlayer::awaitLibrary() const {
+    EXPECT_TRUE(eventually(
+        [this] {
+            const auto tiles = RavoSuiteTelemetryBus::shared().readLiveTiles(currentDate(), Seconds(3600));
+            return !tiles.empty() && tiles[0].senderPID == processID();
+        },
+        Seconds(120)));
+}
+
+bool DesktopWindow::isShown() const {
+    return !windowID(title).isEmpty();
+}
+
+void DesktopWindow::activate() const {
+    run("windowactivate", {"--sync"});
+}
+
+QRect DesktopWindow::frame() const {
+    EXPECT_TRUE(eventually([this] { return isShown(); })) << title.toStdString();
+    const QString facts = runTool("xwininfo", {"-id", windowID(title)});
+    const auto number = [&](const char* name) { return facts.section(name, 1).section(u'\n', 0, 0).toInt(); };
+    return {number("Absolute upper-left X:"), number("Absolute upper-left Y:"), number("Width:"), number("Height:")};
+}
+
+void DesktopWindow::run(const QString& command, const QStringList& arguments) const {
+    EXPECT_TRUE(eventually([this] { return isShown(); })) << title.toStdString();
+    const QStringList options = arguments.filter("--");
+    runTool(
+        "xdotool", QStringList{command} + options + QStringList{windowID(title)} + arguments.sliced(options.size()));
+}
+
+void DesktopWindow::click(QPoint position, int button, int count) const {
+    const QPoint point = frame().topLeft() + position;
+    runTool(
+        "xdotool", formatText("mousemove {} {} click --repeat {} {}", point.x(), point.y(), count, button).split(u' '));
+}
+
+void pressKeys(const QString& keys) {
+    runTool("xdotool", {"key", keys});
+}
+
+void storeLargeLibrary(int trackCount) {
+    std::mt19937 random(1);
+    MusicLibrarySnapshot library;
+    for (int number = 0; number < trackCount; ++number) {
+        const QString artist = formatText("Artist number {}", number / 50);
+        const QString album = formatText("The album numbered {}", number / 10);
+        const QString title = formatText("Song {:x} in a minor key", random());
+        const bool isFlac = number % 3 != 0;
+        library.tracks.append(makeTrack({.id = makeUuid(),
+            .url = MusicAppConfig::defaultMusicFolderPath() / artist / album / (title + (isFlac ? ".flac" : ".mp3")),
+            .title = title,
+            .artist = artist,
+            .album = album,
+            .genre = "Jazz",
+            .year = 1960 + number % 60,
+            .trackNumber = number % 10 + 1,
+            .duration = 240,
+            .sampleRate = number % 5 == 0 ? 96'000.0 : 44'100.0,
+            .bitDepth = 16,
+            .codec = isFlac ? AudioCodecKind::flac : AudioCodecKind::mp3,
+            .dateAdded = dateFromUnixTime(1'700'000'000 + number),
+            .playCount = number % 4,
+            .isFavorite = number % 20 == 0}));
+    }
+    MusicLibraryStore().saveLibrary(library);
+}
+
+} // namespace ravo

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "support/player/TestPlayer.h"
+
+#include <QProcess>
+#include <QRect>
+
+namespace ravo {
+
+/// The real player in a process of its own, seen and driven from outside as the desktop does.
+class RunningPlayer {
+public:
+    explicit RunningPlayer(const QStringList& arguments = {});
+    ~RunningPlayer();
+
+    qint64 processID() const { return m_process.processId(); }
+    /// Returns its exit status, or -1 if a signal ended it.
+    int awaitExit();
+    int endWith(int signalNumber);
+
+    /// "Playing A", as a media-control client sees it.
+    static QString nowPlaying();
+    static bool comesToPlay(const QString& statusAndTitle);
+    /// Waits until the library has loaded.
+    void awaitLibrary() const;
+
+private:
+    QProcess m_process;
+};
+
+/// One of the windows on the private display.
+struct DesktopWindow {
+    QString title;
+
+    bool isShown() const;
+    /// Waits for it, and gives it the keyboard.
+    void activate() const;
+    QRect frame() const;
+    void run(const QString& command, const QStringList& arguments = {}) const;
+    void click(QPoint position, int button = 1, int count = 1) const;
+};
+
+inline const DesktopWindow studioWindow{"by Quenlo"};
+inline const DesktopWindow miniBarWindow{"RavoMusic Mini Bar"};
+inline const DesktopWindow popoverWindow{"RavoMusic Mini Player"};
+
+void pressKeys(const QString& keys);
+
+/// Stores a library of made-up tracks, ten to an album and five albums to an artist, as the player would have.
+void storeLargeLibrary(int trackCount);
+
+} // namespace ravo

@@ -1,0 +1,105 @@
+#include "Platform/Base/Files.h"
+#include "RavoKit/Suite/RavoSuiteCommandBus.h"
+#include "RavoKit/Suite/RavoSuiteTelemetryBus.h"
+#include "support/running/RunningPlayer.h"
+
+#include <csignal>
+
+namespace ravo {
+namespace {
+
+const TestSound longSound = TestSound::sine(440, 0.1, 8000 * 120, {8000, 1});
+
+MusicLibrarySnapshot storedLibrary() {
+    return MusicLibraryStore().loadLibrary();
+}
+
+void scanTwoSongs() {
+    writeSong("A.flac", {}, longSound);
+    writeSong("B.flac", {}, longSound);
+    const RunningPlayer player;
+    ASSERT_TRUE(eventually([] { return storedLibrary().tracks.size() == 2; }));
+}
+
+TEST(Player, LaterLaunchesAndKeysActInTheFirstProcess) {
+    scanTwoSongs();
+    RunningPlayer player;
+    player.awaitLibrary();
+    EXPECT_EQ(RunningPlayer({storedLibrary().tracks[1]->url.text()}).awaitExit(), 0);
+    EXPECT_TRUE(RunningPlayer::comesToPlay("Playing B"));
+    EXPECT_EQ(RunningPlayer({"ravomusic://next"}).awaitExit(), 0);
+    EXPECT_TRUE(RunningPlayer::comesToPlay("Playing A"));
+
+    studioWindow.activate();
+    pressKeys("ctrl+Right");
+    EXPECT_TRUE(RunningPlayer::comesToPlay("Playing B"));
+    // Paused at its start, however slow the machine is, so that Previous does not restart the track.
+    runTool("playerctl", {"pause"});
+    runTool("playerctl", {"position", "0"});
+    pressKeys("ctrl+Left");
+    EXPECT_TRUE(RunningPlayer::comesToPlay("Playing A"));
+
+    pressKeys("ctrl+q");
+    EXPECT_EQ(player.awaitExit(), 0);
+    EXPECT_EQ(storedLibrary().tracks[0]->playCount, 2);
+}
+
+TEST(Player, SignalsAtTheWorstMomentsLoseNothing) {
+    constexpr int trackCount = 5000;
+    storeLargeLibrary(trackCount);
+    const FilePath folder = MusicLibraryStore::defaultDirectory();
+    {
+        RunningPlayer player;
+        ASSERT_TRUE(eventually([&] { return fileExists(folder / ".lock"); }));
+        EXPECT_EQ(player.endWith(SIGTERM), 0);
+    }
+    EXPECT_EQ(storedLibrary().tracks.size(), trackCount);
+
+    RunningPlayer player;
+    player.awaitLibrary();
+    const FileIdentity before = fileStatus(folder / "library.json")->identity;
+    ::kill(pid_t(player.processID()), SIGINT);
+    const auto isSaving = [&] {
+        return std::ranges::any_of(
+            listDirectory(folder), [](const FilePath& file) { return file.extension() == "tmp"; });
+    };
+    while (!isSaving() && fileStatus(folder / "library.json")->identity == before)
+        continue;
+    player.endWith(SIGKILL);
+    EXPECT_EQ(storedLibrary().tracks.size(), trackCount);
+}
+
+TEST(Player, ObeysTheSuiteAndReportsToItUntilItQuits) {
+    using enum RavoSuiteCommandKind;
+    const auto& telemetry = RavoSuiteTelemetryBus::shared();
+    const auto status = [&] {
+        return telemetry.readMusicStatus(currentDate(), Seconds(60)).value_or(RavoMusicLiveStatus());
+    };
+    const auto send = [](RavoSuiteCommandKind kind, std::optional<QString> payload = {}) {
+        EXPECT_TRUE(RavoSuiteCommandBus::shared().send(
+            {.kind = kind, .from = RavoSuiteApp::ravoDials, .to = RavoSuiteApp::ravoMusic, .payload = payload}));
+    };
+    scanTwoSongs();
+    RavoSuiteCommandBus::shared().enqueue(
+        {makeUuid(), currentDate(), RavoSuiteApp::ravoDials, RavoSuiteApp::ravoMusic, musicTogglePlayPause});
+    RunningPlayer player;
+    ASSERT_TRUE(eventually([&] { return status().isPlaying && status().title == "A"; }));
+    EXPECT_EQ(telemetry.readLiveTiles(currentDate(), Seconds(60)).at(0).symbolName, "waveform");
+
+    send(musicSetVolume, "0.25");
+    EXPECT_TRUE(eventually([&] { return status().volume == 0.25; }));
+    send(musicNextTrack);
+    EXPECT_TRUE(RunningPlayer::comesToPlay("Playing B"));
+    send(musicTogglePlayPause);
+    EXPECT_TRUE(eventually([&] { return !status().isPlaying; }));
+    runTool("playerctl", {"position", "0"});
+    send(musicPreviousTrack);
+    EXPECT_TRUE(eventually([&] { return status().title == "A"; }));
+
+    EXPECT_EQ(player.endWith(SIGTERM), 0);
+    EXPECT_FALSE(fileExists(telemetry.baseDirectory() / "ravomusic-live.json"));
+    EXPECT_TRUE(listDirectory(telemetry.baseDirectory() / "LiveTiles").empty());
+}
+
+} // namespace
+} // namespace ravo

@@ -1,0 +1,65 @@
+#include "support/running/RunningPlayer.h"
+
+namespace ravo {
+namespace {
+
+void dragMiniBarBy(QPoint distance) {
+    const QPoint grip = miniBarWindow.frame().topLeft() + QPoint(100, 4);
+    const QPoint start = miniBarWindow.frame().topLeft();
+    runTool("xdotool", formatText("mousemove {} {} mousedown 1", grip.x(), grip.y()).split(u' '));
+    EXPECT_TRUE(eventually([&] {
+        runTool("xdotool", formatText("mousemove_relative -- {} {}", distance.x(), distance.y()).split(u' '));
+        return miniBarWindow.frame().topLeft() != start;
+    }));
+    runTool("xdotool", {"mouseup", "1"});
+}
+
+TEST(PlayerWindows, TheMiniBarStandsInForTheStudioAndBothKeepTheirPlaces) {
+    const QRect studioFrame(90, 120, 1100, 700);
+    QRect miniBarFrame;
+    {
+        const RunningPlayer player;
+        EXPECT_EQ(studioWindow.frame().size(), QSize(1240, 790));
+        studioWindow.run("windowsize", {"1100", "700"});
+        studioWindow.run("windowmove", {"90", "120"});
+        ASSERT_TRUE(eventually([&] { return studioWindow.frame() == studioFrame; }));
+
+        studioWindow.activate();
+        pressKeys("ctrl+w");
+        EXPECT_EQ(miniBarWindow.frame(), QRect(598, 924, 404, 50));
+        dragMiniBarBy({-6, -6});
+        EXPECT_EQ(RunningPlayer().awaitExit(), 0);
+        ASSERT_TRUE(eventually([] { return studioWindow.isShown() && !miniBarWindow.isShown(); }));
+
+        studioWindow.activate();
+        pressKeys("ctrl+shift+m");
+        miniBarFrame = miniBarWindow.frame();
+        EXPECT_TRUE(eventually([] { return !studioWindow.isShown(); }));
+    }
+    const RunningPlayer player;
+    EXPECT_EQ(studioWindow.frame(), studioFrame);
+    studioWindow.activate();
+    pressKeys("ctrl+m");
+    EXPECT_EQ(miniBarWindow.frame(), miniBarFrame);
+    EXPECT_NE(miniBarFrame.x(), 598);
+}
+
+TEST(PlayerWindows, StartedInTheTrayItIsDrivenFromThere) {
+    MusicLibraryStore().saveConfig({.startInMenuBarOnly = true});
+    writeSong("A.flac", {}, TestSound::sine(440, 0.1, 8000 * 120, {8000, 1}));
+    const RunningPlayer player;
+    ASSERT_TRUE(eventually([] { return !MusicLibraryStore().loadLibrary().tracks.isEmpty(); }));
+    EXPECT_FALSE(studioWindow.isShown());
+
+    const DesktopWindow trayIcon{"^RavoMusic$"};
+    ASSERT_TRUE(eventually([&] { return trayIcon.frame().x() > 1000; }));
+    trayIcon.click({10, 10}, 2);
+    EXPECT_TRUE(RunningPlayer::comesToPlay("Playing A"));
+    trayIcon.click({10, 10});
+    ASSERT_TRUE(eventually([] { return popoverWindow.isShown(); }));
+    runTool("xdotool", {"mousemove", "300", "600", "click", "1"});
+    EXPECT_TRUE(eventually([] { return !popoverWindow.isShown(); }));
+}
+
+} // namespace
+} // namespace ravo
