@@ -67,6 +67,8 @@ protected:
     }
 
     void wheelEvent(QWheelEvent* event) override {
+        if (!m_options.takesWheel)
+            return event->ignore();
         m_wheelAngle += event->angleDelta().y() - event->angleDelta().x();
         const int notches = m_wheelAngle / QWheelEvent::DefaultDeltasPerStep;
         m_wheelAngle %= QWheelEvent::DefaultDeltasPerStep;

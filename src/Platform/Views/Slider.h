@@ -12,6 +12,8 @@ struct SliderOptions {
     /// How far an arrow key or a notch of the wheel moves it; 0 for one step, or else a twentieth of the range.
     double keyStep = 0;
     Qt::Orientation orientation = Qt::Horizontal;
+    /// Otherwise the wheel scrolls the page that the slider is on.
+    bool takesWheel = true;
     /// With the last value, when a drag, a key press or a turn of the wheel is over.
     std::function<void(double)> onCommit = {};
     /// Replaces the look. The range then spans the whole rectangle, with no room kept for a knob.

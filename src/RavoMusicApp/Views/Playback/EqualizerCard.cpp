@@ -12,7 +12,8 @@ View eqSliderColumn(const QString& name, const TwoWay<double>& gainDB, const Liv
     const SliderOptions options{.minimum = -EQConfiguration::maximumGainDB,
         .maximum = EQConfiguration::maximumGainDB,
         .step = 0.5,
-        .orientation = Qt::Vertical};
+        .orientation = Qt::Vertical,
+        .takesWheel = false};
     return column({.spacing = 6, .align = Align::Center},
         label([gainDB] { return formatText("{:+.1f}", gainDB.get()); })
             .font(Font::mono(9.5, Weight::Semibold))
