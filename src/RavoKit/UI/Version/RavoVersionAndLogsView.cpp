@@ -14,9 +14,10 @@ using namespace RavoGlassTokens;
 
 constexpr Font monoCaption = Fonts::caption.monospaced();
 
-View headerRow(const QString& appName, const Action& onClose) {
+View headerRow(const QString& appName, bool showSuiteMark, const Action& onClose) {
     const auto identity = resolveAppIdentity(appName);
-    const RavoBrandMark mark{24, identity ? RavoBrandMarkStyle::app(*identity) : RavoBrandMarkStyle::currentApp()};
+    const RavoBrandMark mark{
+        24, identity ? RavoBrandMarkStyle::app(*identity) : RavoBrandMarkStyle::currentApp(), showSuiteMark};
     const auto title = [appName] { return appName + " · " + ravoText("Version & Logs", "Sürüm & Loglar"); };
     return row({.spacing = 10}, mark.view(), label(title).font(16, Weight::Bold).color(white()), spacer(),
         iconButton("xmark.circle.fill", onClose)
@@ -101,7 +102,7 @@ View RavoVersionAndLogsView::view() const {
     if (!onClose)
         return scroll(cards().padding(18));
     return layers(RavoGroundBackground(palette),
-        scroll(column({.spacing = 16}, headerRow(appName, onClose), cards()).padding(18)));
+        scroll(column({.spacing = 16}, headerRow(appName, showSuiteMark, onClose), cards()).padding(18)));
 }
 
 } // namespace ravo

@@ -22,6 +22,8 @@ struct RavoVersionAndLogsView {
     std::vector<RavoReleaseLogRecord> fallbackReleases = {};
     /// With it, the view has a header and a background of its own.
     Action onClose = {};
+    /// Whether the header has the suite's mark beside the app's emblem.
+    bool showSuiteMark = true;
 };
 
 } // namespace ravo

@@ -13,7 +13,8 @@ View RavoVersionBadgeButton::view() const {
         .version = version,
         .logger = logger ? *logger : RavoAppLogger::shared(appName),
         .palette = palette,
-        .onClose = [isPresented] { isPresented->set(false); }};
+        .onClose = [isPresented] { isPresented->set(false); },
+        .showSuiteMark = showSuiteMark};
     const auto help = [detailed = version.detailedDisplay()] {
         return ravoFormat("Version {} — Click to view Release History & Logs",
             "Sürüm {} — Sürüm Geçmişi ve Logları görmek için tıklayın", detailed);

@@ -19,6 +19,8 @@ struct RavoVersionBadgeButton {
     bool showFeedbackButton = false;
     /// Whether Tab stops on the badge and on the feedback button.
     bool takesKeyboardFocus = false;
+    /// For the sheet's header.
+    bool showSuiteMark = true;
 };
 
 } // namespace ravo

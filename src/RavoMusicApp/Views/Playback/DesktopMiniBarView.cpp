@@ -11,11 +11,9 @@ using namespace RavoGlassTokens;
 
 constexpr double cornerRadius = 14;
 
-View dragSurface(Action onDoubleClick = {}) {
-    const View surface = box().dragsWindow(std::move(onDoubleClick));
-    Element* element = &surface.element();
-    element->setCursor(Qt::OpenHandCursor);
-    return surface;
+View withCursor(Qt::CursorShape shape, const View& view) {
+    view.element().setCursor(shape);
+    return view;
 }
 
 QString dragTooltip(const TrackPtr& track) {
@@ -36,7 +34,10 @@ View trackArea(MusicStudioViewModel& model, Action onExpand) {
         row({.spacing = 5}, icon("line.3.horizontal").font(8, Weight::Bold).color(faded(textMuted, 0.75)).width(8),
             currentArtwork(model, 30, 6), when(hasTrack(model), track, idle));
     return layers(content.color(textPrimary).lines(1).fillWidth().passesClicks(),
-        dragSurface(std::move(onExpand)).tooltip([&] { return dragTooltip(model.currentTrack()); }).id("trackArea"))
+        box()
+            .dragsWindow(std::move(onExpand))
+            .tooltip([&] { return dragTooltip(model.currentTrack()); })
+            .id("trackArea"))
         .size(140, 34);
 }
 
@@ -81,14 +82,14 @@ void drawBackdrop(QPainter& painter, const QRectF& rect) {
 View desktopMiniBarView(MusicStudioViewModel& model, Action onExpand, Action onClose) {
     const View spectrumPanel =
         layers(spectrum(model).size(44, 18)).padding(3, 2).background(black(0.3), 6).border(borderSubtle, 0.6);
-    const View controls = row({.spacing = 6}, trackArea(model, onExpand), transport(model), spectrumPanel,
-        volumeBar(model, true, false).width(72), windowButtons(onExpand, std::move(onClose)));
+    const View controls = row({.spacing = 6}, transport(model), spectrumPanel, volumeBar(model, true, false).width(72),
+        windowButtons(onExpand, std::move(onClose)));
     const View progress = compactProgressBarScrubberView(model.clockState, hasTrack(model), false, seekAction(model));
-    return layers(canvas(drawBackdrop),
-        column({.spacing = 2, .align = Align::Center}, controls.padding(Insets(8, 4, 8, 0)),
-            layers(progress).padding(Insets(12, 0, 12, 2))))
-        .size(404, 50)
-        .dragsWindow();
+    const View content = column({.spacing = 2, .align = Align::Center},
+        row({.spacing = 6}, trackArea(model, std::move(onExpand)), withCursor(Qt::ArrowCursor, controls))
+            .padding(Insets(8, 4, 8, 0)),
+        layers(withCursor(Qt::ArrowCursor, progress)).padding(Insets(12, 0, 12, 2)));
+    return withCursor(Qt::OpenHandCursor, layers(canvas(drawBackdrop), content).size(404, 50).dragsWindow());
 }
 
 } // namespace ravo

@@ -11,7 +11,7 @@ namespace {
 using namespace RavoGlassTokens;
 
 View header(MusicStudioViewModel& model) {
-    return row({}, RavoBrandMark{18, RavoBrandMarkStyle::currentApp()}.view(),
+    return row({}, RavoBrandMark{18, RavoBrandMarkStyle::currentApp(), false}.view(),
         label("RavoMusic").font(13.5, Weight::Bold), spacer(),
         when(hasTrack(model), [&] { return currentQualityBadge(model); }));
 }

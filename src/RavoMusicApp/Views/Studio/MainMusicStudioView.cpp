@@ -26,7 +26,9 @@ View identity(MusicStudioViewModel& model) {
         .version = RavoAppVersion::current(),
         .logger = &model.logger,
         .palette = playerPalette,
-        .showFeedbackButton = true};
+        .showFeedbackButton = true,
+        .takesKeyboardFocus = true,
+        .showSuiteMark = false};
     const auto tagline = text(
         "Hi-Res Audiophile Player · 10-Band EQ · Tag Studio", "Hi-Res Odyofil Oynatıcı · 10-Bant EQ · Etiket Stüdyosu");
     return row({.spacing = 10}, RavoBrandMark{24, RavoBrandMarkStyle::currentApp(), false}.view(),
