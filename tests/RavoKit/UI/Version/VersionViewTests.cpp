@@ -1,0 +1,92 @@
+#include "Platform/Base/Files.h"
+#include "Platform/Views/Clipboard.h"
+#include "RavoKit/Design/RavoDesign.h"
+#include "RavoKit/UI/Version/RavoVersionAndLogsView.h"
+#include "RavoKit/UI/Version/RavoVersionBadgeButton.h"
+#include "support/core/Testing.h"
+#include "support/loopback/RecordingBrowser.h"
+#include "support/views/ViewDriver.h"
+
+namespace ravo {
+namespace {
+
+using namespace testing;
+
+class VersionViews : public Test {
+protected:
+    void show(const View& view) { window = showView(view.fill(), {1000, 700}); }
+    void press(const QString& id) const { click(findView(*window, id)); }
+    std::vector<Element*> entries() const { return findViews(*window, "logEntry"); }
+
+    const RavoAppVersion version{"2.3.4", "234"};
+    TemporaryFolder folder;
+    RavoAppLogger logger{"Sample", folder.path()};
+    std::unique_ptr<Surface> window;
+};
+
+TEST_F(VersionViews, TheLogIsFilteredCopiedAndCleared) {
+    logger.warn("Oldest", "disk");
+    for (int number = 0; number < 130; ++number)
+        logger.info(QString::number(number), "scan");
+    show(RavoVersionAndLogsView{"Sample", version, logger, RavoProductPalette::deepEmerald}.view());
+    ASSERT_THAT(entries(), SizeIs(120));
+    EXPECT_THAT(shownTexts(*entries().front()), IsSupersetOf({"INFO", "[scan]", "129"}));
+
+    press("copyLog");
+    EXPECT_EQ(clipboardText().count(u'\n'), 130);
+    EXPECT_THAT(shownTexts(*window), Contains("Copied"));
+
+    click(findText(*window, "WARN+"));
+    logger.error("Newest", "disk");
+    EXPECT_THAT(entries(), SizeIs(1));
+    press("refreshLog");
+    EXPECT_THAT(entries(), SizeIs(2));
+
+    press("clearLog");
+    EXPECT_FALSE(fileExists(logger.currentLogFileURL()));
+    EXPECT_THAT(shownTexts(*window), Contains("No runtime log entries match the filter yet."));
+}
+
+TEST_F(VersionViews, FallbackReleasesShowOnlyForAnAppWithoutHistoryAndFollowTheLanguage) {
+    RavoReleaseLogRecord fallback;
+    fallback.summary = "First";
+    fallback.details = {"One", "Two"};
+    fallback.detailsI18n["tr"] = {"Bir"};
+
+    show(RavoVersionAndLogsView{"RavoMusic", version, logger, RavoProductPalette::deepEmerald, {fallback}}.view());
+    EXPECT_TRUE(hasView(*window, "release"));
+    EXPECT_THAT(shownTexts(*window), Not(Contains("First")));
+
+    show(RavoVersionAndLogsView{"Sample", version, logger, RavoProductPalette::deepEmerald, {fallback}}.view());
+    EXPECT_THAT(shownTexts(findView(*window, "release")), IsSupersetOf({"First", "• One", "• Two"}));
+    RavoLanguage::setCurrent(RavoLanguage::tr);
+    processEvents();
+    EXPECT_THAT(shownTexts(findView(*window, "release")), AllOf(Contains("• Bir"), Not(Contains("• One"))));
+}
+
+TEST_F(VersionViews, TheBadgeOpensAFreshSheetEachTimeAndItsNeighbourTheFeedbackPage) {
+    const RecordingBrowser browser;
+    logger.info("Started", "app");
+    show(RavoVersionBadgeButton{.appName = "Sample", .version = version, .logger = &logger, .showFeedbackButton = true}
+             .view());
+    EXPECT_THAT(shownTexts(*window), ElementsAre("v2.3.4"));
+    pressKey(Qt::Key_Tab);
+    pressKey(Qt::Key_Space);
+    EXPECT_FALSE(hasView(*window, "closeVersion"));
+
+    press("versionBadge");
+    click(findText(*window, "ERROR"));
+    EXPECT_THAT(entries(), IsEmpty());
+    pressKey(Qt::Key_Escape);
+    press("versionBadge");
+    EXPECT_THAT(entries(), SizeIs(1));
+    press("closeVersion");
+
+    press("feedback");
+    ASSERT_TRUE(eventually([&] { return !browser.opened().isEmpty(); }));
+    ASSERT_THAT(browser.opened(), SizeIs(1));
+    EXPECT_THAT(browser.opened().first().toStdString(), AllOf(HasSubstr("2.3.4"), HasSubstr("feature")));
+}
+
+} // namespace
+} // namespace ravo

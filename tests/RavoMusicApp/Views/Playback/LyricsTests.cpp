@@ -1,0 +1,99 @@
+#include "Platform/Base/ReplaceFile.h"
+#include "RavoMusicApp/Views/Playback/PlaybackTest.h"
+
+#include <QDir>
+
+namespace ravo {
+namespace {
+
+class Lyrics : public PlaybackTest {
+protected:
+    Lyrics() {
+        writeSong("Song.flac", {}, tone(70));
+        writeSong("Other.flac", {}, tone(2));
+    }
+
+    void openPage() {
+        open();
+        play("Song");
+        showPage(MusicSidebarDestination::lyrics);
+    }
+
+    QString draft() const { return typedText(view("lyricsText")); }
+};
+
+TEST_F(Lyrics, AClickSeeksAndTheActiveLineComesToTheMiddle) {
+    QString text = "[00:00.50]\n";
+    for (int second = 1; second < 60; ++second)
+        text += formatText("[00:{:02}.00]Line {}\n", second, second);
+    replaceFile(music("Song.lrc"), text.toUtf8());
+    openPage();
+    EXPECT_THAT(pageTexts(), IsSupersetOf({"00:00.50", "♪ ♪ ♪"}));
+
+    click(findText(*window, "Line 3"));
+    EXPECT_EQ(model().clockState.currentTime(), 3);
+
+    model().seek(40);
+    EXPECT_TRUE(eventually([&] {
+        if (!pageTexts().contains("Line 40"))
+            return false;
+        const Element& line = findText(*window, "Line 40");
+        return std::abs(line.mapTo(&view("lyrics"), line.rect().center()).y() - view("lyrics").height() / 2) < 6;
+    }));
+    keepScreenshots("lyrics");
+}
+
+TEST_F(Lyrics, TheEditorWritesASidecarThatShowsAtOnce) {
+    openPage();
+    keepScreenshots("no-lyrics");
+    model().seek(65.456);
+    press("createLyrics");
+    press("insertTimestamp");
+    EXPECT_EQ(draft(), "[ti:Song]\n[ar:Unknown Artist]\n[00:00.00]\n\n[01:05.46]");
+    keepScreenshots("lyrics-editor");
+
+    replaceText(view("lyricsText"), "[00:01.00]Typed");
+    press("saveLyrics");
+    EXPECT_EQ(tryReadUtf8File(music("Song.lrc")), "[00:01.00]Typed");
+    EXPECT_FALSE(has("lyricsText"));
+    EXPECT_THAT(pageTexts(), Contains("Typed"));
+
+    press("editLyrics");
+    replaceText(view("lyricsText"), "Abandoned");
+    press("cancelLyrics");
+    press("editLyrics");
+    EXPECT_EQ(draft().trimmed(), "[00:01.00]Typed");
+}
+
+TEST_F(Lyrics, TheEditorStaysWithItsTrackAndKeepsItsTextWhenSavingFails) {
+    openPage();
+    press("editLyrics");
+    EXPECT_EQ(draft(), "[00:00.00]First line…\n[00:05.00]Second line…");
+    replaceText(view("lyricsText"), "[00:01.00]Mine");
+    play("Other");
+
+    createDirectories(music("Song.lrc"));
+    press("saveLyrics");
+    EXPECT_EQ(draft(), "[00:01.00]Mine");
+    EXPECT_EQ(shownTexts(*view("lyricsText").parentWidget()).filter("Could not save .lrc file: ").size(), 1);
+    keepScreenshot(*window, "lyrics-error");
+
+    ASSERT_TRUE(QDir().rmdir(music("Song.lrc").text()));
+    press("saveLyrics");
+    EXPECT_EQ(tryReadUtf8File(music("Song.lrc")), "[00:01.00]Mine");
+    EXPECT_FALSE(fileExists(music("Other.lrc")));
+    EXPECT_FALSE(model().hasActiveLyrics());
+}
+
+TEST_F(Lyrics, ASidecarWithoutTimedLinesIsTheStartingText) {
+    replaceFile(music("Song.lrc"), "Plain words\nwithout times");
+    openPage();
+    for (const char* opener : {"createLyrics", "editLyrics"}) {
+        press(opener);
+        EXPECT_EQ(draft(), "Plain words\nwithout times");
+        pressKey(Qt::Key_Escape);
+    }
+}
+
+} // namespace
+} // namespace ravo
