@@ -28,7 +28,7 @@ TEST(PlayerWindows, TheMiniBarStandsInForTheStudioAndBothKeepTheirPlaces) {
         pressKeys("ctrl+w");
         EXPECT_EQ(miniBarWindow.frame(), QRect(598, 924, 404, 50));
         dragMiniBarBy({-6, -6});
-        EXPECT_EQ(RunningPlayer().awaitExit(), 0);
+        miniBarWindow.click({368, 22});
         ASSERT_TRUE(eventually([] { return studioWindow.isShown() && !miniBarWindow.isShown(); }));
 
         studioWindow.activate();
@@ -51,12 +51,14 @@ TEST(PlayerWindows, StartedInTheTrayItIsDrivenFromThere) {
     ASSERT_TRUE(eventually([] { return !MusicLibraryStore().loadLibrary().tracks.isEmpty(); }));
     EXPECT_FALSE(studioWindow.isShown());
 
-    const DesktopWindow trayIcon{"^RavoMusic$"};
-    ASSERT_TRUE(eventually([&] { return trayIcon.frame().x() > 1000; }));
-    trayIcon.click({10, 10}, 2);
+    // The icon docks at the right end of the tray.
+    const auto clickIcon = [](const char* button) { runTool("xdotool", {"mousemove", "1587", "14", "click", button}); };
+    ASSERT_TRUE(eventually([] { return runTool("xwininfo", {"-root", "-tree"}).contains("+0+0  +1577+1"); }));
+    clickIcon("2");
     EXPECT_TRUE(RunningPlayer::comesToPlay("Playing A"));
-    trayIcon.click({10, 10});
-    ASSERT_TRUE(eventually([] { return popoverWindow.isShown(); }));
+    clickIcon("1");
+    popoverWindow.click({popoverWindow.frame().width() / 2, 201});
+    EXPECT_TRUE(RunningPlayer::comesToPlay("Paused A"));
     runTool("xdotool", {"mousemove", "300", "600", "click", "1"});
     EXPECT_TRUE(eventually([] { return !popoverWindow.isShown(); }));
 }

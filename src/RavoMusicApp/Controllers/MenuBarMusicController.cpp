@@ -1,17 +1,27 @@
 #include "RavoMusicApp/Controllers/MenuBarMusicController.h"
 
 #include "Platform/Base/MainThread.h"
-#include "Platform/Views/Symbols.h"
+#include "Platform/Views/Draw.h"
+#include "RavoMusicApp/Views/Components/Accent.h"
 #include "RavoMusicApp/Views/Playback/MenuBarMusicPopoverView.h"
 
 namespace ravo {
 namespace {
 
+/// A tray does not tint its icons and may be light or dark, so the symbol brings its own ground.
 QIcon statusIcon(bool isPlaying) {
-    constexpr double sharpOnAnyPanel = 4;
-    const QColor color = isPlaying ? QColor::fromRgbF(0.28F, 0.90F, 0.76F) : QColor(0xB8, 0xC0, 0xC0);
-    QPixmap pixmap =
-        symbolPixmap(isPlaying ? "waveform" : "music.note.list", Font(13.5, Weight::Semibold), color, sharpOnAnyPanel);
+    constexpr double scale = 4;
+    const QRectF square(0, 0, 22, 22);
+    QPixmap pixmap((square.size() * scale).toSize());
+    pixmap.setDevicePixelRatio(scale);
+    pixmap.fill(Qt::transparent);
+    {
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        drawBox(painter, square, {.fill = groundStops(playerPalette).middle, .radius = 5});
+        const QColor color = isPlaying ? QColor::fromRgbF(0.28F, 0.90F, 0.76F) : white();
+        drawSymbol(painter, square, isPlaying ? "waveform" : "music.note.list", Font(13.5, Weight::Semibold), color);
+    }
     pixmap.setDevicePixelRatio(1);
     return pixmap;
 }

@@ -102,8 +102,8 @@ View mainMusicStudioView(MusicStudioViewModel& model, MenuSource mainMenu) {
         column({.spacing = 0}, headerBar(model, std::move(mainMenu)), divider(borderSubtle),
             row({.spacing = 0}, sidebar.width(236), verticalDivider(borderSubtle), centerWorkspace(model).fill()),
             transportBarView(model)),
-        ravoToastLayer([&] { return model.toastMessage(); }, [&] { return model.toastIsError(); }, 102,
-            RavoToastClicks::stop))
+        ravoToastLayer(
+            [&] { return model.toastMessage(); }, [&] { return model.toastIsError(); }, 102, RavoToastClicks::stop))
         .sheet(state->showNewPlaylistAlert, [&model, state] { return newPlaylistAlert(model, state); })
         .keep(state);
 }
