@@ -27,7 +27,10 @@ std::optional<FilePath> FilePath::fromUrl(QByteArrayView url) {
         const bool namesAnotherHost = start == "file:/" && rest.startsWith('/');
         if (namesAnotherHost)
             return std::nullopt;
-        return FilePath('/' + QByteArray::fromPercentEncoding(rest.toByteArray()));
+        // A library holds 100,000 of these, so none keeps room to grow.
+        QByteArray bytes = QByteArray::fromPercentEncoding(url.sliced(start.size() - 1).toByteArray());
+        bytes.squeeze();
+        return FilePath(bytes);
     }
     return std::nullopt;
 }
