@@ -127,9 +127,11 @@ FileJob renameFromTagsJob(FilenameTemplate nameTemplate) {
                 ++result.changedFiles;
                 result.newPaths.insert(track.url, renamed);
                 // The sidecar keeps its name, and from now on is found only by this link.
-                result.edits.push_back({track.id, [renamed, sidecar = findSidecarURL(track.url)](AudioTrack& record) {
+                const std::optional<FilePath> sidecar = findSidecarURL(track.url);
+                const bool needsLink = sidecar && !(track.lyricsPath && fileExists(*track.lyricsPath));
+                result.edits.push_back({track.id, [=, oldLink = track.lyricsPath](AudioTrack& record) {
                                             record.url = renamed;
-                                            if (!record.lyricsPath)
+                                            if (needsLink && record.lyricsPath == oldLink)
                                                 record.lyricsPath = sidecar;
                                         }});
             });

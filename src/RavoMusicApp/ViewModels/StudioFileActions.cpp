@@ -15,6 +15,17 @@ void followRenames(QList<UserPlaylist>& playlists, const QHash<FilePath, FilePat
     }
 }
 
+/// Removes the records of vanished files whose names have been given to others. Left in, they would share a path
+/// with the renamed tracks, and the next rescan might keep them in their place.
+std::vector<TrackEdit> displacedRecords(const TrackCatalog& catalog, const QHash<FilePath, FilePath>& newPaths) {
+    std::vector<TrackEdit> removals;
+    for (const FilePath& path : newPaths) {
+        if (const TrackPtr displaced = catalog.atPath(path); displaced && !newPaths.contains(path))
+            removals.push_back({displaced->id, nullptr});
+    }
+    return removals;
+}
+
 } // namespace
 
 void MusicStudioViewModel::applyBatchTagPatch(const BatchTagPatch& patch, const QSet<Uuid>& trackIDs) {
@@ -64,8 +75,10 @@ void MusicStudioViewModel::runTagJob(
 void MusicStudioViewModel::applyFileJobResult(const FileJobResult& result) {
     if (result.edits.empty())
         return;
-    if (!result.newPaths.isEmpty())
+    if (!result.newPaths.isEmpty()) {
         followRenames(m_playlists.edit(), result.newPaths);
+        editTracks(displacedRecords(m_catalog(), result.newPaths));
+    }
     editTracks(result.edits);
     rebuildLibraryIndex();
     scheduleLibrarySave(Save::Now);

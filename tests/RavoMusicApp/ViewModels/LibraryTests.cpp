@@ -166,6 +166,28 @@ TEST_F(Library, ARenameCutShortByQuittingLeavesRecordsAndPlaylistsOnRealFiles) {
     EXPECT_EQ(track("0")->lyricsPath, music / "0.lrc");
 }
 
+TEST_F(Library, ARenameGetsPastWhatVanishedFilesLeftInTheLibrary) {
+    const FilePath vanished = writeSong("Nina - a.flac", {"artist=Zed", "title=gone"});
+    writeSong("a.flac", {"artist=Nina"});
+    start().toggleFavorite(track("a")->id);
+    model->playTrack(track("a"));
+    const TemporaryFolder elsewhere;
+    const FilePath linked = elsewhere.write("linked.lrc", "[00:00.00]old");
+    answerPanelWith(linked);
+    model->attachLRCFileViaPanel();
+    File::openForAppending(music / "a.lrc").write("[00:00.00]la");
+    std::filesystem::remove(linked.c_str());
+    std::filesystem::remove(vanished.c_str());
+
+    model->renameFilesFromTags({track("a")->id}, FilenameTemplate::artistTitle);
+    settle();
+    EXPECT_THAT(titlesOf(model->tracks()), ElementsAre("a"));
+    rescan();
+    EXPECT_EQ(track("a")->url, vanished);
+    EXPECT_TRUE(track("a")->isFavorite);
+    EXPECT_EQ(track("a")->lyricsPath, music / "a.lrc");
+}
+
 TEST_F(Library, ADuplicateGoesToTheTrashOnlyWhileTheKeptCopyIsThere) {
     std::filesystem::copy_file(writeSong("a.flac").c_str(), (music / "copy.flac").c_str());
     start().scanForDuplicates();
