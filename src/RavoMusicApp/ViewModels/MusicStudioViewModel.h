@@ -168,6 +168,8 @@ public:
 
     bool hasActiveLyrics() const { return lyricsState.activeLyrics() && !lyricsState.activeLyrics()->lines.empty(); }
 
+    /// Reads the linked file, or else the sidecar. Any thread.
+    static std::optional<ParsedLyrics> storedLyrics(const AudioTrack& track);
     /// Writes the track's sidecar, whichever track is playing by now. False, with an error notice, if it could not.
     bool saveLyrics(const QString& text, TrackPtr track);
     void attachLRCFileViaPanel();

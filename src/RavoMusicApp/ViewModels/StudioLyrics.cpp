@@ -6,12 +6,14 @@
 
 namespace ravo {
 
+std::optional<ParsedLyrics> MusicStudioViewModel::storedLyrics(const AudioTrack& track) {
+    if (const auto linked = track.lyricsPath ? tryReadUtf8File(*track.lyricsPath) : std::nullopt)
+        return LyricsParserEngine::parse(*linked, track.lyricsPath);
+    return LyricsParserEngine::loadSidecar(track.url);
+}
+
 void MusicStudioViewModel::loadLyrics(const TrackPtr& track) {
-    const auto load = [track]() -> std::optional<ParsedLyrics> {
-        if (const auto linked = track->lyricsPath ? tryReadUtf8File(*track->lyricsPath) : std::nullopt)
-            return LyricsParserEngine::parse(*linked, track->lyricsPath);
-        return LyricsParserEngine::loadSidecar(track->url);
-    };
+    const auto load = [track] { return storedLyrics(*track); };
     m_lyricsLoadTask = Task::run(load, [this](std::optional<ParsedLyrics> lyrics) {
         lyricsState.setLyrics(std::move(lyrics), clockState.currentTime());
     });

@@ -32,9 +32,11 @@ void LyricsEditor::createLyrics() {
 
 void LyricsEditor::open(const QString& fallbackText) {
     m_track = m_model.currentTrack();
+    // The lyrics on show may still be the last track's, or older than the file.
+    const std::optional<ParsedLyrics> lyrics = MusicStudioViewModel::storedLyrics(*m_track);
     // A file without timed lines shows as no lyrics, but saving would replace it: start from its text.
-    m_draftLRCText.set(m_model.hasActiveLyrics() ? LyricsParserEngine::serialize(*m_model.lyricsState.activeLyrics())
-                                                 : storedText(*m_track).value_or(fallbackText));
+    m_draftLRCText.set(lyrics && !lyrics->lines.empty() ? LyricsParserEngine::serialize(*lyrics)
+                                                        : storedText(*m_track).value_or(fallbackText));
     m_saveError.set({});
     showEditorSheet.set(true);
 }

@@ -36,6 +36,14 @@ QString commonYear(const TrackList& tracks) {
     return year ? QString::number(*year) : QString();
 }
 
+/// Whether the two would fill the form alike. A play count or a favourite makes a new record, but no difference here.
+bool isSameTarget(const TrackPtr& left, const TrackPtr& right) {
+    const auto shown = [](const AudioTrack& track) {
+        return std::tie(track.id, track.title, track.artist, track.album, track.albumArtist, track.genre, track.year);
+    };
+    return left == right || shown(*left) == shown(*right);
+}
+
 } // namespace
 
 BatchTagFormState::BatchTagFormState(MusicStudioViewModel& model)
@@ -55,8 +63,8 @@ void BatchTagFormState::followTargets() {
     const bool isNewSelection = std::exchange(m_lastSelection, m_model.selectedTrackIDs()) != m_lastSelection;
 
     const UntrackedScope untracked;
-    // A new record of the same track, as after a play was counted, must not discard what has been typed.
-    const bool areSameTracks = std::ranges::equal(targets, m_targets(), {}, &AudioTrack::id, &AudioTrack::id);
+    // Tags that a rescan brought in count as a change, or Write would put the old ones back.
+    const bool areSameTracks = std::ranges::equal(targets, m_targets(), isSameTarget);
     m_targets.set(std::move(targets));
     if (hasJobEnded || isNewSelection || !areSameTracks)
         preloadFieldsFromTarget();

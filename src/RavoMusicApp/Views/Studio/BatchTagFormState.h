@@ -6,8 +6,8 @@
 
 namespace ravo {
 
-/// The tag editor's form and the tracks it was filled from. It is filled anew when they give way to other tracks and
-/// when a tag job ends, so what it holds is never written to a track it was not meant for. Main thread only.
+/// The tag editor's form and the tracks it was filled from. It is filled anew when they give way to other tracks or
+/// tags, and when a tag job ends, so what it holds is never written to a track it was not meant for. Main thread only.
 class BatchTagFormState {
 public:
     explicit BatchTagFormState(MusicStudioViewModel& model);

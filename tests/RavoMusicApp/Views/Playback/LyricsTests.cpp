@@ -85,6 +85,14 @@ TEST_F(Lyrics, TheEditorStaysWithItsTrackAndKeepsItsTextWhenSavingFails) {
     EXPECT_FALSE(model().hasActiveLyrics());
 }
 
+TEST_F(Lyrics, TheEditorStartsFromTheFileRatherThanFromWhatIsOnShow) {
+    replaceFile(music("Song.lrc"), "[00:01.00]On show");
+    openPage();
+    replaceFile(music("Song.lrc"), "[00:01.00]Newer");
+    press("editLyrics");
+    EXPECT_EQ(draft().trimmed(), "[00:01.00]Newer");
+}
+
 TEST_F(Lyrics, ASidecarWithoutTimedLinesIsTheStartingText) {
     replaceFile(music("Song.lrc"), "Plain words\nwithout times");
     openPage();

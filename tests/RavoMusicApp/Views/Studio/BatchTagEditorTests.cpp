@@ -2,6 +2,8 @@
 
 #include "Platform/Base/ReplaceFile.h"
 
+#include <filesystem>
+
 namespace ravo {
 namespace {
 
@@ -97,6 +99,18 @@ TEST_F(BatchTagEditor, ATrackChangeRefillsTheFormButANewRecordDoesNot) {
     EXPECT_THAT(probe(birch), IsSupersetOf({"title=Birch", "artist=Omar", "album=Dusk", "date=2001"}));
     EXPECT_EQ(field("album"), "Dusk");
     EXPECT_EQ(field("year"), "2001");
+}
+
+TEST_F(BatchTagEditor, TagsThatARescanFindsRefillTheForm) {
+    const FilePath amber = writeSong("Amber.flac", {"artist=Nina"});
+    openEditor();
+    AudioTagEditorEngine::writeMetadata({.title = "Amber", .artist = "Corrected Elsewhere"}, amber);
+    std::filesystem::last_write_time(
+        amber.c_str(), std::filesystem::last_write_time(amber.c_str()) + std::chrono::hours(1));
+    model().rescanLibrary();
+    settle();
+    press("writeTags");
+    EXPECT_THAT(probe(amber), Contains("artist=Corrected Elsewhere"));
 }
 
 TEST_F(BatchTagEditor, ExtractsTagsFromTheFileName) {
