@@ -72,6 +72,12 @@ std::vector<TrackPtr> outOfReach(const AudioFileWalk& walk, const QHash<FilePath
     return kept;
 }
 
+bool isUnchanged(const AudioTrack& known, const FoundFile& file) {
+    // The library stores dates in whole seconds.
+    return known.fileSizeBytes == file.status.size && known.fileModifiedAt
+        && std::chrono::abs(*known.fileModifiedAt - file.status.modifiedAt) < Seconds(1);
+}
+
 /// Bytes that order as the library does. Each collation key ends in its only zero, so they can be joined.
 QByteArray libraryOrderKey(const AudioTrack& track) {
     const auto number = std::uint64_t(track.trackNumber.value_or(missingTrackNumber)) ^ std::uint64_t{1} << 63;
@@ -132,15 +138,20 @@ TrackPtr MusicLibraryScanner::inspectTrack(const FilePath& path, const TrackPtr&
 }
 
 TrackPtr MusicLibraryScanner::recordOf(const FoundFile& file, const TrackPtr& known) const {
-    return known && isCurrent(*known, file) ? known : readTrack(file, known, *m_artworkCache);
-}
+    if (!known || !isUnchanged(*known, file))
+        return readTrack(file, known, *m_artworkCache);
+    const bool needsArtwork = known->hasEmbeddedArtwork && known->artworkCacheKey;
+    if (!needsArtwork || m_artworkCache->hasCachedFile(*known->artworkCacheKey))
+        return known;
 
-bool MusicLibraryScanner::isCurrent(const AudioTrack& known, const FoundFile& file) const {
-    // The library stores dates in whole seconds.
-    const bool isUnchanged = known.fileSizeBytes == file.status.size && known.fileModifiedAt
-        && std::chrono::abs(*known.fileModifiedAt - file.status.modifiedAt) < Seconds(1);
-    const bool needsArtwork = known.hasEmbeddedArtwork && known.artworkCacheKey;
-    return isUnchanged && (!needsArtwork || m_artworkCache->hasCachedFile(*known.artworkCacheKey));
+    // Only the cover is taken anew: the record may hold edits that its file's format could not take.
+    const TrackPtr reread = readTrack(file, known, *m_artworkCache);
+    if (!reread)
+        return nullptr;
+    AudioTrack track = *known;
+    track.hasEmbeddedArtwork = reread->hasEmbeddedArtwork;
+    track.artworkCacheKey = reread->artworkCacheKey;
+    return makeTrack(std::move(track));
 }
 
 } // namespace ravo

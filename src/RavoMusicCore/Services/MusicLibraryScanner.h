@@ -27,7 +27,6 @@ public:
 
 private:
     TrackPtr recordOf(const FoundFile& file, const TrackPtr& known) const;
-    bool isCurrent(const AudioTrack& known, const FoundFile& file) const;
 
     ArtworkDiskCache* m_artworkCache;
 };

@@ -140,8 +140,9 @@ TEST_F(Library, AnEditToAFormatThatIsNotWrittenOutlastsRescansAndFurtherEdits) {
     EXPECT_TRUE(model->toastIsError());
     EXPECT_EQ(track("b")->artist, "New");
 
-    model->applyBatchTagPatch({.genre = "Jazz"}, {track("a")->id});
+    model->applyBatchTagPatch({.genre = "Jazz", .artworkData = "a cover"}, {track("a")->id});
     settle();
+    ASSERT_GT(std::filesystem::remove_all(cachesDirectory().c_str()), 0);
     restart();
     rescan();
     EXPECT_EQ(track("a")->artist, "New");
