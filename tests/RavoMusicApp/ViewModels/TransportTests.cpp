@@ -17,13 +17,14 @@ struct Transport : testing::Test, TestPlayer {
     TestSound song(std::size_t index) const { return album.slice(index * songFrames, (index + 1) * songFrames); }
 
     /// Plays to the end of the queue and returns the songs that were heard, each one whole.
-    QString hearToEnd() {
+    QString hearToEnd(std::size_t songCount) {
         std::vector<float> samples;
         const auto hasEnded = [&] {
             sink->pull(2048);
             std::ranges::copy_if(
                 sink->takeRecording(), std::back_inserter(samples), [](float sample) { return sample != 0; });
-            return model->playbackState() == PlaybackState::stopped;
+            // The player also rests between two songs if the second could not be opened ahead in time.
+            return samples.size() >= songCount * 2 * songFrames && model->playbackState() == PlaybackState::stopped;
         };
         awaitSound();
         EXPECT_TRUE(eventually(hasEnded));
@@ -43,7 +44,7 @@ struct Transport : testing::Test, TestPlayer {
 
 TEST_F(Transport, AQueueWithARepeatedTrackPlaysThroughAndCountsEachPlay) {
     model->playTrack(track("A"), TrackList{track("A"), track("B"), track("A"), track("C")});
-    EXPECT_EQ(hearToEnd(), "ABAC");
+    EXPECT_EQ(hearToEnd(4), "ABAC");
     EXPECT_EQ(model->queueIndex(), 3);
     EXPECT_EQ(track("A")->playCount, 2);
 }
@@ -55,7 +56,7 @@ TEST_F(Transport, QueueChangesTakeEffectOnTheVeryNextTrack) {
     model->removeFromQueue(0);
     model->removeFromQueue(3);
     EXPECT_EQ(model->toastMessage(), "Queued next: C");
-    EXPECT_EQ(hearToEnd(), "ACB");
+    EXPECT_EQ(hearToEnd(3), "ACB");
 }
 
 TEST_F(Transport, SkippingWrapsForwardAlwaysAndBackwardOnlyWithRepeat) {

@@ -31,7 +31,12 @@ TEST_F(LibraryPages, AnEmptyLibraryMakesAndPlaysTheDemoTrack) {
     EXPECT_TRUE(eventually([&] { return shownTexts(*window).contains(model().toastMessage().value()); }));
     const QImage flat = screenshot(view("spectrum"));
     player.sink->pullSeconds(1);
-    EXPECT_TRUE(eventually([&] { return screenshot(view("spectrum")) != flat; }));
+    // The analyser takes one block for each frame's worth of the clock, so keep both going.
+    EXPECT_TRUE(eventually([&] {
+        player.clock.advance(Seconds(0.05));
+        player.sink->pull(2048);
+        return screenshot(view("spectrum")) != flat;
+    }));
     EXPECT_GT(peakOf(player.sink->takeRecording()), 0.01);
     press("showLyrics");
     ASSERT_TRUE(model().hasActiveLyrics());
