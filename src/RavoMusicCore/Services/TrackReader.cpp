@@ -14,6 +14,7 @@ constexpr int usualBitDepth = 16;
 struct FileContent {
     AudioStreamFacts stream{.sampleRate = 44'100, .channelCount = 2, .bitDepth = usualBitDepth};
     AudioTagMetadata tags;
+    bool wasRead = true;
 };
 
 /// What the headers of a FLAC or MP3 file state, which is far cheaper than setting up a decoder.
@@ -35,6 +36,7 @@ std::optional<FileContent> readContent(const FilePath& path) {
         content.tags = AudioTagEditorEngine::readMetadata(path, file);
         content.stream = statedStream(codec, file).value_or(content.stream);
     } catch (const FileError& error) {
+        content.wasRead = false;
         return error.code() == ENOENT ? std::nullopt : std::optional(content);
     }
     if (auto probed = content.stream.duration > 0 ? std::nullopt : probeAudioStream(path)) {
@@ -90,11 +92,14 @@ TrackPtr readTrack(const FoundFile& file, const TrackPtr& known, ArtworkDiskCach
     const std::optional<FileContent> content = readContent(file.path);
     if (!content)
         return nullptr;
+    if (known && !content->wasRead)
+        return known;
 
     AudioTrack track = known ? withUserDataOf(*known) : AudioTrack{.id = makeUuid(), .dateAdded = currentDate()};
     track.url = file.path;
     track.fileSizeBytes = file.status.size;
-    track.fileModifiedAt = file.status.modifiedAt;
+    if (content->wasRead) // Without the date, the next scan tries again.
+        track.fileModifiedAt = file.status.modifiedAt;
     setStream(track, content->stream);
     setTags(track, content->tags);
     track.artworkCacheKey = artworkCache.store(content->tags.artworkData.value_or(QByteArray()));

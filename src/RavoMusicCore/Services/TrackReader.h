@@ -7,7 +7,8 @@
 namespace ravo {
 
 /// A fresh record of a file, with the identity and the user's data of `known` if that is not null. What cannot be
-/// read gets a fallback; only a file that has vanished gives null. Any thread.
+/// read gets a fallback, but a known file that cannot be opened keeps its record. Only a file that has vanished gives
+/// null. Any thread.
 TrackPtr readTrack(const FoundFile& file, const TrackPtr& known, ArtworkDiskCache& artworkCache);
 
 } // namespace ravo

@@ -196,6 +196,22 @@ TEST_F(Scanner, KeepsTheRecordsOfWhatItCannotLookInto) {
     EXPECT_THAT(scan(known), IsEmpty());
 }
 
+TEST_F(Scanner, ReadsAFileThatCouldNotBeOpenedOnceItCanBe) {
+    const FilePath path = music / "name.mp3";
+    add("name.mp3");
+    AudioTagEditorEngine::writeMetadata({.title = "Tagged"}, path);
+    const TrackList known = scan();
+    runTool("touch", {"-d", "2001-01-01", path.text()});
+    dropPrivileges();
+    ::chmod(path.c_str(), 0);
+    EXPECT_EQ(scan(known), known);
+    const TrackList unread = scan();
+    EXPECT_THAT(titles(unread), ElementsAre("name"));
+
+    ::chmod(path.c_str(), 0600);
+    EXPECT_THAT(titles(scan(unread)), ElementsAre("Tagged"));
+}
+
 TEST_F(Scanner, ReportsOnTheCallingThreadAndLosesNothingWhenStopped) {
     for (int number = 100; number < 150; ++number)
         add(FilePath(QString::number(number) + ".mp3"));
