@@ -71,7 +71,9 @@ std::optional<Picture> decodePicture(const Frame& frame) {
 /// "(17)Rock" is Rock; a bare "(17)" stays as it is.
 QString withoutGenreNumber(const QString& text) {
     const qsizetype close = text.startsWith(u'(') ? text.indexOf(u')') : -1;
-    const QString name = text.sliced(close + 1).trimmed();
+    QString name = text.sliced(close + 1).trimmed();
+    if (close >= 0 && name.startsWith(u'/')) // The number was a value of its own.
+        name = name.sliced(1).trimmed();
     return name.isEmpty() ? text : name;
 }
 

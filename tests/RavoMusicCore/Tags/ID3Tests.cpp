@@ -26,6 +26,7 @@ TEST_F(ID3, ReadsFieldsByTheirRules) {
         {id3Frame(3, "TIT2", "\3\xFF") + id3Frame(3, "TALB", "\7\xE9"), {.album = "é"}},
         {text("TCON", "(17)Rock"), {.genre = "Rock"}},
         {text("TCON", "(17)"), {.genre = "(17)"}},
+        {text("TCON", bytes("(17)\0Rock")), {.genre = "Rock"}},
         {text("TCON", "Rock") + text("TCON", ""), {}},
         {text("TDRC", "2004-05-06T10:00") + text("TYER", "soon"), {.year = 2004}},
         {text("TRCK", "3/12") + text("TRCK", "x") + text("TPOS", "/12"), {.trackNumber = 3, .discNumber = 12}},
