@@ -3,6 +3,8 @@
 #include "Platform/Base/JsonCoding.h"
 #include "Platform/Base/Notification.h"
 
+#include <QLocale>
+
 namespace ravo {
 
 /// One of the interface languages, and the process-wide choice among them. Any thread.
@@ -39,6 +41,7 @@ public:
     QString displayName() const;
     QString shortCode() const;
     bool isRTL() const;
+    QLocale locale() const { return QLocale(rawValue()); }
     /// The close relative whose texts serve where this language has none.
     std::optional<RavoLanguage> fallbackParent() const;
 

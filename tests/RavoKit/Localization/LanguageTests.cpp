@@ -22,6 +22,7 @@ TEST(RavoLanguage, NamesAndOrder) {
     EXPECT_EQ(RavoLanguage(RavoLanguage::de).displayName(), "Deutsch (German)");
     EXPECT_EQ(RavoLanguage(RavoLanguage::en).displayName(), "English");
     EXPECT_EQ(RavoLanguage(RavoLanguage::zhHant).shortCode(), "ZH-TW");
+    EXPECT_EQ(RavoLanguage(RavoLanguage::zhHant).locale().script(), QLocale::TraditionalHanScript);
     EXPECT_EQ(RavoLanguage::sortedCases().at(4), RavoLanguage::zhHans);
 }
 
