@@ -76,10 +76,14 @@ RestartedSoundServer::~RestartedSoundServer() {
 }
 
 OutputRecorder::OutputRecorder(const QString& output, int sampleRate) {
+    // A pipe holds one large cycle at most, and the recorder drops the next while the test is busy elsewhere.
+    if (!m_recording.open())
+        throw Error("There is no file to record to.");
+    m_process.setStandardOutputFile(m_recording.fileName());
     m_process.start("pw-record",
         {"--target", output, "-P", "{ stream.capture.sink=true node.dont-reconnect=true }", "--rate",
             QString::number(sampleRate), "--channels", "2", "--format", "f32", "-"});
-    await("the recorder", [this] { return m_process.bytesAvailable() > 0; });
+    await("the recorder", [this] { return m_recording.size() > 0; });
 }
 
 OutputRecorder::~OutputRecorder() {
@@ -88,7 +92,7 @@ OutputRecorder::~OutputRecorder() {
 
 std::span<const float> OutputRecorder::heard() {
     constexpr qint64 sampleBytes = sizeof(float);
-    const QByteArray bytes = m_process.read(m_process.bytesAvailable() / sampleBytes * sampleBytes);
+    const QByteArray bytes = m_recording.read((m_recording.size() - m_recording.pos()) / sampleBytes * sampleBytes);
     for (qsizetype offset = 0; offset < bytes.size(); offset += sampleBytes) {
         float sample = 0;
         std::memcpy(&sample, bytes.constData() + offset, sizeof sample);

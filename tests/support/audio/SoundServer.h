@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QTemporaryFile>
 
 #include <span>
 #include <vector>
@@ -40,6 +41,7 @@ public:
     std::span<const float> heard();
 
 private:
+    QTemporaryFile m_recording;
     QProcess m_process;
     std::vector<float> m_samples;
 };
