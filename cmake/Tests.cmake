@@ -12,11 +12,12 @@ function(ravo_development_program name folder)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/${folder})
 endfunction()
 
-# ravo_test(<name> USES <libraries> [MAIN <library>] [DESKTOP <services>] [SOURCES <files>])
+# ravo_test(<name> [SERIAL] USES <libraries> [MAIN <library>] [DESKTOP <services>] [SOURCES <files>])
 # Every case runs in a process and a home folder of its own. DESKTOP names the services of scripts/with-desktop
 # that each case gets. MAIN replaces the entry point, which by default has no display.
+# SERIAL runs each of its tests with no other beside it.
 function(ravo_test name)
-    cmake_parse_arguments(ARG "" "MAIN" "USES;DESKTOP;SOURCES" ${ARGN})
+    cmake_parse_arguments(ARG "SERIAL" "MAIN" "USES;DESKTOP;SOURCES" ${ARGN})
     if(NOT ARG_SOURCES)
         ravo_folder_sources(ARG_SOURCES)
     endif()
@@ -31,7 +32,8 @@ function(ravo_test name)
         set_target_properties(${name} PROPERTIES
             CROSSCOMPILING_EMULATOR "${PROJECT_SOURCE_DIR}/scripts/with-desktop;--only;${services}")
     endif()
-    gtest_discover_tests(${name} TEST_PREFIX ${name}. DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES PROPERTIES TIMEOUT 300)
+    gtest_discover_tests(${name} TEST_PREFIX ${name}. DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES
+        PROPERTIES TIMEOUT 300 RUN_SERIAL ${ARG_SERIAL})
 endfunction()
 
 # ravo_fuzzer(<name> <libraries>): <name>.cpp defines LLVMFuzzerTestOneInput, and corpus/<name>/ holds its seeds.
