@@ -48,6 +48,8 @@ void MusicStudioViewModel::wirePlaybackEngine() {
     engine.onTrackFinished = [this](const TrackPtr&) { playNext(false); };
     engine.onGaplessTransitioned = [this](const TrackPtr& track) {
         m_queue.edit().advanceTo(track->id, config().repeatMode);
+        // The engine reports the new times only afterwards, too late for the tile that names the new track.
+        clockState.reset(track->duration);
         makeCurrent(track);
     };
     engine.onNextTrackProvider = [this] { return peekNextQueuedTrack(); };

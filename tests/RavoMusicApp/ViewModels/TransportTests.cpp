@@ -1,4 +1,5 @@
 #include "RavoKit/Suite/RavoSuiteCommandEnvelope.h"
+#include "RavoKit/Suite/RavoSuiteTelemetryBus.h"
 #include "support/player/TestPlayer.h"
 
 namespace ravo {
@@ -101,6 +102,24 @@ TEST_F(Transport, OnlyAWholeFiniteVolumeIsTakenFromAnotherApp) {
         model->handleSuiteCommand({.kind = RavoSuiteCommandKind::musicSetVolume, .payload = payload});
         EXPECT_EQ(model->config().volume, volume) << payload.toStdString();
     }
+}
+
+TEST_F(Transport, OtherAppsSeeTheNewTracksOwnTimesAfterAGaplessJoin) {
+    const auto status = [&] {
+        return RavoSuiteTelemetryBus::shared()
+            .readMusicStatus(clock.now(), Seconds(60))
+            .value_or(RavoMusicLiveStatus());
+    };
+    model->playTrack(track("A"), TrackList{track("A"), track("B")});
+    awaitSound();
+    model->clockState.update(99, 100);
+    ASSERT_TRUE(eventually([&] {
+        sink->pull(512);
+        return model->currentTrack()->title == "B";
+    }));
+    ASSERT_TRUE(eventually([&] { return status().title == "B"; }));
+    EXPECT_LT(status().elapsedSeconds, 1);
+    EXPECT_NEAR(status().durationSeconds, track("B")->duration, 0.001);
 }
 
 TEST_F(Transport, LyricsAreSavedToTheTrackTheyWereWrittenFor) {
