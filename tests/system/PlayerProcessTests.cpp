@@ -1,4 +1,5 @@
 #include "Platform/Base/Files.h"
+#include "Platform/Desktop/Broadcast.h"
 #include "RavoKit/Suite/RavoSuiteCommandBus.h"
 #include "RavoKit/Suite/RavoSuiteTelemetryBus.h"
 #include "support/running/RunningPlayer.h"
@@ -86,8 +87,21 @@ TEST(Player, ObeysTheSuiteAndReportsToItUntilItQuits) {
     ASSERT_TRUE(eventually([&] { return status().isPlaying && status().title == "A"; }));
     EXPECT_EQ(telemetry.readLiveTiles(currentDate(), Seconds(60)).at(0).symbolName, "waveform");
 
+    const auto skip = [](double age, RavoSuiteApp target) {
+        return encodeJson(RavoSuiteCommandEnvelope{
+            makeUuid(), currentDate() - Seconds(age), RavoSuiteApp::ravoDials, target, musicNextTrack});
+    };
+    const SuiteFolder suite(std::nullopt);
+    const FilePath slot("Commands/ravomusic-cmd.json");
+    for (const QByteArray& badCommand : {skip(30, RavoSuiteApp::ravoMusic), skip(0, RavoSuiteApp::ravoFader),
+             skip(0, RavoSuiteApp::ravoMusic).chopped(1)}) {
+        ASSERT_TRUE(suite.write(slot, badCommand));
+        postBroadcast(RavoSuiteCommandBus::notificationName(RavoSuiteApp::ravoMusic));
+        EXPECT_TRUE(eventually([&] { return !fileExists(suite.path() / slot); }));
+    }
     send(musicSetVolume, "0.25");
     EXPECT_TRUE(eventually([&] { return status().volume == 0.25; }));
+    EXPECT_EQ(status().title, "A");
     send(musicNextTrack);
     EXPECT_TRUE(RunningPlayer::comesToPlay("Playing B"));
     send(musicTogglePlayPause);
