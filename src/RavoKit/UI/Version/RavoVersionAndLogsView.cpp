@@ -1,8 +1,8 @@
 #include "RavoKit/UI/Version/RavoVersionAndLogsView.h"
 
+#include "RavoKit/Design/RavoAtmosphericBackdrop.h"
 #include "RavoKit/Design/RavoBrandMark.h"
 #include "RavoKit/Design/RavoDesign.h"
-#include "RavoKit/Design/RavoGroundBackground.h"
 #include "RavoKit/Design/RavoVersionBadge.h"
 #include "RavoKit/UI/Feedback/RavoFeedbackButton.h"
 #include "RavoKit/UI/Version/RuntimeLogsCard.h"
@@ -101,7 +101,7 @@ View RavoVersionAndLogsView::cards() const {
 View RavoVersionAndLogsView::view() const {
     if (!onClose)
         return scroll(cards().padding(18));
-    return layers(RavoGroundBackground(palette),
+    return layers(RavoGroundBackground(RavoBackdropConfiguration{palette}),
         scroll(column({.spacing = 16}, headerRow(appName, showSuiteMark, onClose), cards()).padding(18)));
 }
 
