@@ -108,6 +108,9 @@ public:
     }
 
 protected:
+    Extent contentWidths() const override { return Extent::atLeast(0); }
+    Extent contentHeights(int) const override { return Extent::atLeast(0); }
+
     // Painting starts the motion, since a window that comes back into sight is always painted.
     void paintContent(QPainter& painter, const QRect& content) override {
         const QSize size = (content.size() / frameReduction).expandedTo({1, 1});
@@ -157,7 +160,7 @@ private:
 } // namespace
 
 View RavoGroundBackground(Live<RavoBackdropConfiguration> configuration, Clock& clock) {
-    return View(new Backdrop(configuration, clock)).fill().passesClicks();
+    return View(new Backdrop(configuration, clock)).passesClicks();
 }
 
 } // namespace ravo

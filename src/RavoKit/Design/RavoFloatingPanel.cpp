@@ -26,7 +26,7 @@ bool RavoFloatingPanel::event(QEvent* event) {
     // The window is mapped only after this event.
     if (event->type() == QEvent::Show)
         QTimer::singleShot(0, this, [this] { showOnAllDesktops(*this); });
-    if (event->type() == QEvent::WindowDeactivate && isVisible() && onResignedKey)
+    if (event->type() == QEvent::WindowDeactivate && !isHidden() && onResignedKey)
         callGuarded(onResignedKey);
     return Surface::event(event);
 }

@@ -147,6 +147,9 @@ bool RavoDraggableFloatingPanel::endDrag(const QMouseEvent& release) {
         return false;
     // A button that saw the press has to let go without acting.
     const QPointF farAway(-10000, -10000);
+    QMouseEvent leave(
+        QEvent::MouseMove, farAway, mapToGlobal(farAway), Qt::NoButton, Qt::LeftButton, release.modifiers());
+    QCoreApplication::sendEvent(windowHandle(), &leave);
     QMouseEvent elsewhere(
         release.type(), farAway, mapToGlobal(farAway), release.button(), release.buttons(), release.modifiers());
     QCoreApplication::sendEvent(windowHandle(), &elsewhere);

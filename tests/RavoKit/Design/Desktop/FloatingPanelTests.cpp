@@ -60,8 +60,9 @@ TEST(FloatingPanel, ADragMovesItWithoutPressingTheButtonBeneath) {
     releaseMouse(pressAndMove("go", 3));
     releaseMouse(pressAndMove("field", 50));
     EXPECT_TRUE(reports.isEmpty());
+    const int startX = panel.x();
     releaseMouse(pressAndMove("go", 50));
-    EXPECT_TRUE(eventually([&] { return panel.x() == 350; }));
+    EXPECT_TRUE(eventually([&] { return panel.x() == startX + 50; })) << startX << " to " << panel.x();
     EXPECT_EQ(clicks, 1);
 
     Element& held = pressAndMove("go", 50);
