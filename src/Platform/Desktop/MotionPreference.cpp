@@ -33,6 +33,8 @@ class MotionWatcher : public QObject {
 
 public:
     MotionWatcher() : QObject(QCoreApplication::instance()) {
+        // Slots are matched by the names of their parameter types.
+        qRegisterMetaType<QDBusVariant>();
         listen(settings, "SettingChanged", SLOT(settingChanged(QString, QString, QDBusVariant)));
         QDBusConnection::sessionBus().connect(
             {}, portalPath, properties, "PropertiesChanged", this, SLOT(propertiesChanged(QString, QVariantMap)));

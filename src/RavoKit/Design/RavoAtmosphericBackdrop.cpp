@@ -111,14 +111,27 @@ protected:
     Extent contentWidths() const override { return Extent::atLeast(0); }
     Extent contentHeights(int) const override { return Extent::atLeast(0); }
 
-    // Painting starts the motion, since a window that comes back into sight is always painted.
+    bool event(QEvent* event) override {
+        if (QWindow* handle = window()->windowHandle(); handle && event->type() == QEvent::Show)
+            handle->installEventFilter(this);
+        return Element::event(event);
+    }
+
+    // A window that comes back into sight may be shown from its buffer, without being painted.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose)
+            update();
+        return Element::eventFilter(watched, event);
+    }
+
+    // Painting starts the motion, so a change of the desktop's preference, which is tracked, does too.
     void paintContent(QPainter& painter, const QRect& content) override {
         const QSize size = (content.size() / frameReduction).expandedTo({1, 1});
         if (!m_scene || m_scene->size() != size) {
             m_scene.emplace(m_config, size);
             m_frame = {};
         }
-        if (!m_frames.isActive() && shouldRunMotion()) {
+        if (shouldRunMotion() && !m_frames.isActive()) {
             m_start = m_clock.monotonic();
             m_frames.startRepeating(frameInterval, [this] { advance(); });
             m_frame = {};

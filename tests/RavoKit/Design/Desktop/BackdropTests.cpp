@@ -41,7 +41,7 @@ TEST(Backdrop, DriftsOnlyWhileItIsSeenAndMotionIsWelcome) {
             {"--type=signal", "/org/freedesktop/portal/desktop", "org.freedesktop.portal.Settings.SettingChanged",
                 "string:org.gnome.desktop.interface", "string:enable-animations",
                 animates ? "variant:boolean:true" : "variant:boolean:false"});
-        ASSERT_TRUE(becomesMoving(animates));
+        ASSERT_TRUE(becomesMoving(animates)) << animates;
     }
 
     config.edit().motion = RavoBackgroundMotion::still;
