@@ -3,6 +3,7 @@
 #include "Platform/Audio/AudioSink.h"
 
 #include <mutex>
+#include <thread>
 
 namespace ravo {
 
@@ -23,6 +24,19 @@ void initializeLibrary() {
 std::mutex& setUpMutex() {
     static std::mutex mutex;
     return mutex;
+}
+
+/// A context that is destroyed just as its data thread begins can miss that thread and wait for it for ever. Until
+/// the thread runs, a call meant for it is made on the caller's.
+void awaitDataThread(pw_context* context) {
+    const auto noteThread = [](spa_loop*, bool, std::uint32_t, const void*, std::size_t, void* thread) {
+        *static_cast<std::thread::id*>(thread) = std::this_thread::get_id();
+        return 0;
+    };
+    for (auto thread = std::this_thread::get_id(); thread == std::this_thread::get_id(); std::this_thread::yield()) {
+        if (pw_data_loop_invoke(pw_context_get_data_loop(context), noteThread, 0, nullptr, 0, true, &thread) < 0)
+            return;
+    }
 }
 
 } // namespace
@@ -59,8 +73,10 @@ PipeWireConnection::PipeWireConnection(Purpose purpose) {
             purpose == Purpose::playback ? pw_properties_new(PW_KEY_CONFIG_NAME, "client-rt.conf", nullptr) : nullptr;
         m_context.reset(pw_context_new(pw_thread_loop_get_loop(m_loop.get()), properties, 0));
     }
-    if (m_context)
+    if (m_context) {
+        awaitDataThread(m_context.get());
         m_core.reset(pw_context_connect(m_context.get(), nullptr, 0));
+    }
     if (m_core)
         pw_core_add_listener(m_core.get(), &m_coreListener, &coreEvents, this);
 

@@ -5,6 +5,11 @@
 
 #include <QProcess>
 
+// libsecret keeps a few bytes for good after a search that finds a locked item.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:g_malloc0\n";
+}
+
 namespace ravo {
 namespace {
 
