@@ -419,7 +419,9 @@ void drawRavoAppraiser(const EmblemPen& p) {
     p.box({23.5, 27.5, 45, 28}, 3.5, p.cut(0.92));
     p.line({{28, 42}, {35, 42}, {39, 34}, {45, 49}, {49, 42}, {56, 42}}, p.primary, 3.2);
     p.bar({14, 63, 50, 5.8}, p.mid);
-    p.haloedBox({56.5, 42.5, 24, 37}, 6.5, p.accent, 2.5);
+    if (p.tone.isWhiteGlass)
+        p.box({54, 40, 29, 42}, 8, p.cut());
+    p.box({56.5, 42.5, 24, 37}, 6.5, p.accent);
     p.bar({65, 46.5, 7, 2.2}, p.cut(0.75));
     p.line({{62.5, 62.5}, {67, 67.2}, {75.2, 57.5}}, p.cut(), 3.8);
 }
