@@ -41,14 +41,18 @@ QString trimmedSlashes(QString text) {
     return text;
 }
 
-QString resolveBaseUrl(
-    const QString& override, const char* variable, const QString& defaultsKey, const QString& builtIn) {
+QString resolveUrl(const QString& override, const char* variable, const QString& defaultsKey, const QString& builtIn) {
     const QString stored = UserDefaults::standard().value(defaultsKey).text().value_or("");
     for (const QString& candidate : {override, qEnvironmentVariable(variable), stored}) {
         if (!candidate.trimmed().isEmpty())
-            return trimmedSlashes(candidate.trimmed());
+            return candidate.trimmed();
     }
     return builtIn;
+}
+
+QString resolveBaseUrl(
+    const QString& override, const char* variable, const QString& defaultsKey, const QString& builtIn) {
+    return trimmedSlashes(resolveUrl(override, variable, defaultsKey, builtIn));
 }
 
 } // namespace ravo

@@ -24,8 +24,11 @@ bool isSameOrigin(const QUrl& left, const QUrl& right);
 /// Without "/" at either end, so that a path can follow.
 QString trimmedSlashes(QString text);
 
-/// A service's base address: the first that is not blank of the caller's, the environment variable's and the user
+/// A service's address: the first that is not blank of the caller's, the environment variable's and the user
 /// default's, or else the built-in one.
+QString resolveUrl(const QString& override, const char* variable, const QString& defaultsKey, const QString& builtIn);
+
+/// The same for an address that paths are appended to.
 QString resolveBaseUrl(
     const QString& override, const char* variable, const QString& defaultsKey, const QString& builtIn);
 
