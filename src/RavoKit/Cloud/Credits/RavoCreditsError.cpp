@@ -1,22 +1,8 @@
 #include "RavoKit/Cloud/Credits/RavoCreditsError.h"
 
-#include "RavoKit/Cloud/Credits/RavoCreditsAccountManager.h"
-#include "RavoKit/Cloud/Credits/RavoDistributionChannel.h"
-
-#include <QUrl>
+#include "RavoKit/Cloud/Credits/PortalWording.h"
 
 namespace ravo {
-namespace {
-
-bool mayNamePortal() {
-    return allowsExternalPortalManagementLinks(currentDistributionChannel());
-}
-
-QString portalHost() {
-    return QUrl(RavoCreditsAccountManager::defaultPortalURL()).host();
-}
-
-} // namespace
 
 RavoCreditsError RavoCreditsError::insufficientCredits(std::optional<std::int64_t> availableMicros) {
     const QString description = mayNamePortal()
