@@ -90,6 +90,8 @@ TEST(CatalogAddress, ComesFromTheFirstSettingThatIsNotBlank) {
     qputenv("QUENLO_AI_MODELS_URL", "variable");
     EXPECT_EQ(Registry::resolvedCatalogURL(), "variable");
     EXPECT_EQ(Registry::resolvedCatalogURL("own"), "own");
+    qunsetenv("QUENLO_AI_MODELS_URL");
+    UserDefaults::standard().remove(Registry::catalogURLDefaultsKey);
 }
 
 struct ModelRegistry : testing::Test {

@@ -5,9 +5,8 @@
 namespace ravo {
 namespace {
 
-const QString missingKey = errorDescription(RavoAIClientError::missingAPIKey());
-
 struct AIClient : ChatFixture {
+    const QString missingKey = errorDescription(RavoAIClientError::missingAPIKey());
     /// Pieces, balances and endings, in the order in which they were reported.
     QStringList events;
     RavoAIClient client{HttpClient(clock), account,
