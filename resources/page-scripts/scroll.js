@@ -1,7 +1,10 @@
 // Arguments: direction, amount.
 
+const containerSelector = '[data-testid="conversation-panel-messages"], .MessageList, [role="main"], main';
+
 function canScroll(element) {
-  return element.scrollHeight > element.clientHeight && !["visible", "clip"].includes(getComputedStyle(element).overflowY);
+  const { overflowY } = getComputedStyle(element);
+  return element.scrollHeight > element.clientHeight && overflowY !== "visible" && overflowY !== "clip";
 }
 
 function destination(scroller) {
@@ -11,7 +14,7 @@ function destination(scroller) {
 }
 
 function run() {
-  const containers = document.querySelectorAll('[data-testid="conversation-panel-messages"], .MessageList, [role="main"], main');
+  const containers = document.querySelectorAll(containerSelector);
   const scroller = [...containers].find(canScroll) || document.scrollingElement || document.documentElement;
   if (!scroller) return { ok: false, error: "No scrollable container" };
 

@@ -52,9 +52,8 @@ function shownValue(element) {
 function elementLine(reference, element, label) {
   const value = shownValue(element);
   const isDisabled = element.disabled || element.getAttribute("aria-disabled") === "true";
-  return [reference, `[${kindOf(element)}]`, label && `"${label}"`, value && `val="${value}"`, isDisabled && "(disabled)"]
-    .filter(Boolean)
-    .join(" ");
+  const details = [label && `"${label}"`, value && `val="${value}"`, isDisabled && "(disabled)"];
+  return [reference, `[${kindOf(element)}]`, ...details.filter(Boolean)].join(" ");
 }
 
 function listElements() {
@@ -88,7 +87,8 @@ function difference(current, previous) {
 
 function whole({ elements, lines }) {
   const text = lines.join("\n");
-  return { isDiff: false, elements, text: text.length > maxTextChars ? head(text, maxTextChars) + "\n…[truncated]" : text };
+  const shown = text.length > maxTextChars ? head(text, maxTextChars) + "\n…[truncated]" : text;
+  return { isDiff: false, elements, text: shown };
 }
 
 function run() {
