@@ -9,6 +9,14 @@
 namespace ravo {
 namespace {
 
+/// Runs before any constant is made, since one that holds a visible text would open the user defaults.
+[[gnu::constructor(101)]] void hideRealHome() {
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+        unsetenv(name);
+    if (!std::getenv("RAVO_PRIVATE_DESKTOP"))
+        setenv("HOME", "/dev/null", 1);
+}
+
 class CleanSlate : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
         if (!RavoLanguage::isFollowingSystem())
@@ -30,8 +38,7 @@ void failOnUnhandledError(QtMsgType type, const QMessageLogContext&, const QStri
 TestProcess::TestProcess(int& argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     qputenv("LC_ALL", "C.UTF-8");
-    for (const char* name : {"LANGUAGE", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME",
-             "http_proxy", "https_proxy", "all_proxy"})
+    for (const char* name : {"LANGUAGE", "http_proxy", "https_proxy", "all_proxy"})
         qunsetenv(name);
 
     if (!qEnvironmentVariableIsSet("RAVO_PRIVATE_DESKTOP")) {
