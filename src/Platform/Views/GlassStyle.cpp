@@ -1,9 +1,9 @@
 #include "Platform/Views/GlassStyle.h"
 
-#include "Platform/Views/Compositor.h"
 #include "Platform/Views/Draw.h"
 #include "Platform/Views/Symbols.h"
 #include "Platform/Views/Theme.h"
+#include "Platform/Views/WindowManager.h"
 
 #include <QMenu>
 #include <QScrollBar>

@@ -1,10 +1,10 @@
 #include "Platform/Views/Surface.h"
 
-#include "Platform/Views/Compositor.h"
 #include "Platform/Views/Containers.h"
 #include "Platform/Views/ResizeEdges.h"
 #include "Platform/Views/Scroller.h"
 #include "Platform/Views/Theme.h"
+#include "Platform/Views/WindowManager.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>

@@ -8,7 +8,9 @@
 #include <xcb/xcb.h>
 
 #include <array>
+#include <cstdlib>
 #include <span>
+#include <string>
 
 namespace ravo {
 namespace {
@@ -20,6 +22,15 @@ xcb_connection_t* connection() {
 
 xcb_window_t rootWindow() {
     return xcb_setup_roots_iterator(xcb_get_setup(connection())).data->root;
+}
+
+int defaultScreen() {
+    char* host = nullptr;
+    int display = 0;
+    int screen = 0;
+    xcb_parse_display(nullptr, &host, &display, &screen);
+    std::free(host);
+    return screen;
 }
 
 xcb_atom_t atom(std::string_view name) {
@@ -38,6 +49,15 @@ void ask(WId window, std::string_view request, std::array<std::uint32_t, 2> valu
 }
 
 } // namespace
+
+bool hasCompositor() {
+    if (!connection())
+        return true;
+    // An X11 compositor announces itself by owning this selection.
+    const auto request = xcb_get_selection_owner(connection(), atom("_NET_WM_CM_S" + std::to_string(defaultScreen())));
+    const auto selection = owned(xcb_get_selection_owner_reply(connection(), request, nullptr));
+    return selection && selection->owner != XCB_NONE;
+}
 
 void setSkipsTaskbar(const QWidget& window, bool skips) {
     if (connection())

@@ -1,10 +1,13 @@
 #pragma once
 
-// Requests to an X11 window manager that Qt has no call for. Elsewhere they do nothing. Main thread only.
+// What Qt has no call for on X11. Elsewhere the requests do nothing. Main thread only.
 
 class QWidget;
 
 namespace ravo {
+
+/// Whether windows can have see-through parts, such as rounded corners.
+bool hasCompositor();
 
 // These two take effect on a window that is on screen, and last until it is hidden.
 void setSkipsTaskbar(const QWidget& window, bool skips);
