@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileIconProvider>
+#include <QHeaderView>
 #include <QPointer>
+#include <QSplitter>
 #include <QStyle>
+#include <QTreeView>
 
 #include <map>
 
@@ -47,6 +50,17 @@ void configure(QFileDialog& dialog, const FileRequest& request) {
     dialog.selectFile(request.suggestedName);
 }
 
+/// Qt's own dialog starts with room for neither the names nor the dates. A desktop's dialog has none of these parts.
+void shareWidth(QFileDialog& dialog) {
+    if (auto* splitter = dialog.findChild<QSplitter*>())
+        splitter->setSizes({150, dialog.width() - 150});
+    if (const auto* list = dialog.findChild<QTreeView*>()) {
+        list->header()->setStretchLastSection(false);
+        list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
+}
+
 std::vector<FilePath> runDialog(const FileRequest& request) {
     static QString lastFolder = QDir::homePath();
     StyleIcons icons;
@@ -55,6 +69,7 @@ std::vector<FilePath> runDialog(const FileRequest& request) {
     dialog->setIconProvider(&icons);
     dialog->resize(820, 520);
     configure(*dialog, request);
+    shareWidth(*dialog);
     std::vector<FilePath> chosen;
     if (dialog->exec() == QDialog::Accepted) {
         lastFolder = dialog->directory().path();

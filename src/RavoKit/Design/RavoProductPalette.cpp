@@ -1,6 +1,8 @@
 #include "RavoKit/Design/RavoProductPalette.h"
 
 #include "Platform/Views/Theme.h"
+#include "Platform/Views/ToolkitLanguage.h"
+#include "RavoKit/Localization/RavoLanguage.h"
 
 #include <cmath>
 
@@ -61,6 +63,7 @@ std::array<std::array<double, 3>, 3> rgbStops(RavoProductPalette palette) {
 
 void ravoInstallTheme(RavoProductPalette palette) {
     installTheme(accentColor(palette), groundStops(palette).bottomRight.lighter(125));
+    setToolkitLanguage([] { return RavoLanguage::current().locale(); });
 }
 
 } // namespace ravo

@@ -62,7 +62,8 @@ RavoAtmospherePalette atmospherePalette(RavoProductPalette palette);
 /// The ground stops as red, green and blue from 0 to 1, to three decimals.
 std::array<std::array<double, 3>, 3> rgbStops(RavoProductPalette palette);
 
-/// Gives the running application the look of a palette. Call it on the main thread, before the first view is made.
+/// Gives the running application the look of a palette, and its dialogs the interface language. Call it on the main
+/// thread, before the first view is made.
 void ravoInstallTheme(RavoProductPalette palette);
 
 } // namespace ravo

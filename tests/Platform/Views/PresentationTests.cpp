@@ -1,5 +1,6 @@
 #include "Platform/Views/Views.h"
 #include "RavoKit/Design/RavoAlert.h"
+#include "RavoKit/Localization/RavoLanguage.h"
 #include "support/views/ViewDriver.h"
 
 #include <QApplication>
@@ -89,6 +90,18 @@ TEST(FileDialogs, ANameTypedForSavingGetsTheExtensionAndCancellingGivesNothing) 
     };
     EXPECT_THAT(choose(&QDialog::accept), ElementsAre(folder / "Mix.m3u8"));
     EXPECT_THAT(choose(&QDialog::reject), ElementsAre());
+}
+
+TEST(FileDialogs, FollowTheLanguageWithoutMirroringTheApplication) {
+    const auto cancelTitle = [](RavoLanguage language) {
+        RavoLanguage::setCurrent(language);
+        Binding::runPending();
+        return QFileDialog().labelText(QFileDialog::Reject).remove(u'&');
+    };
+    EXPECT_EQ(cancelTitle(RavoLanguage::tr), "İptal");
+    EXPECT_NE(cancelTitle(RavoLanguage::ar), "Cancel");
+    EXPECT_EQ(QWidget().layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(cancelTitle(RavoLanguage::th), "Cancel");
 }
 
 } // namespace
