@@ -36,6 +36,10 @@ Reply Reply::silence() {
     return text({}).heldUntil(Gate());
 }
 
+Reply Reply::hangUp() {
+    return {};
+}
+
 Reply Reply::header(const QByteArray& name, const QByteArray& value) const {
     Reply reply = *this;
     reply.m_headerLines += name + ": " + value + "\r\n";
@@ -67,11 +71,13 @@ Reply Reply::cutOff() const {
 }
 
 std::vector<Reply::Step> Reply::steps() const {
+    if (!m_status)
+        return {};
     std::vector<Step> steps;
     if (m_headGate)
         steps.emplace_back(*m_headGate);
     steps.emplace_back(QByteArray(
-        "HTTP/1.1 " + QByteArray::number(m_status) + " Scripted\r\n" + m_headerLines + "Connection: close\r\n\r\n"));
+        "HTTP/1.1 " + QByteArray::number(*m_status) + " Scripted\r\n" + m_headerLines + "Connection: close\r\n\r\n"));
     steps.insert(steps.end(), m_body.begin(), m_body.end());
     steps.emplace_back(m_ending);
     return steps;

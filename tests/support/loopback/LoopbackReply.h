@@ -40,6 +40,8 @@ public:
     static Reply stream(const QByteArray& contentType = "text/event-stream", int status = 200);
     /// Keeps the connection open and never answers.
     static Reply silence();
+    /// Closes the connection without a word.
+    static Reply hangUp();
 
     Reply header(const QByteArray& name, const QByteArray& value) const;
     Reply chunk(const QByteArray& bytes) const;
@@ -54,7 +56,8 @@ public:
     std::vector<Step> steps() const;
 
 private:
-    int m_status = 200;
+    /// None for no reply at all.
+    std::optional<int> m_status;
     QByteArray m_headerLines;
     std::optional<Gate> m_headGate;
     std::vector<Step> m_body;
