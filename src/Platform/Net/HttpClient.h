@@ -37,8 +37,8 @@ struct HttpStreamHandlers {
     FailureHandler failed;
 };
 
-/// Speaks HTTP without blocking, and keeps no cookies and no cache. Main thread only. Handlers never run before the
-/// function that was given them has returned.
+/// Speaks HTTP without blocking, keeps no cookies and no cache, and does not send a body again after a failure. Main
+/// thread only. Handlers never run before the function that was given them has returned.
 class HttpClient {
 public:
     explicit HttpClient(Clock& clock = Clock::system()) : m_clock(&clock) {}

@@ -1,6 +1,7 @@
 #include "Platform/Net/HttpExchange.h"
 
 #include "Platform/Base/MainThread.h"
+#include "Platform/Net/OneShotBody.h"
 #include "Platform/Net/WebUrl.h"
 
 #include <QCoreApplication>
@@ -38,16 +39,23 @@ QNetworkRequest networkRequest(const HttpRequest& request) {
     for (const auto attribute : {QNetworkRequest::CookieLoadControlAttribute,
              QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::AuthenticationReuseAttribute})
         result.setAttribute(attribute, QNetworkRequest::Manual);
+    // A body is never sent twice, so it must not go to a connection that the server is about to close as idle.
+    result.setAttribute(QNetworkRequest::ConnectionCacheExpiryTimeoutSecondsAttribute, 1);
     return result;
 }
 
 QNetworkReply* issue(const HttpRequest& request) {
     QNetworkAccessManager& manager = networkManager();
-    if (request.method == "POST")
-        return manager.post(networkRequest(request), request.body);
-    if (request.body.isEmpty())
-        return manager.sendCustomRequest(networkRequest(request), request.method);
-    return manager.sendCustomRequest(networkRequest(request), request.method, request.body);
+    const QNetworkRequest head = networkRequest(request);
+    if (request.body.isEmpty()) {
+        // Only `post` states a length of 0, which servers insist on.
+        return request.method == "POST" ? manager.post(head, QByteArray())
+                                        : manager.sendCustomRequest(head, request.method);
+    }
+    auto body = std::make_unique<OneShotBody>(request.body);
+    QNetworkReply* reply = manager.sendCustomRequest(head, request.method, body.get());
+    body.release()->setParent(reply);
+    return reply;
 }
 
 int statusOf(const QNetworkReply& reply) {
@@ -80,6 +88,11 @@ HttpRequest redirected(HttpRequest request, int status, const QUrl& target) {
 bool isWhole(const QNetworkReply& reply) {
     return reply.error() == QNetworkReply::NoError
         || (statusOf(reply) >= 400 && reply.error() >= QNetworkReply::ContentAccessDenied);
+}
+
+HttpError transportError(const QNetworkReply& reply) {
+    const bool wasCutOff = reply.error() == QNetworkReply::ContentReSendError;
+    return {Kind::transport, wasCutOff ? "The server closed the connection without a reply." : reply.errorString()};
 }
 
 } // namespace
@@ -171,10 +184,11 @@ void HttpExchange::deliverReceived() {
 }
 
 void HttpExchange::finish() {
-    if (!isWhole(*m_reply))
-        return fail(HttpError(Kind::transport, m_reply->errorString()));
+    // Its head is all that counts of a redirect, which Qt ends with an error if it cannot rewind the body.
     if (isRedirect(*m_reply))
         return followRedirect();
+    if (!isWhole(*m_reply))
+        return fail(transportError(*m_reply));
     deliverReceived();
     if (const auto handlers = end())
         callGuarded(handlers->done);

@@ -133,6 +133,18 @@ TEST_F(Http, ABrokenConnectionIsNeverASuccess) {
         EXPECT_EQ(failureOf({.url = url}), Kind::transport) << url.toStdString();
 }
 
+TEST_F(Http, ABodyIsSentOnceHoweverLargeAndWhateverBecomesOfIt) {
+    server.onEach("POST /order", {Reply::hangUp(), Reply::text("taken")});
+    EXPECT_EQ(failureOf({.method = "POST", .url = server.url("/order"), .body = "one"}), Kind::transport);
+    EXPECT_EQ(server.requests().size(), 1u);
+
+    QByteArray large;
+    while (large.size() < 300'000)
+        large += QByteArray::number(large.size());
+    EXPECT_EQ(fetch({.method = "POST", .url = server.url("/order"), .body = large}).body, "taken");
+    EXPECT_TRUE(server.requests().back().body == large);
+}
+
 TEST(WebUrl, QueryValuesCannotAddItems) {
     EXPECT_EQ(webUrl("https://a.invalid/p?old", {{"x", "1&y=2 +#%41"}, {"z", "http://b:1/ç"}}),
         "https://a.invalid/p?x=1%26y%3D2%20%2B%23%2541&z=http://b:1/%C3%A7");
