@@ -57,7 +57,8 @@ function highlight(element, badge) {
       transition: "opacity 0.35s",
     });
     ring.id = ringId;
-    ring.append(badgePill(badge));
+    // In a shadow root, or the badge's words would count as the page's own and could be found as a target.
+    ring.attachShadow({ mode: "open" }).append(badgePill(badge));
     document.body.append(ring);
     setTimeout(() => (ring.style.opacity = "0"), 1250);
     setTimeout(() => ring.remove(), 1650);

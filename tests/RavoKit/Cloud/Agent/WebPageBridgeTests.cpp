@@ -33,7 +33,7 @@ struct WebPage : testing::Test {
     }
     /// The ring removes itself, so it is read in the same turn.
     QString badgeAfter(const QString& script) {
-        return read("(" + script + ", document.getElementById('__ravoAgentHighlightRing').textContent)");
+        return read("(" + script + ", document.getElementById('__ravoAgentHighlightRing').shadowRoot.textContent)");
     }
 };
 
@@ -92,6 +92,15 @@ TEST_F(WebPage, IsClicked) {
     EXPECT_EQ(read("clicks"), "save,draft,link,save");
 }
 
+TEST_F(WebPage, DoesNotTakeTheRingForAPartOfItself) {
+    browser.show(R"(<button onclick="clicks++">Save all my changes</button><script>clicks = 0</script>)");
+    snapshot();
+    const QString click = clickScript("text=save", "Save");
+    const QString after = read(formatText("({0}, {0}, {1})", click, snapshotScript(50, 1000, "all", true)));
+    EXPECT_EQ(read("clicks"), "2");
+    EXPECT_EQ(json(after.toUtf8())["unchanged"], Json(true));
+}
+
 TEST_F(WebPage, IsTypedInto) {
     browser.show(R"(<input id="line"><textarea id="area"></textarea><div id="rich" contenteditable="true">old</div>
         <input type="file" id="file"><p>Words</p><script>events = [];
@@ -125,7 +134,7 @@ TEST_F(WebPage, IsScrolledWhereItCanBe) {
 }
 
 TEST_F(WebPage, RunsNoArgumentAsCode) {
-    // Markup in the badge would run only later, so it is caught as an element instead.
+    // Markup in the badge would run only later, so it is caught by the badge's text instead.
     browser.show(R"(<textarea id="area"></textarea><div id="rich" contenteditable="true"></div><button>b</button>)");
     const QString hostile[] = {R"(";window.hit=1;")", "';window.hit=1;'", "`${window.hit=1}`", R"(\";window.hit=1;//)",
         "\n;window.hit=1;//", "\u2028window.hit=1", "</script><img src=x>", "<img src=x onerror=hit=1>", "{} %1 $& {0}",
