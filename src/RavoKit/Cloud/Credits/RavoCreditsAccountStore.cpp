@@ -52,12 +52,15 @@ QString RavoCreditsAccountStore::portalBase() const {
 // Refreshing
 
 void RavoCreditsAccountStore::refresh(Done done) {
+    // A binding that asks for a refresh must not run again because one has failed, or it would never stop.
+    const UntrackedScope untracked;
     if (isRefreshing())
         return callIfGiven(done);
     startRefresh([done = std::move(done)](bool) { callIfGiven(done); });
 }
 
 void RavoCreditsAccountStore::refreshIfStale(Seconds maxAge, Done done) {
+    const UntrackedScope untracked;
     const bool isRecent = lastSyncedAt() && m_manager.clock().now() - *lastSyncedAt() < maxAge;
     if (isRecent && m_manager.savedToken().has_value() == isSignedIn())
         return callIfGiven(done);
@@ -94,14 +97,15 @@ void RavoCreditsAccountStore::startRefresh(Verdict done) {
         finishRefresh(false);
     };
     m_isRefreshing.set(true);
-    m_refreshDone = std::move(done);
+    m_refreshWaiters.push_back(std::move(done));
     m_refreshCall = m_manager.fetchProfile(gotProfile, failed, token);
 }
 
 void RavoCreditsAccountStore::finishRefresh(bool gotProfile) {
     m_refreshCall = {};
     m_isRefreshing.set(false);
-    callIfGiven(std::exchange(m_refreshDone, nullptr), gotProfile);
+    for (const Verdict& done : std::exchange(m_refreshWaiters, {}))
+        callIfGiven(done, gotProfile);
 }
 
 void RavoCreditsAccountStore::disconnect() {

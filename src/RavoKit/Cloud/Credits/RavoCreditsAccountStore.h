@@ -95,7 +95,8 @@ private:
     std::shared_ptr<void> m_tokenLife = std::make_shared<char>();
     Subscription m_activeSignIn;
     HttpCall m_refreshCall;
-    Verdict m_refreshDone;
+    /// More than one if a caller that was overtaken by a sign-in has refreshed again.
+    std::vector<Verdict> m_refreshWaiters;
     HttpCall m_budgetCall;
     Verdict m_budgetDone;
     std::vector<HttpCall> m_logoutCalls;

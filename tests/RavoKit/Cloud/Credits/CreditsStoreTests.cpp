@@ -99,6 +99,26 @@ TEST_F(CreditsStore, RefreshesWhenStaleOrWhenAnotherAppSignedOut) {
     EXPECT_FALSE(store.isSignedIn());
 }
 
+TEST_F(CreditsStore, AFailedRefreshDoesNotRerunTheBindingThatAskedForIt) {
+    manager.saveToken("rejected");
+    int runs = 0;
+    const Binding appearing([&] {
+        ++runs;
+        store.refreshIfStale(Seconds(300));
+    });
+    ASSERT_TRUE(eventually([&] { return store.lastError().has_value(); }));
+    Binding::runPending();
+    EXPECT_EQ(runs, 1);
+}
+
+TEST_F(CreditsStore, WorkStartedByAnOvertakenCallerIsAnsweredToo) {
+    manager.saveToken("old");
+    bool isAnswered = false;
+    store.refresh([&] { store.refresh([&] { isAnswered = true; }); });
+    EXPECT_TRUE(paste("good"));
+    EXPECT_TRUE(isAnswered);
+}
+
 TEST_F(CreditsStore, BudgetsAreChangedOneAtATimeAndFollowedByARefresh) {
     Awaited<bool> signedOut, saved, second, deleted;
     store.deleteAppBudget({}, signedOut.done());
