@@ -42,7 +42,7 @@ std::optional<QByteArray> ChatStreamReader::nextLine() {
     if (hasEnded() || (lineBreak == m_unread.cend() && !m_isClosed))
         return std::nullopt;
     const QByteArray line = m_unread.left(lineBreak - m_unread.cbegin());
-    m_unread = m_unread.mid(line.size() + 1);
+    m_unread.remove(0, line.size() + 1);
     return line.trimmed();
 }
 
