@@ -95,6 +95,19 @@ TEST_F(AIClient, PassesOnOnlyTheGatewaysBalanceEvenWithoutAText) {
     EXPECT_EQ(store.profile().value().availableMicros, 2'500'000);
 }
 
+TEST_F(AIClient, WaitsNinetySecondsForAWholeReplyUnlessCancelled) {
+    server.on(chat, Reply::silence());
+    for (const auto provider : allCases<RavoAIProvider>()) {
+        Awaited<QString> reply;
+        auto call = client.complete("", "hi", config(provider), "key", reply.done(), reply.failed());
+        ASSERT_TRUE(eventually([&] { return server.openRequests() == 1; }));
+        EXPECT_EQ(clock.nextAlarm(), Seconds(90));
+        call.cancel();
+        EXPECT_EQ(reply.error(), "The request was cancelled.");
+        expectHangUp();
+    }
+}
+
 TEST_F(AIClient, StreamsPiecesBeforeTheBodyEnds) {
     for (const auto provider : allCases<RavoAIProvider>()) {
         Gate gate;
