@@ -17,6 +17,14 @@ struct StoredTag {
     qint64 audioStart = 0;
 };
 
+/// Such a file plays although it is misnamed, but not with a tag in front: MP4 finds its audio by absolute offsets.
+bool isOfAnotherFormat(const ByteSource& file) {
+    constexpr std::pair<qint64, QByteArrayView> signatures[] = {
+        {4, "ftyp"}, {0, "RIFF"}, {0, "FORM"}, {0, "caff"}, {0, "fLaC"}, {0, "OggS"}};
+    return std::ranges::any_of(signatures,
+        [&](const auto& signature) { return file.read(signature.first, signature.second.size()) == signature.second; });
+}
+
 StoredTag loadWholeTag(const ByteSource& file) {
     const std::optional<id3::Header> header = id3::Header::parse(file.read(0, id3::headerSize));
     if (!header)
@@ -60,6 +68,8 @@ AudioTagMetadata readID3v2Metadata(const ByteSource& file) {
 }
 
 Retagging planID3v23(const AudioTagMetadata& metadata, const ByteSource& file) {
+    if (isOfAnotherFormat(file))
+        throw AudioTagError::fileWriteFailed("The file is named as an MP3 file but is of another format.");
     const TagChanges changes = TagChanges::between(readID3v2Metadata(file), metadata);
     StoredTag tag = loadWholeTag(file);
     std::erase_if(tag.frames, [&](const id3::Frame& frame) { return isReplaced(frame, changes); });

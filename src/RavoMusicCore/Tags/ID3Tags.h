@@ -13,7 +13,7 @@ namespace ravo::AudioTagEditorEngine {
 AudioTagMetadata readID3v2Metadata(const ByteSource& file);
 
 /// An ID3v2.3 tag that differs from the file's own only where `metadata` differs from what is read.
-/// Throws AudioTagError when the file's tag cannot be carried over whole.
+/// Throws AudioTagError when the file's tag cannot be carried over whole, or the file is of another format.
 Retagging planID3v23(const AudioTagMetadata& metadata, const ByteSource& file);
 
 } // namespace ravo::AudioTagEditorEngine

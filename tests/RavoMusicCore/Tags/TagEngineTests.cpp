@@ -67,6 +67,13 @@ TEST_F(TagEngine, OtherFormatsAreReadButNeverWritten) {
         readMetadata(covered), (AudioTagMetadata{.artworkData = readFile(cover), .artworkMimeType = "image/png"}));
 }
 
+TEST_F(TagEngine, AnotherFormatThatIsNamedMp3GetsNoTagInFront) {
+    for (const QString format : {"mp4 -c:a aac", "wav", "flac"}) {
+        const FilePath path = encodeTone(folder / (format + ".mp3"), "-f " + format);
+        EXPECT_EQ(refusal(path), AudioTagError::Kind::fileWriteFailed) << path.c_str();
+    }
+}
+
 TEST_F(TagEngine, ReadingFallsBackAndNeverFails) {
     EXPECT_EQ(readMetadata(encodeTone(folder / "really mp3.flac", usualTags + "-f mp3")).title, "Şarkı");
 
