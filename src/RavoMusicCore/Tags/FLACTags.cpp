@@ -15,7 +15,7 @@ constexpr quint32 lastBlockFlag = 0x8000'0000;
 constexpr quint32 maximumBlockSize = 0x00FF'FFFF;
 
 /// Blocks of any other type are carried along unread.
-enum class BlockType : quint8 { streamInfo = 0, padding = 1, vorbisComment = 4, picture = 6 };
+enum class BlockType : quint8 { streamInfo = 0, padding = 1, vorbisComment = 4, picture = 6, forbidden = 127 };
 
 struct Block {
     BlockType type;
@@ -26,8 +26,14 @@ BlockType typeOf(quint32 blockHeader) {
     return static_cast<BlockType>((blockHeader & ~lastBlockFlag) >> 24);
 }
 
+/// False for the start of an audio frame, which reads as the forbidden type, and for the zeros of an unfinished
+/// download.
+bool isBlockHeader(quint32 header) {
+    return header != 0 && typeOf(header) != BlockType::forbidden;
+}
+
 /// Calls `visit(type, readBody)` for each whole block. Returns where the audio starts, or nothing
-/// when the file ends before its last block does.
+/// when the blocks break off before the last one has ended.
 template <typename Visitor>
 std::optional<qint64> walkBlocks(const ByteSource& file, Visitor visit) {
     if (file.read(0, marker.size()) != marker)
@@ -40,7 +46,7 @@ std::optional<qint64> walkBlocks(const ByteSource& file, Visitor visit) {
         const qint64 bodyStart = position + blockHeaderSize;
         const qint64 bodySize = header & maximumBlockSize;
         position = bodyStart + bodySize;
-        if (position > file.size())
+        if (!isBlockHeader(header) || position > file.size())
             return std::nullopt;
         visit(typeOf(header), [&] { return file.read(bodyStart, bodySize); });
         if (header & lastBlockFlag)

@@ -68,6 +68,9 @@ TEST_F(FLAC, WhatCannotBeWrittenWholeIsRefused) {
     const QByteArray whole = withComments({"TITLE=a"});
     for (const QByteArray& content : {id3Tag(3, "") + whole, whole.chopped(1), start, QByteArray()})
         EXPECT_EQ(refusal(folder.write("a.flac", content)), invalidFLACHeader) << content.toHex().data();
+    // Neither audio that no block announces nor a stretch of zeros passes for blocks.
+    for (const QByteArray& rest : {"\xFF\xF8" + QByteArray(1 << 24, 1), QByteArray(64, 0) + flacBlock(1, "", true)})
+        EXPECT_EQ(refusal(folder.write("a.flac", start + rest)), invalidFLACHeader);
     const QByteArray cutComments = flacBlock(4, vorbisCommentBody({"TITLE=a"}).chopped(1), true);
     EXPECT_EQ(refusal(folder.write("a.flac", start + cutComments)), fileWriteFailed);
     EXPECT_EQ(refusal(folder.write("a.flac", whole), {.artworkData = QByteArray(1 << 24, 'x')}), fileWriteFailed);
