@@ -37,8 +37,8 @@ FileJobResult forEachTarget(const TrackList& targets, const std::stop_token& sto
 }
 
 /// The record takes the edit even if the file then cannot be written.
-void retag(const AudioTrack& track, const AudioTagMetadata& tags, std::function<void(AudioTrack&)> edit,
-    FileJobResult& result) {
+void retag(const AudioTrack& track, const AudioTagEditorEngine::TagEdit& editTags,
+    std::function<void(AudioTrack&)> edit, FileJobResult& result) {
     // The record of a file that is not written keeps its date, or the next rescan would undo the edit.
     const bool writes = AudioTagEditorEngine::supportsDirectBinaryWrite(track.url);
     result.edits.push_back({track.id, [edit = std::move(edit), writes](AudioTrack& record) {
@@ -47,7 +47,7 @@ void retag(const AudioTrack& track, const AudioTagMetadata& tags, std::function<
                                     record.fileModifiedAt = currentDate();
                             }});
     if (writes)
-        AudioTagEditorEngine::writeMetadata(tags, track.url);
+        AudioTagEditorEngine::editMetadata(track.url, editTags);
     ++(writes ? result.changedFiles : result.catalogOnly);
 }
 
@@ -92,12 +92,15 @@ FileJob patchTagsJob(BatchTagPatch patch) {
             artwork.isEmpty() ? std::nullopt : ArtworkDiskCache::shared().store(artwork);
         return forEachTarget(
             targets, stop, writeFailure, [&](const AudioTrack& track, qsizetype index, FileJobResult& result) {
-                const AudioTagMetadata tags = AudioTagEditorEngine::applying(patch, tagsToBuildOn(track), index);
+                const auto overlay = [&](AudioTagMetadata& tags) {
+                    tags = AudioTagEditorEngine::applying(patch, tags, index);
+                };
                 // The edits of a large batch are all held at once, so they go without the pictures.
-                AudioTagMetadata texts = tags;
+                AudioTagMetadata texts = tagsToBuildOn(track);
+                overlay(texts);
                 texts.artworkData.reset();
                 retag(
-                    track, tags,
+                    track, overlay,
                     [texts, artworkKey](AudioTrack& record) { takePatchedTags(record, texts, artworkKey); }, result);
             });
     };
@@ -109,10 +112,8 @@ FileJob tagsFromFilenamesJob() {
             targets, stop, writeFailure, [](const AudioTrack& track, qsizetype, FileJobResult& result) {
                 const FilenameTagSuggestion suggestion =
                     AudioTagEditorEngine::parseFilenameToTags(track.url.fileName().text());
-                AudioTagMetadata tags = tagsToBuildOn(track);
-                takeSuggestion(tags, suggestion);
-                retag(
-                    track, tags, [suggestion](AudioTrack& record) { takeSuggestion(record, suggestion); }, result);
+                const auto take = [suggestion](auto& tags) { takeSuggestion(tags, suggestion); };
+                retag(track, take, take, result);
             });
     };
 }

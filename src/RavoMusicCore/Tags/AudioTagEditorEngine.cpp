@@ -80,11 +80,17 @@ bool supportsDirectBinaryWrite(const FilePath& path) {
 }
 
 void writeMetadata(const AudioTagMetadata& metadata, const FilePath& path) {
+    editMetadata(path, [&](AudioTagMetadata& tags) { tags = metadata; });
+}
+
+void editMetadata(const FilePath& path, const TagEdit& edit) {
     const TagFormat* format = tagFormatOf(path);
     if (!format)
         throw AudioTagError::unsupportedWriteFormat(path.extension().toLower());
     try {
         const ByteSource original(path);
+        AudioTagMetadata metadata = format->read(original);
+        edit(metadata);
         rewrite(path, original, format->plan(metadata, original));
     } catch (const FileError& error) {
         throw AudioTagError::fileReadFailed(errorDescription(error));

@@ -7,6 +7,8 @@
 #include "RavoMusicCore/Tags/ByteSource.h"
 #include "RavoMusicCore/Tags/FilenameTags.h"
 
+#include <functional>
+
 namespace ravo::AudioTagEditorEngine {
 
 /// Never fails: what cannot be read is absent.
@@ -22,5 +24,11 @@ bool supportsDirectBinaryWrite(const FilePath& path);
 /// Changes the fields that differ from what readMetadata gives; every other tag and the audio stay as they are, and
 /// so do the pictures when the artwork is absent. Throws AudioTagError, and then the file is unchanged.
 void writeMetadata(const AudioTagMetadata& metadata, const FilePath& path);
+
+using TagEdit = std::function<void(AudioTagMetadata&)>;
+
+/// Reads, edits and writes in one step. Here a read that fails is an error, where readMetadata would give empty tags
+/// and writing those would clear the file's own.
+void editMetadata(const FilePath& path, const TagEdit& edit);
 
 } // namespace ravo::AudioTagEditorEngine

@@ -18,7 +18,7 @@ class TagFixture : public testing::Test {
 protected:
     /// Edits as the player does: read, overlay, write. Returns the file's new content.
     static QByteArray edit(const FilePath& path, const BatchTagPatch& patch) {
-        writeMetadata(applying(patch, readMetadata(path), 0), path);
+        editMetadata(path, [&](AudioTagMetadata& tags) { tags = applying(patch, tags, 0); });
         return readFile(path);
     }
 
