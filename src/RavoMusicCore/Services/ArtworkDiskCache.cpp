@@ -41,6 +41,9 @@ qsizetype memoryCost(const QImage& thumbnail) {
 struct ArtworkDiskCache::State {
     FilePath pathOf(const QString& key) const { return cacheDirectory / (key + ".img"); }
 
+    /// Pictures are written without waiting for the disk, so a power cut can leave one empty. That counts as none.
+    bool hasFile(const QString& key) const { return fileStatus(pathOf(key)).value_or(FileStatus()).size > 0; }
+
     void forgetMissing(const QString& key) {
         const std::lock_guard lock(mutex);
         missingKeys.remove(key);
@@ -102,10 +105,10 @@ std::optional<QString> ArtworkDiskCache::store(const QByteArray& imageData) {
     if (imageData.isEmpty())
         return std::nullopt;
     const QString key = QString::fromLatin1(Sha256::of(imageData).toHex());
-    if (const FilePath path = m_state->pathOf(key); !fileExists(path)) {
+    if (!m_state->hasFile(key)) {
         try {
             createDirectories(m_state->cacheDirectory);
-            replaceFile(path, imageData, {.sync = false});
+            replaceFile(m_state->pathOf(key), imageData, {.sync = false});
         } catch (const FileError&) {
             // The key stays right: the next scan finds its file missing, and stores the picture again.
         }
@@ -119,7 +122,7 @@ std::optional<QByteArray> ArtworkDiskCache::rawData(const QString& key) const {
 }
 
 bool ArtworkDiskCache::hasCachedFile(const QString& key) {
-    if (!fileExists(m_state->pathOf(key)))
+    if (!m_state->hasFile(key))
         return false;
     m_state->forgetMissing(key);
     return true;

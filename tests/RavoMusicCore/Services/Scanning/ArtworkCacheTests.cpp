@@ -58,6 +58,9 @@ TEST_F(ArtworkCache, RemembersWhatIsMissingUntilItIsBack) {
     EXPECT_FALSE(cache.hasCachedFile(key));
     EXPECT_TRUE(cache.isKnownMissing(key));
 
+    File::openForAppending(directory / (key + ".img")); // Empty, as a power cut leaves it.
+    EXPECT_FALSE(cache.hasCachedFile(key));
+
     ArtworkDiskCache(directory).store(bytes);
     EXPECT_TRUE(cache.image(key, 256).isNull());
     EXPECT_TRUE(cache.hasCachedFile(key));
