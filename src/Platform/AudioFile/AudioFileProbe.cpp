@@ -1,6 +1,7 @@
 #include "Platform/AudioFile/AudioFileProbe.h"
 
 #include "Platform/AudioFile/AudioContainer.h"
+#include "Platform/Base/Text.h"
 
 #include <algorithm>
 #include <span>
@@ -47,10 +48,11 @@ double durationOf(AVFormatContext& format, const AVStream& stream) {
     return static_cast<double>(stream.duration) * av_q2d(stream.time_base);
 }
 
+/// WAV and AIFF do not say how their texts are encoded, and older programs wrote Latin-1.
 QString firstEntry(const AVFormatContext& format, std::initializer_list<const char*> keys) {
     for (const char* key : keys) {
         if (const AVDictionaryEntry* entry = av_dict_get(format.metadata, key, nullptr, 0))
-            return QString::fromUtf8(entry->value);
+            return decodeUtf8(entry->value).value_or(QString::fromLatin1(entry->value));
     }
     return {};
 }

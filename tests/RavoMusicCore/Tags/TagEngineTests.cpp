@@ -78,6 +78,7 @@ TEST_F(TagEngine, ReadingFallsBackAndNeverFails) {
     EXPECT_EQ(readMetadata(encodeTone(folder / "really mp3.flac", usualTags + "-f mp3")).title, "Şarkı");
 
     const FilePath tagged = encodeTone(folder / "a.wav", usualTags);
+    EXPECT_EQ(readMetadata(folder.write("latin.wav", readFile(tagged).replace("Blue", "Caf\xE9"))).album, "Café");
     ASSERT_EQ(::mkfifo((folder / "pipe.mp3").c_str(), 0600), 0);
     for (const FilePath& path :
         {folder / "missing.mp3", folder / "pipe.mp3", folder.path(), folder.write("text.m4a", "text"),
