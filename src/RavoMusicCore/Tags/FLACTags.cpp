@@ -54,7 +54,7 @@ std::optional<qint64> walkBlocks(const ByteSource& file, Visitor visit) {
     }
 }
 
-void applyPicture(QByteArrayView body, AudioTagMetadata& metadata) {
+void parseFLACPictureBlock(QByteArrayView body, AudioTagMetadata& metadata) {
     try {
         ByteReader reader(body);
         reader.skip(4); // The picture type.
@@ -72,12 +72,12 @@ bool isFrontCover(const Block& picture) {
     return picture.body.startsWith(encodeUInt32BE(frontCoverPictureType));
 }
 
-Block frontCoverBlock(const TagChanges::Cover& cover) {
+QByteArray buildFLACPicturePayload(const TagChanges::Cover& cover) {
     QByteArray body = encodeUInt32BE(frontCoverPictureType);
     body.append(encodeUInt32BE(static_cast<quint32>(cover.mimeType.size()))).append(cover.mimeType);
     body.append(20, '\0'); // No description and no dimensions.
     body.append(encodeUInt32BE(static_cast<quint32>(cover.image.size()))).append(cover.image);
-    return {BlockType::picture, body};
+    return body;
 }
 
 QByteArray encodeBlocks(const std::vector<Block>& blocks) {
@@ -104,7 +104,7 @@ StoredBlocks loadAllBlocks(const ByteSource& file) {
     StoredBlocks stored;
     const std::optional<qint64> audioStart = walkBlocks(file, [&](BlockType type, const auto& readBody) {
         if (type == BlockType::vorbisComment) {
-            const vorbis::CommentList list = vorbis::parseComments(readBody());
+            const vorbis::CommentList list = vorbis::parseVorbisComments(readBody());
             if (!list.isWhole)
                 throw AudioTagError::fileWriteFailed("The file's comments are damaged and cannot be carried over.");
             stored.comments.insert(stored.comments.end(), list.comments.begin(), list.comments.end());
@@ -142,10 +142,9 @@ AudioTagMetadata readFLACMetadata(const ByteSource& file) {
     AudioTagMetadata metadata;
     walkBlocks(file, [&](BlockType type, const auto& readBody) {
         if (type == BlockType::picture) {
-            applyPicture(readBody(), metadata);
+            parseFLACPictureBlock(readBody(), metadata);
         } else if (type == BlockType::vorbisComment) {
-            for (const QByteArray& comment : vorbis::parseComments(readBody()).comments)
-                vorbis::applyComment(comment, metadata);
+            vorbis::applyVorbisComments(vorbis::parseVorbisComments(readBody()).comments, metadata);
         }
     });
     return metadata;
@@ -156,12 +155,12 @@ Retagging planFLACMetadata(const AudioTagMetadata& metadata, const ByteSource& f
     StoredBlocks stored = loadAllBlocks(file);
     if (changes.frontCover) {
         std::erase_if(stored.pictures, isFrontCover);
-        stored.pictures.push_back(frontCoverBlock(*changes.frontCover));
+        stored.pictures.push_back({BlockType::picture, buildFLACPicturePayload(*changes.frontCover)});
     }
 
     std::vector<Block> blocks = std::move(stored.others);
-    blocks.push_back(
-        {BlockType::vorbisComment, vorbis::encodeComments(vorbis::editedComments(stored.comments, changes))});
+    blocks.push_back({BlockType::vorbisComment,
+        vorbis::buildVorbisCommentPayload(vorbis::editedComments(stored.comments, changes))});
     blocks.insert(blocks.end(), stored.pictures.begin(), stored.pictures.end());
     return {encodeBlocks(blocks), stored.audioStart};
 }

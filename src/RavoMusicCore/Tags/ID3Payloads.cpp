@@ -47,7 +47,7 @@ QByteArrayView afterEncoding(const Frame& frame) {
     return QByteArrayView(frame.payload).sliced(1);
 }
 
-Comment decodeComment(const Frame& frame) {
+Comment decodeID3CommentPayload(const Frame& frame) {
     constexpr qsizetype languageSize = 3;
     QByteArrayView rest = afterEncoding(frame);
     rest = rest.sliced(std::min(languageSize, rest.size()));
@@ -55,7 +55,7 @@ Comment decodeComment(const Frame& frame) {
     return {decodeID3String(description, encodingOf(frame)), decodeID3String(rest, encodingOf(frame))};
 }
 
-std::optional<Picture> decodePicture(const Frame& frame) {
+std::optional<Picture> decodeID3APICPayload(const Frame& frame) {
     if (frame.id != "APIC" || !frame.isReadable())
         return std::nullopt;
     QByteArrayView rest = afterEncoding(frame);
@@ -79,7 +79,7 @@ QString withoutGenreNumber(const QString& text) {
 
 std::optional<QString> decodeField(const Frame& frame, TagField field) {
     if (field == TagField::comment)
-        return decodeComment(frame).text;
+        return decodeID3CommentPayload(frame).text;
     std::optional<QString> text = decodeID3String(afterEncoding(frame), encodingOf(frame), u"/");
     return text && field == TagField::genre ? withoutGenreNumber(*text) : text;
 }
@@ -96,17 +96,17 @@ void applyFrame(const Frame& frame, AudioTagMetadata& metadata) {
         return;
     if (const std::optional<TagField> field = fieldOf(frame))
         assignTagField(metadata, *field, decodeField(frame, *field));
-    else if (const std::optional<Picture> picture = decodePicture(frame); picture && !picture->image.isEmpty())
+    else if (const std::optional<Picture> picture = decodeID3APICPayload(frame); picture && !picture->image.isEmpty())
         assignArtwork(metadata, picture->mimeType, picture->image);
 }
 
 bool isFrontCover(const Frame& frame) {
-    const std::optional<Picture> picture = decodePicture(frame);
+    const std::optional<Picture> picture = decodeID3APICPayload(frame);
     return picture && picture->type == frontCoverPictureType;
 }
 
 bool isDescribedComment(const Frame& frame) {
-    return frame.id == "COMM" && frame.isReadable() && decodeComment(frame).description;
+    return frame.id == "COMM" && frame.isReadable() && decodeID3CommentPayload(frame).description;
 }
 
 Frame fieldFrame(TagField field, const QString& text) {
@@ -117,7 +117,7 @@ Frame fieldFrame(TagField field, const QString& text) {
     return {.id = id, .payload = payload.append(encodeUtf16(text))};
 }
 
-Frame frontCoverFrame(const TagChanges::Cover& cover) {
+Frame buildID3v23APICFrame(const TagChanges::Cover& cover) {
     QByteArray payload(1, static_cast<char>(Encoding::latin1));
     payload.append(cover.mimeType).append('\0').append(static_cast<char>(frontCoverPictureType)).append('\0');
     return {.id = "APIC", .payload = payload.append(cover.image)};

@@ -19,6 +19,6 @@ bool isFrontCover(const Frame& frame);
 bool isDescribedComment(const Frame& frame);
 
 Frame fieldFrame(TagField field, const QString& text);
-Frame frontCoverFrame(const TagChanges::Cover& cover);
+Frame buildID3v23APICFrame(const TagChanges::Cover& cover);
 
 } // namespace ravo::id3

@@ -80,7 +80,7 @@ Retagging planID3v23(const AudioTagMetadata& metadata, const ByteSource& file) {
             tag.frames.push_back(id3::fieldFrame(field, text));
     }
     if (changes.frontCover)
-        tag.frames.push_back(id3::frontCoverFrame(*changes.frontCover));
+        tag.frames.push_back(id3::buildID3v23APICFrame(*changes.frontCover));
     return {id3::encodeTag(tag.frames), tag.audioStart};
 }
 

@@ -49,7 +49,7 @@ void appendWithLength(QByteArray& body, QByteArrayView text) {
 
 } // namespace
 
-CommentList parseComments(QByteArrayView body) {
+CommentList parseVorbisComments(QByteArrayView body) {
     CommentList list{.isWhole = isAllZero(body)};
     ByteReader reader(body);
     try {
@@ -65,10 +65,12 @@ CommentList parseComments(QByteArrayView body) {
     return list;
 }
 
-void applyComment(QByteArrayView comment, AudioTagMetadata& metadata) {
-    const Key* key = keyOf(comment);
-    if (const std::optional<QString> value = key ? decodeUtf8(comment.sliced(key->name.size() + 1)) : std::nullopt)
-        assignTagField(metadata, key->field, value);
+void applyVorbisComments(const std::vector<QByteArray>& comments, AudioTagMetadata& metadata) {
+    for (const QByteArrayView comment : comments) {
+        const Key* key = keyOf(comment);
+        if (const std::optional<QString> value = key ? decodeUtf8(comment.sliced(key->name.size() + 1)) : std::nullopt)
+            assignTagField(metadata, key->field, value);
+    }
 }
 
 std::vector<QByteArray> editedComments(const std::vector<QByteArray>& stored, const TagChanges& changes) {
@@ -85,7 +87,7 @@ std::vector<QByteArray> editedComments(const std::vector<QByteArray>& stored, co
     return comments;
 }
 
-QByteArray encodeComments(const std::vector<QByteArray>& comments) {
+QByteArray buildVorbisCommentPayload(const std::vector<QByteArray>& comments) {
     QByteArray body;
     appendWithLength(body, vendor);
     body += encodeUInt32LE(static_cast<quint32>(comments.size()));

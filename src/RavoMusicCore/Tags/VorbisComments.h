@@ -18,14 +18,14 @@ struct CommentList {
 };
 
 /// The comments up to the first whose length cannot be trusted.
-CommentList parseComments(QByteArrayView body);
+CommentList parseVorbisComments(QByteArrayView body);
 
-/// Takes the comment's field into `metadata`; any other comment changes nothing.
-void applyComment(QByteArrayView comment, AudioTagMetadata& metadata);
+/// Takes the fields that the comments hold into `metadata`. Of several for one field, the last wins.
+void applyVorbisComments(const std::vector<QByteArray>& comments, AudioTagMetadata& metadata);
 
 /// The comments for the changed fields, followed by those of `stored` that they do not replace.
 std::vector<QByteArray> editedComments(const std::vector<QByteArray>& stored, const TagChanges& changes);
 
-QByteArray encodeComments(const std::vector<QByteArray>& comments);
+QByteArray buildVorbisCommentPayload(const std::vector<QByteArray>& comments);
 
 } // namespace ravo::vorbis
