@@ -2,8 +2,6 @@
 
 #include "RavoKit/Design/RavoDesign.h"
 
-#include <QLocale>
-
 namespace ravo {
 namespace {
 
@@ -64,7 +62,7 @@ View ravoContentLayoutDirection(const View& view, Live<RavoLanguage> language) {
 }
 
 View ravoLocaleEnvironment(const View& view, Live<RavoLanguage> language) {
-    view.element().track([element = &view.element(), language] { element->setLocale(QLocale(language().rawValue())); });
+    view.element().track([element = &view.element(), language] { element->setLocale(language().locale()); });
     return view;
 }
 

@@ -37,6 +37,9 @@ public:
 
     /// Never fails: the last resort is the English text.
     QString resolve(const std::optional<QString>& key, const QString& en, const QString& tr, RavoLanguage language);
+    QString string(const QString& key, const QString& en, const QString& tr, RavoLanguage language) {
+        return resolve(key, en, tr, language);
+    }
 
     void preloadIfNeeded(RavoLanguage language);
     /// Packs in this folder win over all those known before.

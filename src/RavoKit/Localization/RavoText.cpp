@@ -9,7 +9,7 @@ QString ravoText(const QString& en, const QString& tr, RavoLanguage language) {
 }
 
 QString ravoText(const QString& en, const QString& tr, const QString& key, RavoLanguage language) {
-    return RavoLocalizationStore::shared().resolve(key, en, tr, language);
+    return RavoLocalizationStore::shared().string(key, en, tr, language);
 }
 
 } // namespace ravo
