@@ -69,7 +69,7 @@ TEST_F(TagEngine, OtherFormatsAreReadButNeverWritten) {
 
 TEST_F(TagEngine, AnotherFormatThatIsNamedMp3GetsNoTagInFront) {
     for (const QString format : {"mp4 -c:a aac", "wav", "flac"}) {
-        const FilePath path = encodeTone(folder / (format + ".mp3"), "-f " + format);
+        const FilePath path = encodeTone(folder / FilePath(format + ".mp3"), "-f " + format);
         EXPECT_EQ(refusal(path), AudioTagError::Kind::fileWriteFailed) << path.c_str();
     }
 }
