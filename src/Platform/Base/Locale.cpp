@@ -21,7 +21,7 @@ QString textOf(const icu::UnicodeString& text) {
     return QString::fromUtf16(text.getBuffer(), text.length());
 }
 
-std::unique_ptr<const icu::Collator> makeCollator(DigitOrder digits) {
+std::unique_ptr<const icu::Collator> makeCollator() {
     // The POSIX locale orders by code point, which nobody wants of a music library.
     const icu::Locale& user = icu::Locale::getDefault();
     const bool isPosix = std::string_view(user.getVariant()) == "POSIX" || std::string_view(user.getLanguage()) == "c";
@@ -32,14 +32,12 @@ std::unique_ptr<const icu::Collator> makeCollator(DigitOrder digits) {
     if (U_FAILURE(status))
         throw Error(u_errorName(status));
     collator->setStrength(icu::Collator::SECONDARY);
-    collator->setAttribute(UCOL_NUMERIC_COLLATION, digits == DigitOrder::ByValue ? UCOL_ON : UCOL_OFF, status);
     return collator;
 }
 
-const icu::Collator& collatorFor(DigitOrder digits) {
-    static const auto byCharacter = makeCollator(DigitOrder::ByCharacter);
-    static const auto byValue = makeCollator(DigitOrder::ByValue);
-    return digits == DigitOrder::ByValue ? *byValue : *byCharacter;
+const icu::Collator& userCollator() {
+    static const auto collator = makeCollator();
+    return *collator;
 }
 
 } // namespace
@@ -48,14 +46,14 @@ QStringList preferredLanguageTags() {
     return QLocale::system().uiLanguages();
 }
 
-int compareLocalized(QStringView left, QStringView right, DigitOrder digits) {
+int compareLocalized(QStringView left, QStringView right) {
     UErrorCode status = U_ZERO_ERROR;
-    return collatorFor(digits).compare(aliasOf(left), aliasOf(right), status);
+    return userCollator().compare(aliasOf(left), aliasOf(right), status);
 }
 
-QByteArray collationKey(QStringView text, DigitOrder digits) {
+QByteArray collationKey(QStringView text) {
     const auto writeKey = [&](char* buffer, int32_t size) {
-        return collatorFor(digits).getSortKey(aliasOf(text), reinterpret_cast<uint8_t*>(buffer), size);
+        return userCollator().getSortKey(aliasOf(text), reinterpret_cast<uint8_t*>(buffer), size);
     };
     char shortKey[256];
     const int32_t size = writeKey(shortKey, sizeof shortKey);

@@ -10,14 +10,11 @@ namespace ravo {
 /// The user's language tags, most wanted first.
 QStringList preferredLanguageTags();
 
-/// How digits inside texts compare: "10" before "9", or after it as a file manager would have it.
-enum class DigitOrder { ByCharacter, ByValue };
-
 /// Orders by the user's locale, ignoring case but not accents. Negative, zero or positive.
-int compareLocalized(QStringView left, QStringView right, DigitOrder digits = DigitOrder::ByCharacter);
+int compareLocalized(QStringView left, QStringView right);
 
 /// Bytes that order, by plain comparison, as compareLocalized orders their texts.
-QByteArray collationKey(QStringView text, DigitOrder digits = DigitOrder::ByCharacter);
+QByteArray collationKey(QStringView text);
 
 /// The form in which texts that differ only in case or in Unicode composition are equal.
 QString foldedCase(const QString& text);

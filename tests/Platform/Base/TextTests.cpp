@@ -36,7 +36,6 @@ TEST(Locale, CollatesEvenWithoutOne) {
         EXPECT_LT(collationKey(sorted[index - 1]), collationKey(sorted[index]));
     }
     EXPECT_EQ(compareLocalized(u"ABBA", u"abba"), 0);
-    EXPECT_LT(compareLocalized(u"Op. 9", u"Op. 10", DigitOrder::ByValue), 0);
     EXPECT_EQ(foldedCase("STRAßE E\u0301"), "strasse é");
     EXPECT_EQ(formatLocalizedNumber(1234.25, "tr", 0, 1), "1.234,2");
 }
