@@ -28,7 +28,8 @@ bool FrameAutosave::eventFilter(QObject*, QEvent* event) {
 }
 
 void FrameAutosave::save() const {
-    if (m_window.isMaximized() || m_window.isFullScreen())
+    // A run without a display has a small make-believe screen, which must not decide where the window opens next.
+    if (m_window.isMaximized() || m_window.isFullScreen() || QGuiApplication::platformName() == "offscreen")
         return;
     const QRect frame = m_window.geometry();
     UserDefaults::standard().set(m_name, Json::Array{frame.x(), frame.y(), frame.width(), frame.height()});
