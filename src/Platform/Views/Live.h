@@ -57,4 +57,10 @@ auto either(Live<bool> condition, T whenTrue, T whenFalse) {
     return [=] { return condition() ? whenTrue : whenFalse; };
 }
 
+/// A part of a value that a host passes in, followed live.
+template <typename Value, typename Getter>
+auto derived(Live<Value> value, Getter getter) {
+    return [value = std::move(value), getter] { return std::invoke(getter, value()); };
+}
+
 } // namespace ravo
