@@ -33,6 +33,8 @@ struct ColumnOptions {
 struct FlowOptions {
     int spacing = 8;
     int lineSpacing = 8;
+    /// Otherwise it grows no wider than one row of all its children, and can be pushed aside by a spacer.
+    bool fillsWidth = true;
 };
 
 struct GridOptions {

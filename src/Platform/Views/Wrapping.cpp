@@ -30,7 +30,8 @@ public:
 protected:
     Extent contentWidths() const override {
         const std::vector<QRect> oneRow = frames(unbounded);
-        return {0, oneRow.empty() ? 0 : oneRow.back().x() + oneRow.back().width(), unbounded};
+        const int ideal = oneRow.empty() ? 0 : oneRow.back().x() + oneRow.back().width();
+        return {0, ideal, m_options.fillsWidth ? unbounded : ideal};
     }
 
     std::vector<QRect> frames(int width) const override {
