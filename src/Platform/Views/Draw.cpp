@@ -109,6 +109,11 @@ double textBaseline(const QRectF& rect, const Font& font) {
     return std::round(rect.center().y() + std::floor(font.size) * capitalHeight / 2);
 }
 
+Insets baselineInsets(const Font& font, const Font& larger) {
+    const auto baseline = [](const Font& of) { return textBaseline(QRectF(0, 0, 0, of.lineHeight()), of); };
+    return {0, baseline(larger) - baseline(font), 0, 0};
+}
+
 void drawText(QPainter& painter, const QRectF& rect, const QString& text, const Font& font, const QColor& color,
     Qt::Alignment alignment, Qt::TextElideMode elision) {
     QString line = onOneLine(text);

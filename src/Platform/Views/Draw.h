@@ -42,6 +42,8 @@ void drawText(QPainter& painter, const QRectF& rect, const QString& text, const 
 int textWidth(const QString& text, const Font& font);
 /// The baseline of a line that is centred in the rectangle.
 double textBaseline(const QRectF& rect, const Font& font);
+/// The padding that puts a label on the baseline of a larger one, in a row that aligns their tops.
+Insets baselineInsets(const Font& font, const Font& larger);
 
 /// A named symbol, centred, at the size and weight that go with text in the font.
 void drawSymbol(QPainter& painter, const QRectF& rect, const QString& name, const Font& font, const QColor& color);
