@@ -8,7 +8,6 @@ namespace {
 
 constexpr double microsPerDollar = 1e6;
 constexpr double defaultLowBalanceCredits = 2000;
-constexpr double warningRatio = 0.8;
 
 std::optional<double> effectiveRatio(std::optional<double> stated, std::optional<double> limit, double spent) {
     return !stated && limit > 0.0 ? spent / *limit : stated;
@@ -69,8 +68,8 @@ RavoCreditsHealthStatus RavoCreditAccountProfile::healthFor(const QString& appNa
     const auto warnings = budgetWarnings.value_or(std::vector<RavoBudgetWarning>());
     if (availableMicros <= 0 || budget.exceeded || std::ranges::any_of(warnings, &RavoBudgetWarning::isCritical))
         return RavoCreditsHealthStatus::critical;
-    const bool isNearCap = budget.nearLimit || budget.effectiveDailyRatio() >= warningRatio
-        || budget.effectiveMonthlyRatio() >= warningRatio;
+    const bool isNearCap = budget.nearLimit || budget.effectiveDailyRatio() >= RavoAppBudgetStatus::warningRatio
+        || budget.effectiveMonthlyRatio() >= RavoAppBudgetStatus::warningRatio;
     return isNearCap || lowBalance || !warnings.empty() ? RavoCreditsHealthStatus::warning
                                                         : RavoCreditsHealthStatus::healthy;
 }

@@ -10,6 +10,9 @@ enum class RavoCreditsHealthStatus { disconnected, healthy, warning, critical };
 
 /// One app's spending caps and usage, in credits. A cap of 0 is none.
 struct RavoAppBudgetStatus {
+    /// From this share of a cap on, it counts as near.
+    static constexpr double warningRatio = 0.8;
+
     QString app;
     std::optional<double> dailyLimitCredits;
     std::optional<double> monthlyLimitCredits;
