@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Platform/Views/View.h"
+#include "RavoKit/Cloud/Credits/RavoCreditsAccountStore.h"
+#include "RavoKit/UI/Credits/RavoLanguageAwareUIState.h"
+
+namespace ravo {
+
+/// Sets or removes the running app's daily and monthly spending caps. It starts folded. Main thread only.
+View RavoAppBudgetEditorBlock(RavoCreditsAccountStore& store, RavoLanguageAwareUIState ui);
+
+} // namespace ravo
