@@ -70,12 +70,11 @@ View lyricRow(MusicStudioViewModel& model, const LyricLine& line, int index) {
     const Live<bool> isActive = [=] { return index == activeIndex(); };
     const auto font = either(isActive, Font(22, Weight::Bold), Font(16, Weight::Medium));
     const auto color = [=] { return isActive() ? white() : index < activeIndex() ? textMuted : textSecondary; };
-    const auto baseline = [](const Font& of) { return textBaseline(QRectF(0, 0, 0, of.lineHeight()), of); };
     const View content = row({.spacing = 14, .align = Align::Top},
         label(line.formattedTimestamp())
             .font(stampFont)
             .color(either(isActive, accent, textMuted))
-            .padding([=] { return Insets(0, baseline(font()) - baseline(stampFont), 0, 0); })
+            .padding([=] { return baselineInsets(stampFont, font()); })
             .width(66, Align::Trailing),
         label(line.text.isEmpty() ? "♪ ♪ ♪" : line.text).font(font).color(color).fillWidth());
     return button(content, [&model, time = line.timestamp] { model.seek(time); })
