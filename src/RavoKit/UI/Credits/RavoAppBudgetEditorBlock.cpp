@@ -30,10 +30,11 @@ View capField(const RavoLanguageAwareUIState& ui, LocalizedText title, Observabl
 
 View messageLine(const RavoBudgetEditorUIState& form) {
     const auto isError = [&form] { return form.validationError().has_value(); };
-    const auto message = [&form] { return form.validationError().value_or(form.savedNotice().value_or("")); };
-    return label(message).font(11).color(either(isError, danger, success)).visible([message] {
-        return !message().isEmpty();
-    });
+    const auto message = [&form, isError] { return isError() ? form.validationError() : form.savedNotice(); };
+    return label([&form, message] { return message().value_or(LocalizedText())(form.language()); })
+        .font(11)
+        .color(either(isError, danger, success))
+        .visible([message] { return message().has_value(); });
 }
 
 View buttons(const RavoCreditsAccountStore& store, RavoBudgetEditorUIState& form) {

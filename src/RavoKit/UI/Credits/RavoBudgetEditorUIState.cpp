@@ -26,14 +26,14 @@ void RavoBudgetEditorUIState::saveCaps() {
     const LimitInput daily = parseLimitInput(dailyLimitText());
     const LimitInput monthly = parseLimitInput(monthlyLimitText());
     if (!daily.valid || !monthly.valid) {
-        validationError.set(ravoText("Enter valid non-negative numbers (or leave blank for unlimited).",
-            "Geçerli, negatif olmayan sayılar girin (limitsiz için boş bırakın).", language()));
+        validationError.set(text("Enter valid non-negative numbers (or leave blank for unlimited).",
+            "Geçerli, negatif olmayan sayılar girin (limitsiz için boş bırakın)."));
         return;
     }
     const RavoAppBudgetLimits limits{.dailyLimitCredits = daily.value, .monthlyLimitCredits = monthly.value};
     m_store.saveAppBudget({}, limits, [self = shared_from_this()](bool succeeded) {
         if (succeeded)
-            self->savedNotice.set(ravoText("App limits updated.", "Uygulama limitleri güncellendi.", self->language()));
+            self->savedNotice.set(text("App limits updated.", "Uygulama limitleri güncellendi."));
     });
 }
 
@@ -42,7 +42,7 @@ void RavoBudgetEditorUIState::clearCaps() {
         if (!succeeded)
             return;
         self->hydrate({});
-        self->savedNotice.set(ravoText("Caps removed.", "Limitler kaldırıldı.", self->language()));
+        self->savedNotice.set(text("Caps removed.", "Limitler kaldırıldı."));
     });
 }
 

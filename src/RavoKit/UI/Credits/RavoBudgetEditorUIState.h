@@ -22,8 +22,8 @@ public:
     Observable<bool> isExpanded;
     Observable<QString> dailyLimitText;
     Observable<QString> monthlyLimitText;
-    Observable<std::optional<QString>> validationError;
-    Observable<std::optional<QString>> savedNotice;
+    Observable<std::optional<LocalizedText>> validationError;
+    Observable<std::optional<LocalizedText>> savedNotice;
 
 private:
     void hydrate(const RavoAppBudgetStatus& budget);

@@ -252,6 +252,8 @@ TEST_F(Wallet, SavesAndRemovesCaps) {
     EXPECT_EQ(server.requests("DELETE /v1/app-budgets/Player").size(), 1u);
     EXPECT_EQ(typedText(view("monthlyCap")), "");
     EXPECT_FALSE(has("clearCaps"));
+    RavoLanguage::setCurrent(RavoLanguage::tr);
+    EXPECT_THAT(texts(), Contains("Limitler kaldırıldı."));
 }
 
 TEST_F(Wallet, AFailedSaveKeepsTheFieldsAndASaveOutlivesThePopover) {
