@@ -24,7 +24,7 @@ View hostView(const std::optional<RavoCreditAccountProfile>& account) {
     const RavoAIUnifiedSettingsCard card{host->config, host->hasKey, [host](const QString&) { host->hasKey.set(true); },
         [host] { host->hasKey.set(false); }, [] {}, accent, std::nullopt, host->credits, host->catalog};
     const View pill = layers(RavoCreditsHeaderPill(host->credits, accent)).width(380).padding(0, 20);
-    return row({.spacing = 0, .align = Align::Top}, scroll(card.view().padding(20)), pill).keep(host);
+    return row({.spacing = 0, .align = Align::Top}, pill, scroll(card.view().padding(20))).keep(host);
 }
 
 GalleryPage accountPage(const QString& name, std::optional<RavoCreditAccountProfile> account, QStringList clicks) {

@@ -27,7 +27,7 @@ struct SettingsCard : testing::Test, ScriptedCloud {
     const QString gatewayEndpoint = RavoCreditsAccountManager::resolvedGatewayURL() + "/v1/ai/chat/completions";
     std::unique_ptr<Surface> window;
 
-    void show() { window = showView(scroll(card.view().padding(12)), {480, 760}); }
+    void show() { window = showView(scroll(card.view().padding(12)), {480, 1320}); }
     void showSettled() {
         show();
         settle();
