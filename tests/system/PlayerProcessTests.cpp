@@ -60,11 +60,7 @@ TEST(Player, SignalsAtTheWorstMomentsLoseNothing) {
     player.awaitLibrary();
     const FileIdentity before = fileStatus(folder / "library.json")->identity;
     ::kill(pid_t(player.processID()), SIGINT);
-    const auto isSaving = [&] {
-        return std::ranges::any_of(
-            listDirectory(folder), [](const FilePath& file) { return file.extension() == "tmp"; });
-    };
-    while (!isSaving() && fileStatus(folder / "library.json")->identity == before)
+    while (!player.bytesWrittenIn(folder) && fileStatus(folder / "library.json")->identity == before)
         continue;
     player.endWith(SIGKILL);
     EXPECT_EQ(storedLibrary().tracks.size(), trackCount);

@@ -1,6 +1,7 @@
 #include "Platform/Base/ReplaceFile.h"
 
 #include "Platform/Base/Files.h"
+#include "Platform/Base/Text.h"
 #include "Platform/Base/Uuid.h"
 
 #include <QScopeGuard>
@@ -70,6 +71,18 @@ void copyOwnerAndMode(const struct stat& from, const File& to) {
     ::fchmod(to.descriptor(), from.st_mode & 07777);
 }
 
+/// A file beside `target` that goes with the process unless it is given a name. Not every file system has them.
+std::optional<File> createNameless(const FilePath& target, unsigned mode) try {
+    return File(target.parent(), O_WRONLY | O_TMPFILE, mode, target);
+} catch (const FileError&) {
+    return std::nullopt;
+}
+
+bool giveName(const File& nameless, const FilePath& name) {
+    const FilePath link(formatText("/proc/self/fd/{}", nameless.descriptor()));
+    return ::linkat(AT_FDCWD, link.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+}
+
 void syncDirectory(const FilePath& folder) {
     if (const Descriptor directory{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)})
         ::fsync(directory.number());
@@ -85,7 +98,9 @@ void replaceFile(const FilePath& path, const std::function<void(File&)>& write, 
 
     // The sibling's name is short and of its own, since the target's may already be as long as a name can be.
     const FilePath temporary = target.parent() / (".ravo-" + uuidText(makeUuid()) + ".tmp");
-    File file(temporary, O_WRONLY | O_CREAT | O_EXCL, options.mode.value_or(old ? 0600 : 0666), target);
+    const unsigned mode = options.mode.value_or(old ? 0600 : 0666);
+    std::optional<File> nameless = createNameless(target, mode);
+    File file = nameless ? std::move(*nameless) : File(temporary, O_WRONLY | O_CREAT | O_EXCL, mode, target);
     auto removeTemporary = qScopeGuard([&] { removeFile(temporary); });
 
     write(file);
@@ -95,7 +110,7 @@ void replaceFile(const FilePath& path, const std::function<void(File&)>& write, 
     }
     if (options.sync)
         file.sync();
-    if (::rename(temporary.c_str(), target.c_str()) != 0)
+    if ((nameless && !giveName(file, temporary)) || ::rename(temporary.c_str(), target.c_str()) != 0)
         throw FileError("written", target);
     removeTemporary.dismiss();
     if (options.sync)

@@ -17,7 +17,7 @@ struct ReplaceOptions {
 
 /// Creates or replaces a file in one step. A link stays a link; mode, owner and extended attributes stay as they
 /// were; a read-only file is refused. If this throws (FileError, or what `write` throws), the old file is whole
-/// and nothing else is left behind.
+/// and nothing else is left behind. On most file systems the same holds if the process is killed while writing.
 void replaceFile(const FilePath& path, const std::function<void(File&)>& write, ReplaceOptions options = {});
 void replaceFile(const FilePath& path, QByteArrayView content, ReplaceOptions options = {});
 

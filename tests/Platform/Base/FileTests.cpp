@@ -76,15 +76,17 @@ TEST(ReplaceFile, AFailureLeavesTheOldFileAndNothingElse) {
         EXPECT_THAT(listDirectory(folder.path()), ElementsAre(file));
     };
 
-    const auto failHalfway = [](File& output) {
+    const auto failHalfway = [&](File& output) {
         output.write("half");
+        expectUntouched(); // This is what a kill would leave.
         throw Error("gave up");
     };
     EXPECT_THROW(replaceFile(file, failHalfway), Error);
     expectUntouched();
 
-    const auto loseTheTemporary = [&](File&) { removeFile(listDirectory(folder.path()).front()); };
-    EXPECT_THROW(replaceFile(file, loseTheTemporary), FileError);
+    const auto blockTheName = [&](File&) { createDirectories(folder / "new"); };
+    EXPECT_THROW(replaceFile(folder / "new", blockTheName), FileError);
+    fs::remove((folder / "new").c_str());
     expectUntouched();
 
     rlimit limit{};

@@ -1,8 +1,10 @@
 #include "support/running/RunningPlayer.h"
 
+#include "Platform/Base/Files.h"
 #include "RavoKit/Suite/RavoSuiteTelemetryBus.h"
 
 #include <csignal>
+#include <filesystem>
 #include <random>
 
 namespace ravo {
@@ -59,6 +61,18 @@ void RunningPlayer::awaitLibrary() const {
             return !tiles.empty() && tiles[0].senderPID == processID();
         },
         Seconds(120)));
+}
+
+std::optional<std::int64_t> RunningPlayer::bytesWrittenIn(const FilePath& folder) const {
+    for (const FilePath& descriptor : listDirectory(FilePath(formatText("/proc/{}/fd", processID())))) {
+        std::error_code closedMeanwhile;
+        const FilePath file(std::filesystem::read_symlink(descriptor.c_str(), closedMeanwhile).c_str());
+        // The system shows a file without a name as "#" and its inode.
+        const bool isTemporary = file.fileName().bytes().startsWith('#') || file.extension() == u"tmp";
+        if (const auto status = isTemporary && file.parent() == folder ? fileStatus(descriptor) : std::nullopt)
+            return status->size;
+    }
+    return std::nullopt;
 }
 
 bool DesktopWindow::isShown() const {

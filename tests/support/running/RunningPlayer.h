@@ -23,6 +23,8 @@ public:
     static bool comesToPlay(const QString& statusAndTitle);
     /// Waits until the library has loaded.
     void awaitLibrary() const;
+    /// How far it has got with replacing a file in the folder. None while it is not at that.
+    std::optional<std::int64_t> bytesWrittenIn(const FilePath& folder) const;
 
 private:
     QProcess m_process;
