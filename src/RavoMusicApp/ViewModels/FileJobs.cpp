@@ -83,6 +83,20 @@ void takeSuggestion(Tags& tags, const FilenameTagSuggestion& suggestion) {
     takeIfPresent(tags.discNumber, suggestion.discNumber);
 }
 
+void noteRename(const AudioTrack& track, const FilePath& renamed, FileJobResult& result) {
+    ++result.changedFiles;
+    result.newPaths.insert(track.url, renamed);
+    // The sidecar keeps its name, and from now on is found only by this link.
+    const std::optional<FilePath> sidecar = findSidecarURL(track.url);
+    const bool needsLink = sidecar && !(track.lyricsPath && fileExists(*track.lyricsPath));
+    const auto follow = [=, oldLink = track.lyricsPath](AudioTrack& record) {
+        record.url = renamed;
+        if (needsLink && record.lyricsPath == oldLink)
+            record.lyricsPath = sidecar;
+    };
+    result.edits.push_back({track.id, follow});
+}
+
 } // namespace
 
 FileJob patchTagsJob(BatchTagPatch patch) {
@@ -123,18 +137,8 @@ FileJob renameFromTagsJob(FilenameTemplate nameTemplate) {
         return forEachTarget(
             targets, stop, renameFailure, [=](const AudioTrack& track, qsizetype, FileJobResult& result) {
                 const FilePath renamed = AudioTagEditorEngine::renameTrackFile(track, nameTemplate);
-                if (renamed == track.url)
-                    return;
-                ++result.changedFiles;
-                result.newPaths.insert(track.url, renamed);
-                // The sidecar keeps its name, and from now on is found only by this link.
-                const std::optional<FilePath> sidecar = findSidecarURL(track.url);
-                const bool needsLink = sidecar && !(track.lyricsPath && fileExists(*track.lyricsPath));
-                result.edits.push_back({track.id, [=, oldLink = track.lyricsPath](AudioTrack& record) {
-                                            record.url = renamed;
-                                            if (needsLink && record.lyricsPath == oldLink)
-                                                record.lyricsPath = sidecar;
-                                        }});
+                if (renamed != track.url)
+                    noteRename(track, renamed, result);
             });
     };
 }
@@ -152,6 +156,15 @@ FileJob trashJob(FilePath kept) {
                 result.edits.push_back({track.id, nullptr});
             });
     };
+}
+
+FileJobResult resultOfRenames(const RenamePlan& renames, const TrackCatalog& catalog) {
+    FileJobResult result;
+    for (const auto& [from, to] : renames) {
+        if (const TrackPtr track = catalog.atPath(from))
+            noteRename(*track, to, result);
+    }
+    return result;
 }
 
 } // namespace ravo

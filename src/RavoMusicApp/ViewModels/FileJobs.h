@@ -3,6 +3,8 @@
 // The work on the user's audio files. Each job blocks, logs its failures and goes on, and heeds a stop request
 // between two files. Any thread.
 
+#include "RavoMusicApp/ViewModels/TrackCatalog.h"
+#include "RavoMusicCore/Models/MusicLibrarySnapshot.h"
 #include "RavoMusicCore/Tags/AudioTagEditorEngine.h"
 
 #include <stop_token>
@@ -34,5 +36,8 @@ FileJob tagsFromFilenamesJob();
 FileJob renameFromTagsJob(FilenameTemplate nameTemplate);
 /// Moves nothing unless `kept` is there, and never a target that is the same file.
 FileJob trashJob(FilePath kept);
+
+/// What the job that made these renames would have reported.
+FileJobResult resultOfRenames(const RenamePlan& renames, const TrackCatalog& catalog);
 
 } // namespace ravo

@@ -1,5 +1,7 @@
 #include "RavoMusicApp/ViewModels/MusicStudioViewModel.h"
 
+#include "Platform/Base/MainThread.h"
+
 namespace ravo {
 namespace {
 
@@ -24,12 +26,22 @@ MusicStudioViewModel::MusicStudioViewModel(
       m_searchDebounce(clock, searchDelay, [this] { rebuildDisplayedTracks(); }),
       m_configSave(clock, configSaveDelay, [this] { m_store->saveConfigAsync(config()); }),
       m_librarySave(clock, librarySaveDelay, [this] {
-          m_store->saveLibraryAsync({tracks(), playlists(), m_clock.now()});
+          m_store->saveLibraryAsync({tracks(), playlists(), m_clock.now(), m_plannedRenames});
       }) {
+    wireStore();
     wirePlaybackEngine();
     applyConfigToEngine();
     loadLibrary();
     refreshDACDevices();
+}
+
+void MusicStudioViewModel::wireStore() {
+    m_store->onSaveFailed = [this, lifetime = std::weak_ptr(m_lifetime)](const FilePath& file, const QString& reason) {
+        postToMainThread([this, lifetime, name = file.fileName().text(), reason] {
+            if (!lifetime.expired())
+                showToast(ravoFormat("Could not save {}: {}", "{} kaydedilemedi: {}", name, reason), true);
+        });
+    };
 }
 
 void MusicStudioViewModel::wirePlaybackEngine() {

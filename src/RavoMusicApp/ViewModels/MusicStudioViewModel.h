@@ -192,6 +192,7 @@ private:
         std::optional<TrackCatalog> result;
     };
 
+    void wireStore();
     void wirePlaybackEngine();
     void setVisible(bool& flag, bool isVisible);
     void changeConfig(Save when, const std::function<void(MusicAppConfig&)>& change);
@@ -228,7 +229,11 @@ private:
 
     Uuid appendPlaylist(const QString& name, const QList<FilePath>& trackPaths);
 
-    void runTagJob(const QSet<Uuid>& trackIDs, FileJob job, std::function<QString(const FileJobResult&)> notice);
+    /// The tracks to work on. None if there is nothing to do, or another job is under way.
+    TrackList beginTagJob(const QSet<Uuid>& trackIDs);
+    void runTagJob(const TrackList& targets, FileJob job, std::function<QString(const FileJobResult&)> notice);
+    void endTagJob(const FileJobResult& result);
+    void failTagJob(const std::exception& error);
     void applyFileJobResult(const FileJobResult& result);
 
     void loadLyrics(const TrackPtr& track);
@@ -239,6 +244,8 @@ private:
     const std::shared_ptr<MusicLibraryStore> m_store;
     const std::shared_ptr<AudioDACInspectorService> m_dacInspector = std::make_shared<AudioDACInspectorService>();
     PlayerSuiteLink m_suiteLink;
+    /// Watched by calls from the store, which a job may keep alive for longer than this.
+    const std::shared_ptr<void> m_lifetime = std::make_shared<bool>();
 
     Observable<MusicAppConfig> m_config;
     Observable<std::optional<QString>> m_toastMessage;
@@ -263,6 +270,7 @@ private:
     std::optional<Rescan> m_rescan;
     Observable<bool> m_isGeneratingDemo;
     Observable<bool> m_isProcessingTags;
+    std::optional<RenamePlan> m_plannedRenames;
     Observable<std::optional<DuplicateScanSummary>> m_duplicateSummary;
     Observable<bool> m_isScanningDuplicates;
     bool m_isDuplicateScanOutdated = false;

@@ -2,6 +2,7 @@
 
 #include "RavoKit/Utilities/RavoByteFormatter.h"
 #include "RavoMusicApp/ViewModels/MusicStudioViewModel.h"
+#include "RavoMusicApp/ViewModels/RenamePlanning.h"
 
 namespace ravo {
 namespace {
@@ -26,10 +27,23 @@ std::vector<TrackEdit> displacedRecords(const TrackCatalog& catalog, const QHash
     return removals;
 }
 
+/// Runs the job only after the library as it is now has reached the disk.
+FileJob onceSaved(std::shared_ptr<MusicLibraryStore> store, FileJob job) {
+    const QString refusal = ravoText("No file was renamed, because the library could not be saved.",
+        "Kütüphane kaydedilemediği için hiçbir dosya yeniden adlandırılmadı.");
+    return [store = std::move(store), job = std::move(job), refusal](
+               const TrackList& targets, const std::stop_token& stop) {
+        store->flush();
+        if (store->failedToSaveLibrary())
+            throw Error(refusal);
+        return job(targets, stop);
+    };
+}
+
 } // namespace
 
 void MusicStudioViewModel::applyBatchTagPatch(const BatchTagPatch& patch, const QSet<Uuid>& trackIDs) {
-    runTagJob(trackIDs, patchTagsJob(patch), [](const FileJobResult& result) {
+    runTagJob(beginTagJob(trackIDs), patchTagsJob(patch), [](const FileJobResult& result) {
         return ravoFormat("Updated tags on {} track(s) ({} written to audio files, {} catalog-only).",
             "{} parça etiketlendi ({} ses dosyasına yazıldı, {} kütüphanede).", result.edits.size(),
             result.changedFiles, result.catalogOnly);
@@ -37,39 +51,63 @@ void MusicStudioViewModel::applyBatchTagPatch(const BatchTagPatch& patch, const 
 }
 
 void MusicStudioViewModel::fillTagsFromFilenames(const QSet<Uuid>& trackIDs) {
-    runTagJob(trackIDs, tagsFromFilenamesJob(), [](const FileJobResult& result) {
+    runTagJob(beginTagJob(trackIDs), tagsFromFilenamesJob(), [](const FileJobResult& result) {
         return ravoFormat("Parsed filenames into tags for {} track(s) ({} written to disk).",
             "{} parça dosya adından etiketlendi ({} diske yazıldı).", result.edits.size(), result.changedFiles);
     });
 }
 
 void MusicStudioViewModel::renameFilesFromTags(const QSet<Uuid>& trackIDs, FilenameTemplate nameTemplate) {
-    runTagJob(trackIDs, renameFromTagsJob(nameTemplate), [nameTemplate](const FileJobResult& result) {
+    const TrackList targets = beginTagJob(trackIDs);
+    if (targets.isEmpty())
+        return;
+    const auto notice = [nameTemplate](const FileJobResult& result) {
         return ravoFormat("Renamed {} file(s) using template {}.", "{} dosya yeniden adlandırıldı.",
             result.changedFiles, displayExample(nameTemplate));
-    });
+    };
+    // The new names are stored before any file gets one, or a crash would part the files from their records.
+    const auto rename = [this, targets, nameTemplate, notice](RenamePlan plan) {
+        FileJob job = renameFromTagsJob(nameTemplate);
+        if (!plan.isEmpty()) {
+            m_plannedRenames = std::move(plan);
+            scheduleLibrarySave(Save::Now);
+            job = onceSaved(m_store, std::move(job));
+        }
+        runTagJob(targets, std::move(job), notice);
+    };
+    m_changingJobs.add(Task::run(std::bind_front(planRenames, targets, nameTemplate), rename,
+        [this](const std::exception& error) { failTagJob(error); }));
+}
+
+TrackList MusicStudioViewModel::beginTagJob(const QSet<Uuid>& trackIDs) {
+    const TrackList targets = isProcessingTags() ? TrackList() : m_catalog().withIDs(trackIDs);
+    if (!targets.isEmpty())
+        m_isProcessingTags.set(true);
+    return targets;
 }
 
 void MusicStudioViewModel::runTagJob(
-    const QSet<Uuid>& trackIDs, FileJob job, std::function<QString(const FileJobResult&)> notice) {
-    const TrackList targets = m_catalog().withIDs(trackIDs);
-    if (isProcessingTags() || targets.isEmpty())
+    const TrackList& targets, FileJob job, std::function<QString(const FileJobResult&)> notice) {
+    if (targets.isEmpty())
         return;
-    m_isProcessingTags.set(true);
-    const auto finish = [this](const FileJobResult& result) {
-        m_isProcessingTags.set(false);
-        applyFileJobResult(result);
-        applyRescanIfReady();
-    };
-    const auto done = [this, finish, notice = std::move(notice)](const FileJobResult& result) {
-        finish(result);
+    const auto done = [this, notice = std::move(notice)](const FileJobResult& result) {
+        endTagJob(result);
         showToast(notice(result), result.failures > 0);
     };
-    m_changingJobs.add(
-        Task::run(std::bind_front(std::move(job), targets), done, [this, finish](const std::exception& error) {
-            finish({});
-            reportError(error);
-        }));
+    m_changingJobs.add(Task::run(
+        std::bind_front(std::move(job), targets), done, [this](const std::exception& error) { failTagJob(error); }));
+}
+
+void MusicStudioViewModel::endTagJob(const FileJobResult& result) {
+    m_isProcessingTags.set(false);
+    m_plannedRenames.reset();
+    applyFileJobResult(result);
+    applyRescanIfReady();
+}
+
+void MusicStudioViewModel::failTagJob(const std::exception& error) {
+    endTagJob({});
+    reportError(error);
 }
 
 void MusicStudioViewModel::applyFileJobResult(const FileJobResult& result) {

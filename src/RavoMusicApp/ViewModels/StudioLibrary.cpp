@@ -1,9 +1,17 @@
 // The view model's library: loading it, changing its records, and the lists made from it.
 
 #include "RavoMusicApp/ViewModels/MusicStudioViewModel.h"
+#include "RavoMusicApp/ViewModels/RenamePlanning.h"
 
 namespace ravo {
 namespace {
+
+struct LoadedLibrary {
+    TrackCatalog catalog;
+    QList<UserPlaylist> playlists;
+    /// What a job had done when the player died.
+    FileJobResult missedRenames;
+};
 
 /// Letting go of 100,000 records takes longer than a frame, so the old value is destroyed elsewhere.
 template <typename Value>
@@ -16,12 +24,16 @@ void replaceLarge(Observable<Value>& observable, Value value) {
 void MusicStudioViewModel::loadLibrary() {
     const auto load = [store = m_store] {
         const MusicLibrarySnapshot snapshot = store->loadLibrary();
-        return std::pair(TrackCatalog(snapshot.tracks), snapshot.playlists);
+        LoadedLibrary library{TrackCatalog(snapshot.tracks), snapshot.playlists};
+        if (snapshot.plannedRenames)
+            library.missedRenames = resultOfRenames(renamesCarriedOut(*snapshot.plannedRenames), library.catalog);
+        return library;
     };
-    m_readingJobs.add(Task::run(load, [this](std::pair<TrackCatalog, QList<UserPlaylist>> library) {
-        m_playlists.set(std::move(library.second));
-        installCatalog(std::move(library.first));
+    m_readingJobs.add(Task::run(load, [this](LoadedLibrary library) {
+        m_playlists.set(std::move(library.playlists));
+        installCatalog(std::move(library.catalog));
         m_isLibraryLoaded.set(true);
+        applyFileJobResult(library.missedRenames);
         publishLiveTile(true);
         if (tracks().isEmpty())
             rescanLibrary(true);

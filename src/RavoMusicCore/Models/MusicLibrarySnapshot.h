@@ -21,22 +21,40 @@ struct UserPlaylist {
     }
 };
 
+/// A new name that a track's file is about to get, or has got without the record knowing yet.
+struct PlannedRename {
+    FilePath from;
+    FilePath to;
+
+    friend bool operator==(const PlannedRename&, const PlannedRename&) = default;
+
+    static constexpr auto jsonFields() {
+        using T = PlannedRename;
+        return std::tuple{jsonField("from", &T::from), jsonField("to", &T::to)};
+    }
+};
+
+/// In the order in which they are carried out.
+using RenamePlan = QList<PlannedRename>;
+
 /// What library.json holds. Cheap to copy; any thread.
 struct MusicLibrarySnapshot {
     TrackList tracks;
     QList<UserPlaylist> playlists;
     std::optional<Date> lastScannedAt;
+    /// Only while files are being renamed, so that the records find them again if the player dies meanwhile.
+    std::optional<RenamePlan> plannedRenames;
 
     friend bool operator==(const MusicLibrarySnapshot& left, const MusicLibrarySnapshot& right) {
         const auto isSameTrack = [](const TrackPtr& one, const TrackPtr& other) { return *one == *other; };
         return std::ranges::equal(left.tracks, right.tracks, isSameTrack) && left.playlists == right.playlists
-            && left.lastScannedAt == right.lastScannedAt;
+            && left.lastScannedAt == right.lastScannedAt && left.plannedRenames == right.plannedRenames;
     }
 
     static constexpr auto jsonFields() {
         using T = MusicLibrarySnapshot;
         return std::tuple{jsonField("tracks", &T::tracks), jsonField("playlists", &T::playlists),
-            jsonField("lastScannedAt", &T::lastScannedAt)};
+            jsonField("lastScannedAt", &T::lastScannedAt), jsonField("plannedRenames", &T::plannedRenames)};
     }
 };
 

@@ -21,7 +21,7 @@ auto MusicLibraryStore::StoredFile::load(Decode decode) const -> decltype(decode
     return {};
 }
 
-void MusicLibraryStore::StoredFile::write(const Encoder& encode) {
+void MusicLibraryStore::StoredFile::write(const Encoder& encode, const FailureHandler& failed) {
     RavoAppLogger& logger = RavoAppLogger::shared("RavoMusic");
     try {
         createDirectories(path.parent());
@@ -33,8 +33,11 @@ void MusicLibraryStore::StoredFile::write(const Encoder& encode) {
         }
         failedToLoad = false;
         replaceFile(path, [&](File& file) { encode([&](QByteArrayView piece) { file.write(piece); }); });
+        failedToSave = false;
     } catch (const Error& error) {
+        failedToSave = true;
         logger.error(formatText("Could not save {}: {}", path.fileName().text(), error.what()), "library");
+        failed(path, errorDescription(error));
     }
 }
 
@@ -89,7 +92,7 @@ void MusicLibraryStore::save(StoredFile& file, Encoder encode) {
     };
     const bool isJobQueued = exchangeWaiting(std::move(encode)) != nullptr;
     if (!isJobQueued)
-        m_ioQueue.add([&file, exchangeWaiting] { file.write(exchangeWaiting(nullptr)); });
+        m_ioQueue.add([this, &file, exchangeWaiting] { file.write(exchangeWaiting(nullptr), onSaveFailed); });
 }
 
 Json MusicLibraryStore::withKnownSettings(const Json& settings) const {

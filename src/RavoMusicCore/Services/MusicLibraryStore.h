@@ -15,6 +15,11 @@ public:
     /// The player has no experience modes, and neither reads nor writes that setting.
     enum class ExperienceModeSetting { Stored, Ignored };
 
+    using FailureHandler = std::function<void(const FilePath& file, const QString& reason)>;
+
+    /// Called on the writer's thread. To be set before the first save.
+    FailureHandler onSaveFailed = [](const FilePath&, const QString&) {};
+
     /// Touches no file.
     explicit MusicLibraryStore(FilePath baseDirectory = defaultDirectory(),
         ExperienceModeSetting experienceMode = ExperienceModeSetting::Stored);
@@ -33,6 +38,8 @@ public:
     void saveConfigAsync(MusicAppConfig config);
     /// Returns once everything asked for so far has been written.
     void flush() { m_ioQueue.drain(); }
+    /// Whether the latest attempt to write the library failed.
+    bool failedToSaveLibrary() const { return m_library.failedToSave; }
 
     void saveLibrary(MusicLibrarySnapshot snapshot);
     void saveConfig(MusicAppConfig config);
@@ -43,12 +50,13 @@ private:
     struct StoredFile {
         FilePath path;
         mutable std::atomic<bool> failedToLoad = false;
+        std::atomic<bool> failedToSave = false;
         /// Guarded by m_mutex.
         Encoder waiting;
 
         template <typename Decode>
         auto load(Decode decode) const -> decltype(decode(QByteArray()));
-        void write(const Encoder& encode);
+        void write(const Encoder& encode, const FailureHandler& failed);
     };
 
     void save(StoredFile& file, Encoder encode);

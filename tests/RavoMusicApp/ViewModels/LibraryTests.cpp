@@ -2,6 +2,8 @@
 #include "Platform/Base/UserFolders.h"
 #include "support/player/TestPlayer.h"
 
+#include <QCoreApplication>
+
 #include <filesystem>
 
 namespace ravo {
@@ -157,14 +159,59 @@ TEST_F(Library, ARenameCutShortByQuittingLeavesRecordsAndPlaylistsOnRealFiles) {
     File::openForAppending(music / "0.lrc").write("[00:00.00]la");
 
     model->renameFilesFromTags(everyID(), FilenameTemplate::artistTitle);
-    while (fileExists(first))
-        continue;
+    ASSERT_TRUE(eventually([&] { return !fileExists(first); }));
     restart();
 
     for (const TrackPtr& entry : model->tracks())
         EXPECT_TRUE(fileExists(entry->url)) << entry->url.c_str();
     EXPECT_THAT(model->playlists()[0].trackPaths, ElementsAre(music / "Nina - 0.flac"));
     EXPECT_EQ(track("0")->lyricsPath, music / "0.lrc");
+}
+
+TEST_F(Library, RecordsFindTheirFilesAfterACrashInTheMiddleOfARename) {
+    // "b" takes the name that "a" gives up, "c" finds its name taken, and the crash comes before the turn of "e".
+    writeSong("Nina - b.flac", {"artist=Nina", "title=a"});
+    const FilePath b = writeSong("b.flac", {"artist=Nina"});
+    const FilePath c = writeSong("c.flac", {"artist=Nina"});
+    writeSong("Nina - c.flac", {"artist=Zed", "title=d"});
+    const FilePath e = writeSong("e.flac", {"artist=Nina"});
+    start().createPlaylist("Mix", {b, c, e});
+    model->toggleFavorite(track("b")->id);
+    settle();
+
+    model->renameFilesFromTags(everyID() - QSet{track("d")->id}, FilenameTemplate::artistTitle);
+    WorkQueue::shared().drain();
+    QCoreApplication::sendPostedEvents();
+    WorkQueue::shared().drain();
+    model.reset();
+    renameFile(music / "Nina - e.flac", e);
+    removeFile(c);
+    start();
+
+    EXPECT_EQ(track("a")->url, music / "Nina - a.flac");
+    EXPECT_EQ(track("b")->url, music / "Nina - b.flac");
+    EXPECT_EQ(track("d")->url, music / "Nina - c.flac");
+    EXPECT_EQ(track("e")->url, e);
+    EXPECT_TRUE(track("b")->isFavorite);
+    EXPECT_THAT(model->playlists()[0].trackPaths, ElementsAre(track("b")->url, c, e));
+    EXPECT_TRUE(eventually([] { return !MusicLibraryStore().loadLibrary().plannedRenames; }));
+}
+
+TEST_F(Library, ASaveThatFailsIsShownAndHoldsBackRenames) {
+    const FilePath song = writeSong("a.flac", {"artist=Nina"});
+    start();
+    restart();
+    std::filesystem::permissions(MusicLibraryStore().libraryFileURL().c_str(), std::filesystem::perms(0444));
+
+    model->createPlaylist("Mix");
+    ASSERT_TRUE(eventually([&] { return model->toastIsError(); }));
+    EXPECT_TRUE(model->toastMessage()->startsWith("Could not save library.json: "));
+
+    model->renameFilesFromTags(everyID(), FilenameTemplate::artistTitle);
+    settle();
+    EXPECT_EQ(model->toastMessage(), "No file was renamed, because the library could not be saved.");
+    EXPECT_TRUE(fileExists(song));
+    EXPECT_FALSE(model->isProcessingTags());
 }
 
 TEST_F(Library, ARenameGetsPastWhatVanishedFilesLeftInTheLibrary) {

@@ -1,0 +1,49 @@
+#include "RavoMusicApp/ViewModels/RenamePlanning.h"
+
+#include "Platform/Base/Files.h"
+
+namespace ravo {
+namespace {
+
+/// Renames files in thought only, since one may take the name that another has just given up.
+class DryRun {
+public:
+    bool rename(const FilePath& from, const FilePath& to) {
+        if (!exists(from) || exists(to))
+            return false;
+        m_existsByNow[from] = false;
+        m_existsByNow[to] = true;
+        return true;
+    }
+
+private:
+    bool exists(const FilePath& path) const { return m_existsByNow.value(path, fileExists(path)); }
+
+    QHash<FilePath, bool> m_existsByNow;
+};
+
+} // namespace
+
+RenamePlan planRenames(const TrackList& targets, FilenameTemplate nameTemplate) {
+    DryRun files;
+    RenamePlan plan;
+    for (const TrackPtr& track : targets) {
+        const FilePath renamed = track->url.parent() / AudioTagEditorEngine::formatFilename(*track, nameTemplate);
+        if (files.rename(track->url, renamed))
+            plan.append({track->url, renamed});
+    }
+    return plan;
+}
+
+RenamePlan renamesCarriedOut(const RenamePlan& plan) {
+    // They are those that can be undone, last first.
+    DryRun files;
+    RenamePlan carriedOut;
+    for (const PlannedRename& step : plan | std::views::reverse) {
+        if (files.rename(step.to, step.from))
+            carriedOut.prepend(step);
+    }
+    return carriedOut;
+}
+
+} // namespace ravo

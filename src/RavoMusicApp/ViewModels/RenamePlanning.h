@@ -1,0 +1,16 @@
+#pragma once
+
+// Which renames a batch will make, and afterwards which it has made. Neither changes a file. Any thread.
+
+#include "RavoMusicCore/Models/MusicLibrarySnapshot.h"
+#include "RavoMusicCore/Tags/FilenameTags.h"
+
+namespace ravo {
+
+/// Leaves out a track whose file is missing, or whose new name will be taken when its turn comes.
+RenamePlan planRenames(const TrackList& targets, FilenameTemplate nameTemplate);
+
+/// The part of a plan that the files on disk show to have been carried out.
+RenamePlan renamesCarriedOut(const RenamePlan& plan);
+
+} // namespace ravo
