@@ -38,7 +38,7 @@ public:
     /// The source is not called again once this returns. Does nothing when closed.
     virtual void close() = 0;
 
-    /// The open stream or its server went away. Never called for close().
+    /// The open stream, its last output or its server went away. Never called for close().
     std::function<void()> onLost;
 };
 

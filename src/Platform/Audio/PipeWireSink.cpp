@@ -15,6 +15,8 @@ namespace {
 
 /// Deactivating a stream drops what is still on its way to the device, so silence has to push that out first.
 constexpr Seconds playOutTime{0.75};
+/// When its last output goes, a stream does not fail but stands still, as it does for a moment between two outputs.
+constexpr Seconds longestStall{2};
 
 /// By bit of AudioFormat::speakerMask.
 constexpr std::array speakers = {
@@ -84,6 +86,7 @@ public:
     }
 
     bool hasFailed() const { return m_hasFailed; }
+    bool isStreaming() const { return pw_stream_get_state(m_stream.get(), nullptr) == PW_STREAM_STATE_STREAMING; }
     void setActive(bool isActive) { pw_stream_set_active(m_stream.get(), isActive); }
 
 private:
@@ -108,9 +111,7 @@ private:
     }
 
     void stateChanged(pw_stream_state state) {
-        if (state != PW_STREAM_STATE_ERROR && state != PW_STREAM_STATE_UNCONNECTED)
-            return;
-        m_hasFailed = true;
+        m_hasFailed |= state == PW_STREAM_STATE_ERROR || state == PW_STREAM_STATE_UNCONNECTED;
         m_connection.notify();
         m_trouble.signal();
     }
@@ -172,6 +173,7 @@ void PipeWireSink::open(const AudioFormat& format, AudioSource& source) {
     connection->onBroken = [this] { m_trouble.signal(); };
     m_stream = std::make_unique<Stream>(*connection, format, source, m_trouble);
     m_connection = std::move(connection);
+    m_isRunning = true;
 }
 
 void PipeWireSink::setRunning(bool isRunning) {
@@ -179,15 +181,17 @@ void PipeWireSink::setRunning(bool isRunning) {
         const std::scoped_lock lock(*m_connection);
         m_stream->setActive(isRunning);
     };
-    m_restTimer.stop();
-    if (isRunning)
+    m_isRunning = isRunning;
+    if (isRunning) {
         apply();
-    else
-        m_restTimer.start(playOutTime, apply);
+        watchForStall();
+    } else {
+        m_timer.start(playOutTime, apply);
+    }
 }
 
 void PipeWireSink::close() {
-    m_restTimer.stop();
+    m_timer.stop();
     if (m_connection) {
         const std::scoped_lock lock(*m_connection);
         m_stream.reset();
@@ -204,6 +208,18 @@ void PipeWireSink::reportLoss() {
     lock.unlock();
     if (isLost && onLost)
         onLost();
+    else if (m_isRunning)
+        watchForStall();
+}
+
+void PipeWireSink::watchForStall() {
+    m_timer.start(longestStall, [this] {
+        std::unique_lock lock(*m_connection);
+        const bool isStalled = !m_stream->isStreaming();
+        lock.unlock();
+        if (isStalled && onLost)
+            onLost();
+    });
 }
 
 } // namespace ravo

@@ -23,9 +23,12 @@ private:
     class Stream;
 
     void reportLoss();
+    void watchForStall();
 
     Wakeup m_trouble;
-    Timer m_restTimer;
+    bool m_isRunning = false;
+    /// Brings the stream to rest, or watches one that should be running.
+    Timer m_timer;
     std::unique_ptr<PipeWireConnection> m_connection;
     std::unique_ptr<Stream> m_stream;
 };

@@ -113,10 +113,9 @@ TEST_F(PipeWire, ReportsAMissingServerOrOutputAndPlaysAgainOnceTheyAreBack) {
         EXPECT_TRUE(isHeardBy(recorder));
     }
 
-    engine.shutdown();
     removeOutput("dac");
-    engine.play(track);
     eventsUpTo("Playback error: No audio output device is available.");
+    EXPECT_EQ(engine.state(), PlaybackState::stopped);
 }
 
 TEST_F(PipeWire, ARateIsReadBackAndRestoredUnlessSomeoneElseChangedIt) {
