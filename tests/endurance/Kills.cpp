@@ -1,0 +1,208 @@
+// Kills the real player in the middle of its work. It is frozen first, so that where it stands can be seen.
+
+#include "Evidence.h"
+#include "Platform/Base/Files.h"
+
+#include <sys/wait.h>
+
+#include <csignal>
+#include <filesystem>
+#include <thread>
+
+namespace ravo {
+namespace {
+
+constexpr int killsPerOperation = 25;
+constexpr Seconds patience{20};
+
+// Places in the studio window, with several tracks selected.
+constexpr QPoint tagEditorRow{100, 650};
+constexpr QPoint selectAllButton{1140, 157};
+constexpr QPoint genreField{1000, 308};
+constexpr QPoint writeButton{1110, 426};
+constexpr QPoint renameButton{820, 610};
+
+void selectAllInTagEditor(const RunningPlayer& player) {
+    player.awaitLibrary();
+    studioWindow.activate();
+    for (const QPoint place : {tagEditorRow, selectAllButton}) {
+        studioWindow.click(place);
+        RunningPlayer::nowPlaying(); // Once it has answered, it has had time to lay out the page.
+    }
+}
+
+/// Presses the button, freezes the player as soon as `isDue`, and kills it. Returns whether it `isAtWork` then.
+bool killWhen(RunningPlayer& player, std::optional<QPoint> button, const std::function<bool()>& isDue,
+    const std::function<bool()>& isAtWork) {
+    const std::jthread press([button] {
+        if (button)
+            studioWindow.click(*button);
+    });
+    const Seconds deadline = Clock::system().monotonic() + patience;
+    while (!isDue() && Clock::system().monotonic() < deadline)
+        continue;
+
+    const auto process = pid_t(player.processID());
+    siginfo_t change{};
+    ::kill(process, SIGSTOP);
+    ::waitid(P_PID, process, &change, WSTOPPED | WEXITED | WNOWAIT | __WALL);
+    EXPECT_EQ(change.si_code, CLD_STOPPED) << "The player ended by itself.";
+    const bool wasAtWork = isAtWork();
+    player.endWith(SIGKILL);
+    return wasAtWork;
+}
+
+struct Kill : testing::Test {
+    const FilePath music = MusicAppConfig::defaultMusicFolderPath();
+    const TemporaryFolder originals;
+    int damagedFiles = 0;
+    int losses = 0;
+
+    /// Runs rounds until enough kills have landed. Each is told how far the work is to get, from 0 to 1.
+    void repeat(const std::function<bool(double share)>& round) {
+        int landed = 0;
+        int missed = 0;
+        while (landed < killsPerOperation && missed < 2 * killsPerOperation) {
+            // The last few all wait for the end, where the file is synced and takes its name.
+            ++(round(std::min(landed / (0.8 * killsPerOperation), 1.0)) ? landed : missed);
+        }
+        printFigure("kills that landed inside the operation", landed, "");
+        printFigure("further kills that came too late", missed, "");
+        EXPECT_EQ(landed, killsPerOperation);
+        expectAtMost("files neither old nor new", damagedFiles, "", 0);
+        expectAtMost("tracks that lost file, plays, star or playlist place", losses, "", 0);
+    }
+
+    /// Between getting its name and taking the old file's, a complete new file can be left. No unfinished one may.
+    static void expectNoFragments(const FilePath& folder, std::int64_t wholeSize) {
+        const std::vector<FilePath> leftovers = leftoversIn(folder);
+        const auto fragments =
+            std::ranges::count_if(leftovers, [=](const FilePath& file) { return fileStatus(file)->size < wholeSize; });
+        expectAtMost("unfinished temporary files left", double(fragments), "", 0);
+        printFigure("complete temporary files left", double(std::ssize(leftovers) - fragments), "");
+    }
+
+    void killDuringTagWrites(const FilePath& name);
+};
+
+/// What an independent reader makes of a file: a line for each tag, and one with a digest of the audio.
+QSet<QByteArray> seenByFFmpeg(const FilePath& file) try {
+    const QStringList outputs = QString("-c copy -f md5 - -f ffmetadata -").split(u' ');
+    const QByteArrayList lines = runTool("ffmpeg", QStringList{"-v", "error", "-i", file.text()} + outputs).split('\n');
+    return {lines.begin(), lines.end()};
+} catch (const Error&) {
+    return {};
+}
+
+void Kill::killDuringTagWrites(const FilePath& name) {
+    const FilePath original = writeLargeSong(originals / name);
+    const std::int64_t size = fileStatus(original)->size;
+    const QSet<QByteArray> untouched = seenByFFmpeg(original);
+    const std::vector<FilePath> songs = copyIntoMusic(original, 4);
+    const MusicLibrarySnapshot library = storeCherishedLibrary();
+    int rounds = 0;
+    int newFiles = 0;
+
+    repeat([&](double share) {
+        std::vector<QByteArray> before;
+        std::ranges::transform(songs, std::back_inserter(before), readFile);
+        const QString genre = formatText("Take{}", ++rounds);
+        RunningPlayer player;
+        selectAllInTagEditor(player);
+        studioWindow.click(genreField);
+        pressKeys("ctrl+a");
+        runTool("xdotool", {"type", genre});
+
+        // One or two files are done, and the next is under way.
+        const FilePath& earlier = songs[rounds % 2];
+        const Date changedAt = fileStatus(earlier)->changedAt;
+        const auto isDue = [&] {
+            return fileStatus(earlier)->changedAt != changedAt
+                && player.bytesWrittenIn(music) >= share * double(size - 1000);
+        };
+        const bool landed =
+            killWhen(player, writeButton, isDue, [&] { return player.bytesWrittenIn(music).has_value(); });
+
+        const QSet<QByteArray> retagged = untouched + QSet<QByteArray>{"genre=" + genre.toUtf8()};
+        for (std::size_t index = 0; index < songs.size(); ++index) {
+            if (tryReadFile(songs[index]) != before[index])
+                ++(seenByFFmpeg(songs[index]) == retagged ? newFiles : damagedFiles);
+        }
+        losses += countLosses(library, MusicLibraryStore().loadLibrary());
+        return landed;
+    });
+    printFigure("files found old, byte for byte", rounds * double(songs.size()) - newFiles - damagedFiles, "");
+    printFigure("files found new, with the same audio", newFiles, "");
+    expectNoFragments(music, size - 1000);
+}
+
+TEST_F(Kill, DuringMP3TagWrites) {
+    killDuringTagWrites("large.mp3");
+}
+
+TEST_F(Kill, DuringFLACTagWrites) {
+    killDuringTagWrites("large.flac");
+}
+
+TEST_F(Kill, DuringLibrarySaves) {
+    const MusicLibraryStore store;
+    storeLargeLibrary(50'000);
+    const FilePath song = writeSong("A.flac", {}, TestSound::sine(440, 0.1, 8000 * 120, {8000, 1}));
+    {
+        const RunningPlayer player({song.text()});
+        ASSERT_TRUE(RunningPlayer::comesToPlay("Playing A"));
+    }
+    const std::int64_t size = fileStatus(store.libraryFileURL())->size;
+    int newLibraries = 0;
+
+    repeat([&](double share) {
+        MusicLibrarySnapshot expected = store.loadLibrary();
+        RunningPlayer player({song.text()});
+        const auto written = [&] { return player.bytesWrittenIn(store.baseDirectory()); };
+        const bool landed = killWhen(
+            player, std::nullopt, [&] { return written() >= share * double(size); },
+            [&] { return written().has_value(); });
+
+        const MusicLibrarySnapshot found = store.loadLibrary();
+        if (found != expected) {
+            AudioTrack played = *expected.tracks.first();
+            ++played.playCount;
+            expected.tracks.first() = makeTrack(played);
+            expected.lastScannedAt = found.lastScannedAt;
+            ++(found == expected ? newLibraries : damagedFiles);
+        }
+        return landed;
+    });
+    printFigure("libraries found new; the others were old", newLibraries, "");
+    expectNoFragments(store.baseDirectory(), size);
+}
+
+TEST_F(Kill, DuringRenames) {
+    const FilePath original = TestSound::noise(100).write(originals / "small.flac");
+    const QByteArray content = readFile(original);
+    std::ptrdiff_t renamedFiles = 0;
+
+    repeat([&](double share) {
+        std::filesystem::remove_all(music.c_str());
+        const std::vector<FilePath> songs = copyIntoMusic(original, 2000);
+        const MusicLibrarySnapshot library = storeCherishedLibrary();
+        const FilePath& last = library.tracks.last()->url;
+        const FilePath& due = library.tracks[qsizetype(share * 0.9 * double(songs.size()))]->url;
+        RunningPlayer player;
+        selectAllInTagEditor(player);
+        const bool landed = killWhen(
+            player, renameButton, [&] { return !fileExists(due); },
+            [&] { return !fileExists(due) && fileExists(last); });
+
+        renamedFiles += std::ranges::count_if(songs, std::not_fn(fileExists));
+        const auto wholeFiles = std::ranges::count(listDirectory(music), content, readFile);
+        damagedFiles += int(std::abs(std::ssize(songs) - wholeFiles));
+        RunningPlayer().awaitLibrary();
+        losses += countLosses(library, MusicLibraryStore().loadLibrary());
+        return landed;
+    });
+    printFigure("files that had been renamed when the kills came", double(renamedFiles), "");
+}
+
+} // namespace
+} // namespace ravo
