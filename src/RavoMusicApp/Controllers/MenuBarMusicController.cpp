@@ -46,6 +46,8 @@ MenuBarMusicController::MenuBarMusicController(
       m_onOpenStudio(std::move(onOpenStudio)),
       m_onOpenMiniBar(std::move(onOpenMiniBar)),
       m_onQuit(std::move(onQuit)),
+      m_playingIcon(statusIcon(true)),
+      m_restingIcon(statusIcon(false)),
       m_rendering([this] { renderStatusItem(); }) {
     m_statusItem.setContextMenu(&m_menu);
     QObject::connect(&m_statusItem, &QSystemTrayIcon::activated,
@@ -58,7 +60,7 @@ MenuBarMusicController::~MenuBarMusicController() {
 }
 
 void MenuBarMusicController::renderStatusItem() {
-    m_statusItem.setIcon(statusIcon(m_viewModel.playbackState() == PlaybackState::playing));
+    m_statusItem.setIcon(m_viewModel.playbackState() == PlaybackState::playing ? m_playingIcon : m_restingIcon);
     m_statusItem.setToolTip(statusTooltip(m_viewModel.currentTrack()));
     m_menu.clear();
     appendMenuItems(m_menu, contextMenu());

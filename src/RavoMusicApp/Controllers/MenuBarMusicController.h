@@ -26,6 +26,9 @@ private:
     Action m_onOpenStudio;
     Action m_onOpenMiniBar;
     Action m_onQuit;
+    // Made once, since Qt keeps a scaled copy of every icon that it has painted.
+    const QIcon m_playingIcon;
+    const QIcon m_restingIcon;
     QMenu m_menu;
     QSystemTrayIcon m_statusItem;
     QPointer<Popover> m_popover;
