@@ -26,8 +26,8 @@ std::mutex& setUpMutex() {
     return mutex;
 }
 
-/// A context that is destroyed just as its data thread begins can miss that thread and wait for it for ever. Until
-/// the thread runs, a call meant for it is made on the caller's.
+/// Until a context's data thread runs, PipeWire makes a call meant for it on the caller's. That includes the call to
+/// stop, so a context that is destroyed just as the thread begins never wakes it, and waits for it for ever.
 void awaitDataThread(pw_context* context) {
     const auto noteThread = [](spa_loop*, bool, std::uint32_t, const void*, std::size_t, void* thread) {
         *static_cast<std::thread::id*>(thread) = std::this_thread::get_id();
