@@ -34,6 +34,9 @@ void selectAllInTagEditor(const RunningPlayer& player) {
 /// Presses the button, freezes the player as soon as `isDue`, and kills it. Returns whether it `isAtWork` then.
 bool killWhen(RunningPlayer& player, std::optional<QPoint> button, const std::function<bool()>& isDue,
     const std::function<bool()>& isAtWork) {
+    const auto process = pid_t(player.processID());
+    if (process <= 0)
+        throw Error("The player is not running.");
     const std::jthread press([button] {
         if (button)
             studioWindow.click(*button);
@@ -42,7 +45,6 @@ bool killWhen(RunningPlayer& player, std::optional<QPoint> button, const std::fu
     while (!isDue() && Clock::system().monotonic() < deadline)
         continue;
 
-    const auto process = pid_t(player.processID());
     siginfo_t change{};
     ::kill(process, SIGSTOP);
     ::waitid(P_PID, process, &change, WSTOPPED | WEXITED | WNOWAIT | __WALL);
