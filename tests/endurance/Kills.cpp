@@ -155,15 +155,21 @@ TEST_F(Kill, DuringLibrarySaves) {
         ASSERT_TRUE(RunningPlayer::comesToPlay("Playing A"));
     }
     const std::int64_t size = fileStatus(store.libraryFileURL())->size;
+    int lateKills = 0;
     int newLibraries = 0;
 
     repeat([&](double share) {
         MusicLibrarySnapshot expected = store.loadLibrary();
+        const FileIdentity old = fileStatus(store.libraryFileURL())->identity;
         RunningPlayer player({song.text()});
         const auto written = [&] { return player.bytesWrittenIn(store.baseDirectory()); };
-        const bool landed = killWhen(
-            player, std::nullopt, [&] { return written() >= share * double(size); },
-            [&] { return written().has_value(); });
+        // Of the kills at the very end, every other one lets the new file take its name first.
+        const bool letsItThrough = share == 1 && ++lateKills % 2 == 0;
+        const auto isDue = [&] {
+            return letsItThrough ? fileStatus(store.libraryFileURL())->identity != old
+                                 : written() >= share * double(size);
+        };
+        const bool landed = killWhen(player, std::nullopt, isDue, [&] { return written().has_value(); });
 
         const MusicLibrarySnapshot found = store.loadLibrary();
         if (found != expected) {
