@@ -27,9 +27,9 @@ BlockType typeOf(quint32 blockHeader) {
 }
 
 /// False for the start of an audio frame, which reads as the forbidden type, and for the zeros of an unfinished
-/// download.
+/// download. Those stay refused when flagged as last, since a rewrite would clear the flag.
 bool isBlockHeader(quint32 header) {
-    return header != 0 && typeOf(header) != BlockType::forbidden;
+    return (header & ~lastBlockFlag) != 0 && typeOf(header) != BlockType::forbidden;
 }
 
 /// Calls `visit(type, readBody)` for each whole block. Returns where the audio starts, or nothing
