@@ -98,7 +98,8 @@ QSet<QByteArray> seenByFFmpeg(const FilePath& file) try {
 
 void Kill::killDuringTagWrites(const FilePath& name) {
     const FilePath original = writeLargeSong(originals / name);
-    const std::int64_t size = fileStatus(original)->size;
+    // At the least: a rewrite drops the encoder's padding.
+    const std::int64_t size = fileStatus(original)->size - 10'000;
     const QSet<QByteArray> untouched = seenByFFmpeg(original);
     const std::vector<FilePath> songs = copyIntoMusic(original, 4);
     const MusicLibrarySnapshot library = storeCherishedLibrary();
@@ -119,8 +120,7 @@ void Kill::killDuringTagWrites(const FilePath& name) {
         const FilePath& earlier = songs[rounds % 2];
         const Date changedAt = fileStatus(earlier)->changedAt;
         const auto isDue = [&] {
-            return fileStatus(earlier)->changedAt != changedAt
-                && player.bytesWrittenIn(music) >= share * double(size - 1000);
+            return fileStatus(earlier)->changedAt != changedAt && player.bytesWrittenIn(music) >= share * double(size);
         };
         const bool landed =
             killWhen(player, writeButton, isDue, [&] { return player.bytesWrittenIn(music).has_value(); });
@@ -135,7 +135,7 @@ void Kill::killDuringTagWrites(const FilePath& name) {
     });
     printFigure("files found old, byte for byte", rounds * double(songs.size()) - newFiles - damagedFiles, "");
     printFigure("files found new, with the same audio", newFiles, "");
-    expectNoFragments(music, size - 1000);
+    expectNoFragments(music, size);
 }
 
 TEST_F(Kill, DuringMP3TagWrites) {
