@@ -90,7 +90,9 @@ struct Kill : testing::Test {
 /// What an independent reader makes of a file: a line for each tag, and one with a digest of the audio.
 QSet<QByteArray> seenByFFmpeg(const FilePath& file) try {
     const QStringList outputs = QString("-c copy -f md5 - -f ffmetadata -").split(u' ');
-    const QByteArrayList lines = runTool("ffmpeg", QStringList{"-v", "error", "-i", file.text()} + outputs).split('\n');
+    QByteArray seen = runTool("ffmpeg", QStringList{"-v", "error", "-i", file.text()} + outputs);
+    // FLAC's names come as they are written.
+    const QByteArrayList lines = seen.replace("GENRE=", "genre=").split('\n');
     return {lines.begin(), lines.end()};
 } catch (const Error&) {
     return {};
