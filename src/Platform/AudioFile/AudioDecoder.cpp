@@ -48,9 +48,12 @@ AudioDecoder::AudioDecoder(const FilePath& path)
     }
     check(result);
 
-    m_originStamp = m_frame->pts == AV_NOPTS_VALUE ? 0 : m_frame->pts;
     m_length = measureContentLength(path, m_container, m_stream);
+    m_originStamp = av_sat_add64(m_frame->pts == AV_NOPTS_VALUE ? 0 : m_frame->pts,
+        av_rescale_q(m_length.delayFrames, {1, format().sampleRate}, m_stream.time_base));
+    m_position = -m_length.delayFrames;
     takeFrame();
+    discardUpTo(0);
 }
 
 void AudioDecoder::openCodec() {
@@ -131,7 +134,10 @@ void AudioDecoder::seek(std::int64_t frame) {
     const bool hasJumped = canJumpExactly(m_container, m_stream) && jumpBefore(frame - warmUp) && m_position <= frame;
     if (!hasJumped && !jumpBefore(0))
         throw AudioFileError::fromCode(AVERROR(ESPIPE));
+    discardUpTo(frame);
+}
 
+void AudioDecoder::discardUpTo(std::int64_t frame) {
     while (m_position < frame && (!m_pending.empty() || decodeNextFrame())) {
         const auto count = std::min(format().framesIn(m_pending.size()), static_cast<std::size_t>(frame - m_position));
         m_pending = m_pending.subspan(format().samplesIn(count));

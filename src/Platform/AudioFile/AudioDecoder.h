@@ -39,6 +39,7 @@ private:
     int receiveFrame();
     bool decodeNextFrame();
     void takeFrame();
+    void discardUpTo(std::int64_t frame);
     bool jumpBefore(std::int64_t frame);
 
     AudioContainer m_container;

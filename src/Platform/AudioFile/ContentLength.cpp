@@ -1,5 +1,7 @@
 #include "Platform/AudioFile/ContentLength.h"
 
+#include "Platform/AudioFile/CafPacketTable.h"
+
 #include <QByteArray>
 #include <QList>
 
@@ -68,6 +70,18 @@ std::int64_t framesInEditedTrack(const FilePath& path, const AVStream& stream) {
     return std::abs(exact - edited) <= stream.codecpar->sample_rate / 500 ? exact : edited;
 }
 
+ContentLength lengthOfCaf(const FilePath& path, std::int64_t stated) {
+    const auto table = readCafPacketTable(path);
+    const auto total = static_cast<std::uint64_t>(stated);
+    // A table that does not add up to the packets says nothing about them.
+    if (!table || table->validFrames == 0 || table->validFrames >= total
+        || table->primingFrames + table->remainderFrames != total - table->validFrames)
+        return {.frames = stated};
+    return {.frames = static_cast<std::int64_t>(table->validFrames),
+        .delayFrames = static_cast<std::int64_t>(table->primingFrames),
+        .isFollowedByPadding = true};
+}
+
 } // namespace
 
 bool isBareFrameRun(const AudioContainer& container) {
@@ -99,6 +113,8 @@ ContentLength measureContentLength(const FilePath& path, const AudioContainer& c
         const std::int64_t tagged = framesInGaplessTag(format, stream);
         return {.frames = tagged > 0 ? tagged : framesInEditedTrack(path, stream), .isFollowedByPadding = true};
     }
+    if (av_match_name("caf", format.iformat->name))
+        return lengthOfCaf(path, stated);
     return {.frames = stated};
 }
 

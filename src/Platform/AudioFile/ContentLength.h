@@ -12,6 +12,8 @@ constexpr std::int64_t maxContentFrames = std::int64_t{1} << 48;
 /// How long a file's sound is, without the encoder's delay and padding.
 struct ContentLength {
     std::int64_t frames = 0;
+    /// The decoder delivers this many frames before the sound. Mostly FFmpeg has left them out already.
+    std::int64_t delayFrames = 0;
     /// The decoder delivers more than `frames`, and the rest has to be cut off.
     bool isFollowedByPadding = false;
 };

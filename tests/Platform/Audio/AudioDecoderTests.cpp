@@ -1,8 +1,11 @@
 #include "Platform/AudioFile/AudioDecoder.h"
 
+#include "Platform/Base/ByteReader.h"
 #include "Platform/Base/Files.h"
 #include "support/audio/TestSound.h"
 #include "support/core/TestFiles.h"
+
+#include <QDataStream>
 
 namespace ravo {
 namespace {
@@ -70,6 +73,50 @@ TEST(AudioDecoder, TrustsAGaplessTagOnlyIfItFitsTheFile) {
     };
     EXPECT_EQ(lengthWithTag("0000000000004F00"), 0x4F00);
     EXPECT_EQ(lengthWithTag("0000000000001000"), 0x5000);
+}
+
+/// FFmpeg cannot write AAC into CAF, so this moves the frames of a raw stereo stream at 44.1 kHz there.
+QByteArray cafOfRawAac(const QByteArray& raw, qint32 primingFrames, qint64 validFrames) {
+    constexpr int frameHeaderSize = 7;
+    QByteArray packets;
+    QByteArray sizes;
+    for (ByteReader frames(raw); !frames.atEnd();) {
+        const auto size = (frames.bigEndian(frameHeaderSize) >> 13 & 0x1FFF) - frameHeaderSize;
+        packets += frames.bytes(size);
+        sizes.append(static_cast<char>(0x80 | size >> 7)).append(static_cast<char>(size & 0x7F));
+    }
+    const auto fields = [](auto... values) {
+        QByteArray bytes;
+        QDataStream stream(&bytes, QDataStream::WriteOnly);
+        (stream << ... << values);
+        return bytes;
+    };
+    const auto chunk = [&](const char* type, const QByteArray& body) -> QByteArray {
+        return type + fields(qint64{body.size()}) + body;
+    };
+    const qint64 packetCount = sizes.size() / 2;
+    const auto remainderFrames = static_cast<qint32>(packetCount * 1024 - primingFrames - validFrames);
+    return "caff" + fields(0x10000) + chunk("desc", fields(44100.0) + "aac " + fields(0, 0, 1024, 2, 0))
+        + chunk("kuki",
+            QByteArray::fromHex(
+                "0380808022 000000 0480808014 4015 0000000000000000000000 0580808002 1210 0680808001 02"))
+        + chunk("data", fields(0) + packets)
+        + chunk("pakt", fields(packetCount, validFrames, primingFrames, remainderFrames) + sizes);
+}
+
+TEST(AudioDecoder, TrimsAacInCafByItsPacketTable) {
+    const TemporaryFolder folder;
+    const FilePath raw = TestSound::noise(60'001).write(folder / "raw.aac", {"-aac_pns", "0"});
+    AudioDecoder untrimmed(raw);
+    const TestSound sound = TestSound{.samples = readFrames(untrimmed, 70'000)}.slice(2112, 60'001);
+
+    AudioDecoder decoder(folder.write("sound.caf", cafOfRawAac(readFile(raw), 2112, 60'001 - 2112)));
+    EXPECT_EQ(decoder.frameCount(), sound.frameCount());
+    EXPECT_TRUE(playsExactly(readFrames(decoder, 70'000), sound.samples));
+    for (const std::size_t frame : {50'001, 0, 700}) {
+        decoder.seek(static_cast<std::int64_t>(frame));
+        EXPECT_TRUE(playsExactly(readFrames(decoder, 70'000), sound.slice(frame).samples)) << frame;
+    }
 }
 
 TEST(AudioDecoder, DeliversWhatPrecedesDamageAndThenThrows) {
