@@ -91,11 +91,8 @@ std::size_t PlayerNode::renderSegments(std::span<float> samples, const AudioForm
     for (PlayerSegment* segment = m_first; segment && filled < samples.size(); segment = segment->next) {
         const auto offset = static_cast<std::int64_t>(format.framesIn(filled));
         filled += segment->render(samples.subspan(filled), m_outputFrame + offset);
-        if (!segment->isExhausted()) {
-            if (filled < samples.size() && segment->hasStarted())
-                ++m_underrunCount;
+        if (!segment->isExhausted())
             break;
-        }
     }
     return filled;
 }

@@ -35,8 +35,6 @@ public:
 
     /// The frame of the first segment's file that is being heard, or nothing when the queue is empty.
     std::optional<std::int64_t> position() const;
-    /// How often the decoder fell behind in the middle of a segment.
-    std::uint64_t underrunCount() const { return m_underrunCount; }
 
     /// The first segment's last frame has been heard, and it has left the queue. Held back while paused.
     std::function<void()> onSegmentCompleted;
@@ -63,7 +61,6 @@ private:
     /// Odd while the real-time thread walks that list.
     std::atomic<std::uint64_t> m_walkCount = 0;
     std::atomic<bool> m_isPlaying = false;
-    std::atomic<std::uint64_t> m_underrunCount = 0;
     /// Real-time thread only: frames put out so far, silence included.
     std::int64_t m_outputFrame = 0;
 

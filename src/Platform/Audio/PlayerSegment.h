@@ -25,7 +25,6 @@ public:
     bool advanceHearing(std::int64_t outputFrame) noexcept;
     /// Real-time thread: nothing more will be rendered from here, so the next segment takes over.
     bool isExhausted() const noexcept { return m_isExhausted; }
-    bool hasStarted() const noexcept { return m_state == State::sounding; }
     bool isFullyDecoded() const noexcept { return m_isFullyDecoded; }
     std::size_t bufferedFrames() const noexcept { return m_format.framesIn(m_ring.readable()); }
 
