@@ -6,6 +6,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
+#include <QDeadlineTimer>
 
 #include <sys/file.h>
 
@@ -58,19 +59,19 @@ SingleInstance::~SingleInstance() {
 
 SingleInstance::Outcome SingleInstance::claimOrHandOver(const QStringList& urls) {
     // The other process may be just starting or just ending, with the lock but without the name.
-    constexpr int attempts = 40;
-    for (int attempt = 0; attempt < attempts; ++attempt) {
-        if (takeLock()) {
-            m_receiver = std::make_unique<Receiver>(*this);
-            QDBusConnection::sessionBus().registerVirtualObject(m_objectPath, m_receiver.get());
-            QDBusConnection::sessionBus().registerService(m_identifier);
-            return Outcome::Claimed;
-        }
+    // One that hangs is asked only once: it would open the files as often as it was asked.
+    const QDeadlineTimer patience(std::chrono::seconds(2));
+    while (!takeLock()) {
+        if (patience.hasExpired())
+            return Outcome::Unreachable;
         if (handOver(urls))
             return Outcome::HandedOver;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    return Outcome::Unreachable;
+    m_receiver = std::make_unique<Receiver>(*this);
+    QDBusConnection::sessionBus().registerVirtualObject(m_objectPath, m_receiver.get());
+    QDBusConnection::sessionBus().registerService(m_identifier);
+    return Outcome::Claimed;
 }
 
 bool SingleInstance::takeLock() {
