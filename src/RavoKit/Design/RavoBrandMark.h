@@ -10,6 +10,11 @@ struct RavoBrandMarkStyle {
     static RavoBrandMarkStyle app(RavoAppIdentity identity) { return {identity}; }
     /// The suite's mark if the running program is none of its apps.
     static RavoBrandMarkStyle currentApp() { return {currentAppIdentity()}; }
+    /// The running app's mark if the name is that of none of the suite's apps.
+    static RavoBrandMarkStyle named(const QString& appName) {
+        const auto found = resolveAppIdentity(appName);
+        return found ? app(*found) : currentApp();
+    }
     static RavoBrandMarkStyle quenloSuite() { return {}; }
 
     std::optional<RavoAppIdentity> identity;

@@ -12,6 +12,8 @@ QString systemEntryTitle(RavoLanguage language) {
         + u')';
 }
 
+} // namespace
+
 Menu languageMenu(const TwoWay<RavoLanguage>& selection) {
     const bool followsSystem = RavoLanguage::isFollowingSystem();
     const auto followSystem = [selection] {
@@ -27,8 +29,6 @@ Menu languageMenu(const TwoWay<RavoLanguage>& selection) {
     }
     return menu;
 }
-
-} // namespace
 
 View RavoLanguagePicker(const TwoWay<RavoLanguage>& selection, bool showTitle, std::optional<Live<QString>> title) {
     const Live<QString> name = title.value_or([selection] { return languageTitle(selection.get()); });

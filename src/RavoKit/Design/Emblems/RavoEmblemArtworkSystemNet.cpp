@@ -1,4 +1,5 @@
 #include "RavoKit/Design/Emblems/RavoEmblemArtwork.h"
+#include "RavoKit/Design/RavoBrandMarkGeometry.h"
 
 namespace ravo::RavoEmblemArtworkSystemNet {
 namespace {
@@ -88,17 +89,15 @@ void drawRavoPeripherals(const EmblemPen& p) {
 
 /// A knot of three ribbons with a lens.
 void drawWayScout(const EmblemPen& p) {
+    using namespace RavoBrandMarkGeometry;
+    const auto ribbon = [&](const Piece& piece, const RavoFlatPaint& paint) {
+        p.shape({piece.begin(), piece.end()}, paint);
+    };
     p.painter.save();
     p.painter.translate(middle - QPointF(31.95, 33.4));
-    p.shape({{31.95, 3.93}, {46.21, 12.7}, {46.21, 28.72}, {60.73, 37.39}, {49.34, 43.59}, {34.02, 34.57},
-                {34.07, 18.85}, {20.96, 10.63}},
-        p.primary);
-    p.shape({{17.69, 12.39}, {29.83, 19.8}, {29.83, 34.67}, {13.65, 44.25}, {13.71, 59.01}, {1.81, 51.66},
-                {1.86, 38.05}, {17.69, 28.47}},
-        p.pick(p.dim(0.36), p.dim(0.44)));
-    p.shape({{31.95, 38.1}, {48.48, 47.98}, {62.19, 40.27}, {62.19, 51.66}, {48.08, 60.07}, {31.9, 50.8},
-                {16.28, 59.62}, {16.33, 47.27}},
-        p.pick(p.dim(0.68), p.dim(0.72)));
+    ribbon(topRightPiece, p.primary);
+    ribbon(leftPiece, p.pick(p.dim(0.36), p.dim(0.44)));
+    ribbon(bottomRightPiece, p.pick(p.dim(0.68), p.dim(0.72)));
     p.painter.restore();
     p.disc({50, 52.2}, 21.2, p.cut());
     p.ring({50, 52.2}, 17.4, p.tone.stroke(), 1.4);

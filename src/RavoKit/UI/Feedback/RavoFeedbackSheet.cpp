@@ -3,6 +3,7 @@
 #include "RavoKit/Design/RavoAtmosphericBackdrop.h"
 #include "RavoKit/Design/RavoBrandMark.h"
 #include "RavoKit/Design/RavoDesign.h"
+#include "RavoKit/Design/RavoLanguagePicker.h"
 #include "RavoKit/UI/Feedback/RavoFeedbackSheetState.h"
 
 namespace ravo {
@@ -38,8 +39,7 @@ private:
 
     View headerRow() const {
         const QString& name = m_sheet.appName;
-        const auto identity = resolveAppIdentity(name);
-        const RavoBrandMark mark{28, identity ? RavoBrandMarkStyle::app(*identity) : RavoBrandMarkStyle::currentApp()};
+        const RavoBrandMark mark{28, RavoBrandMarkStyle::named(name)};
         const QString title = say("We continuously improve our programs by listening to you",
             "Sizi dinleyerek programlarımızı sürekli geliştiriyoruz");
         const QString subtitle = say("Spotted a bug in " + name
@@ -212,7 +212,7 @@ View RavoFeedbackSheet::view() const {
     return layers(RavoGroundBackground(RavoBackdropConfiguration{palette}), scroll(composer->content().padding(20)))
         .minWidth(560)
         .minHeight(540)
-        .direction(language.isRTL() ? Qt::RightToLeft : Qt::LeftToRight)
+        .direction(layoutDirection(language))
         .keep(composer);
 }
 
