@@ -3,6 +3,7 @@
 #include "RavoKit/Design/RavoAtmosphericBackdrop.h"
 #include "RavoKit/Design/RavoBrandMark.h"
 #include "RavoKit/Design/RavoDesign.h"
+#include "RavoKit/Design/RavoGroundBackground.h"
 #include "RavoKit/Design/RavoVersionBadge.h"
 #include "RavoKit/UI/Feedback/RavoFeedbackButton.h"
 #include "RavoKit/UI/Version/RuntimeLogsCard.h"
@@ -15,9 +16,7 @@ using namespace RavoGlassTokens;
 constexpr Font monoCaption = Fonts::caption.monospaced();
 
 View headerRow(const QString& appName, bool showSuiteMark, const Action& onClose) {
-    const auto identity = resolveAppIdentity(appName);
-    const RavoBrandMark mark{
-        24, identity ? RavoBrandMarkStyle::app(*identity) : RavoBrandMarkStyle::currentApp(), showSuiteMark};
+    const RavoBrandMark mark{24, RavoBrandMarkStyle::named(appName), showSuiteMark};
     const auto title = [appName] { return appName + " · " + ravoText("Version & Logs", "Sürüm & Loglar"); };
     return row({.spacing = 10}, mark.view(), label(title).font(16, Weight::Bold).color(white()), spacer(),
         iconButton("xmark.circle.fill", onClose)
@@ -101,7 +100,8 @@ View RavoVersionAndLogsView::cards() const {
 View RavoVersionAndLogsView::view() const {
     if (!onClose)
         return scroll(cards().padding(18));
-    return layers(RavoGroundBackground(RavoBackdropConfiguration{palette}),
+    return layers(
+        hasAtmosphere ? RavoGroundBackground(RavoBackdropConfiguration{palette}) : RavoGroundBackground(palette),
         scroll(column({.spacing = 16}, headerRow(appName, showSuiteMark, onClose), cards()).padding(18)));
 }
 

@@ -24,6 +24,8 @@ struct RavoVersionAndLogsView {
     Action onClose = {};
     /// Whether the header has the suite's mark beside the app's emblem.
     bool showSuiteMark = true;
+    /// Otherwise the background is the palette's still gradient.
+    bool hasAtmosphere = true;
 };
 
 } // namespace ravo

@@ -14,7 +14,8 @@ View RavoVersionBadgeButton::view() const {
         .logger = logger ? *logger : RavoAppLogger::shared(appName),
         .palette = palette,
         .onClose = [isPresented] { isPresented->set(false); },
-        .showSuiteMark = showSuiteMark};
+        .showSuiteMark = showSuiteMark,
+        .hasAtmosphere = hasAtmosphere};
     const auto help = [detailed = version.detailedDisplay()] {
         return ravoFormat("Version {} — Click to view Release History & Logs",
             "Sürüm {} — Sürüm Geçmişi ve Logları görmek için tıklayın", detailed);

@@ -19,8 +19,9 @@ struct RavoVersionBadgeButton {
     bool showFeedbackButton = false;
     /// Whether Tab stops on the badge and on the feedback button.
     bool takesKeyboardFocus = false;
-    /// For the sheet's header.
+    // For the sheet: see RavoVersionAndLogsView.
     bool showSuiteMark = true;
+    bool hasAtmosphere = true;
 };
 
 } // namespace ravo

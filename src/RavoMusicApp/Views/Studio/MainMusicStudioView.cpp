@@ -28,7 +28,8 @@ View identity(MusicStudioViewModel& model) {
         .palette = playerPalette,
         .showFeedbackButton = true,
         .takesKeyboardFocus = true,
-        .showSuiteMark = false};
+        .showSuiteMark = false,
+        .hasAtmosphere = false};
     const auto tagline = text(
         "Hi-Res Audiophile Player · 10-Band EQ · Tag Studio", "Hi-Res Odyofil Oynatıcı · 10-Bant EQ · Etiket Stüdyosu");
     return row({.spacing = 10}, RavoBrandMark{24, RavoBrandMarkStyle::currentApp(), false}.view(),
