@@ -27,8 +27,10 @@ void appendElements(const std::vector<RavoMenuElement>& elements, Menu& menu) {
             .isEnabled = isAvailable(element),
             .shortcut = element.shortcut,
             .isSeparator = element.kind == Kind::divider});
-        if (element.kind == Kind::submenu)
+        if (element.kind == Kind::submenu) {
             appendElements(element.items(), menu.back().submenu);
+            menu.back().isEnabled = !menu.back().submenu.empty();
+        }
     }
 }
 

@@ -1,7 +1,11 @@
+#include "RavoKit/Cloud/Feedback/RavoFeedbackService.h"
 #include "RavoKit/Design/RavoDesign.h"
 #include "RavoKit/UI/Menu/RavoAppMenuController.h"
+#include "RavoKit/Utilities/RavoAppLogger.h"
 #include "support/core/TestFiles.h"
 #include "support/views/ViewDriver.h"
+
+#include <QTimer>
 
 namespace ravo {
 namespace {
@@ -56,6 +60,26 @@ TEST(AppMenu, KeysGoToTheAppUnlessTextIsBeingEdited) {
     ASSERT_TRUE(eventually([&] { return typed().isEmpty(); }));
     EXPECT_EQ(undone, 1);
     EXPECT_EQ(played, 1);
+}
+
+TEST(AppMenu, TheLauncherLogsTheLaunchAndOffersTheMenuUntilItsQuitIsChosen) {
+    RavoAppActivationDelegate delegate;
+    const auto window = showView(menuButton(label("Menu"), RavoAppKitLauncher::mainMenu).id("menu"));
+    window->setWindowTitle("Main Window");
+    QTimer::singleShot(0, [&] {
+        click(findView(*window, "menu"));
+        EXPECT_THAT(menuTitles(), ElementsAre("Studio", "Edit", "Window"));
+        EXPECT_EQ(titlesOf(RavoAppKitLauncher::mainMenu().back().submenu).last(), "Main Window");
+        pressKey(Qt::Key_Escape);
+        runTool("xdotool", {"key", "ctrl+q"});
+    });
+    EXPECT_EQ(RavoAppKitLauncher::run(delegate, {.appName = "Studio"}), 0);
+    EXPECT_TRUE(RavoAppKitLauncher::mainMenu().empty());
+
+    const auto entries =
+        RavoAppLogger::shared(RavoFeedbackService::resolvedCurrentAppName()).recentEntries(1, RavoLogLevel::info);
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_THAT(entries[0].message.toStdString(), testing::HasSubstr(") launched (Linux "));
 }
 
 TEST(AppMenu, ReopeningRestoresAMinimisedWindowOrAsksForANewOne) {
