@@ -11,6 +11,7 @@ View smallestSheet(RavoLanguage language) {
 }
 
 const GalleryPage page("Feedback", [] { return switchOn([] { return RavoLanguage::current(); }, smallestSheet); });
+const GalleryPage mirroredPage("Feedback mirrored", [] { return smallestSheet(RavoLanguage::ar); });
 
 } // namespace
 } // namespace ravo

@@ -87,6 +87,21 @@ TEST(LanguagePicker, StoresTheChoiceAndKeepsFollowingTheSystemWhenTheOwnerEchoes
     EXPECT_THAT(shownTexts(*window), ElementsAre("Language", "System Language (English)", "EN"));
 }
 
+TEST(LanguageModifiers, ReachEverythingInsideAndFollowTheLanguage) {
+    Observable<RavoLanguage> language{RavoLanguage::tr};
+    const View content = row({}, label("A").id("first"), label("B").id("second"));
+    const auto window = showView(ravoLocaleEnvironment(ravoContentLayoutDirection(content, language), language));
+    const Element& first = findView(*window, "first");
+    const Element& second = findView(*window, "second");
+    EXPECT_LT(first.x(), second.x());
+    EXPECT_EQ(first.locale().language(), QLocale::Turkish);
+
+    language.set(RavoLanguage::he);
+    processEvents();
+    EXPECT_GT(first.x(), second.x());
+    EXPECT_EQ(first.locale().language(), QLocale::Hebrew);
+}
+
 TEST(ExperienceControls, ReportEveryPickAndShowTheBadgeOnlyWhileCollapsed) {
     std::vector<RavoExperienceMode> picks;
     Observable<bool> isExpanded = false;

@@ -3,6 +3,8 @@
 #include "support/core/TestFiles.h"
 #include "support/views/ViewDriver.h"
 
+#include <set>
+
 namespace ravo {
 namespace {
 
@@ -14,6 +16,24 @@ TEST(Backdrop, OnlyTheSuitesAppsGetALayoutOfTheirOwn) {
     EXPECT_EQ(layoutFor("com.quenlo"), defaultAtmosphere(palette));
     EXPECT_EQ(layoutFor(" COM.Quenlo.A\n"), layoutFor("com.quenlo.a"));
     EXPECT_NE(layoutFor("com.quenlo.a"), layoutFor("com.quenlo.b"));
+}
+
+TEST(Backdrop, ALobeAtATimeHasMovedSwollenAndBreathed) {
+    using namespace RavoAtmosphereComposer;
+    const RavoRegionalGlowLobe bloom = lobes(RavoBackgroundAtmosphere::sidebarBloom)[1];
+    EXPECT_EQ(animatedLobe(bloom, 1, 2, RavoBackgroundMotion::still), bloom);
+    const RavoRegionalGlowLobe moved = animatedLobe(bloom, 1, 2, RavoBackgroundMotion::oceanDrift);
+    EXPECT_NEAR(moved.center.x(), 0.0922, 1e-4);
+    EXPECT_NEAR(moved.center.y(), 0.1441, 1e-4);
+    EXPECT_NEAR(moved.radiusX, 0.3186, 1e-4);
+    EXPECT_NEAR(moved.peakOpacity, 0.7051, 1e-4);
+}
+
+TEST(Backdrop, TheGrainIsEvenNoise) {
+    const QImage& tile = RavoMicroGrainCache::tileImage();
+    const std::span pixels(tile.constBits(), static_cast<size_t>(tile.sizeInBytes()));
+    ASSERT_EQ(pixels.size(), 128 * 128);
+    EXPECT_EQ(std::set(pixels.begin(), pixels.end()).size(), 256);
 }
 
 TEST(Backdrop, DriftsOnlyWhileItIsSeenAndMotionIsWelcome) {
@@ -44,6 +64,12 @@ TEST(Backdrop, DriftsOnlyWhileItIsSeenAndMotionIsWelcome) {
         ASSERT_TRUE(becomesMoving(animates)) << animates;
     }
 
+    for (const bool isBlanked : {true, false}) {
+        runTool("dbus-send",
+            {"--type=signal", "/ScreenSaver", "org.freedesktop.ScreenSaver.ActiveChanged",
+                isBlanked ? "boolean:true" : "boolean:false"});
+        ASSERT_TRUE(becomesMoving(!isBlanked)) << isBlanked;
+    }
     config.edit().motion = RavoBackgroundMotion::still;
     EXPECT_TRUE(becomesMoving(false));
 }
