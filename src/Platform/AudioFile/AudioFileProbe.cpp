@@ -1,9 +1,9 @@
 #include "Platform/AudioFile/AudioFileProbe.h"
 
 #include "Platform/AudioFile/AudioContainer.h"
+#include "Platform/AudioFile/ContentLength.h"
 #include "Platform/Base/Text.h"
 
-#include <algorithm>
 #include <span>
 
 extern "C" {
@@ -27,24 +27,9 @@ int bitDepthOf(const AVCodecParameters& codec) {
     return codec.bits_per_raw_sample > 0 ? codec.bits_per_raw_sample : av_get_bits_per_sample(codec.codec_id);
 }
 
-/// Adds up the packets without decoding them.
-double countedDuration(AVFormatContext& format, const AVStream& stream) {
-    const PacketPointer packet = makePacket();
-    double ticks = 0;
-    while (av_read_frame(&format, packet.get()) >= 0) {
-        if (packet->stream_index == stream.index)
-            ticks += static_cast<double>(packet->duration);
-        av_packet_unref(packet.get());
-    }
-    return ticks * av_q2d(stream.time_base);
-}
-
-double durationOf(AVFormatContext& format, const AVStream& stream) {
-    // A bare run of frames states no length, and a guess from its first frames can be far off.
-    const bool isGuess = format.duration_estimation_method == AVFMT_DURATION_FROM_BITRATE
-        && av_get_exact_bits_per_sample(stream.codecpar->codec_id) == 0;
-    if (isGuess || stream.duration == AV_NOPTS_VALUE)
-        return countedDuration(format, stream);
+double durationOf(AudioContainer& container, const AVStream& stream) {
+    if (isLengthUnstated(container, stream))
+        return static_cast<double>(countFrames(container, stream)) / stream.codecpar->sample_rate;
     return static_cast<double>(stream.duration) * av_q2d(stream.time_base);
 }
 
@@ -85,7 +70,7 @@ std::optional<AudioStreamFacts> probeAudioStream(const FilePath& path) {
             .sampleRate = static_cast<double>(codec.sample_rate),
             .channelCount = codec.ch_layout.nb_channels,
             .bitDepth = bitDepthOf(codec),
-            .duration = std::max(0.0, durationOf(container.format(), stream)),
+            .duration = durationOf(container, stream),
             .isAppleLossless = codec.codec_id == AV_CODEC_ID_ALAC,
         };
     } catch (const AudioFileError&) {

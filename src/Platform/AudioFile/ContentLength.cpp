@@ -26,23 +26,9 @@ std::int64_t toFrames(std::int64_t ticks, const AVStream& stream) {
     return std::clamp<std::int64_t>(frames, 0, maxContentFrames);
 }
 
-/// Adds up the packets without decoding them, less what they tell the decoder to leave out.
-std::int64_t countedFrames(const FilePath& path) {
+std::int64_t countFramesAnew(const FilePath& path) {
     AudioContainer container(path);
-    const AVStream& stream = container.findAudioStream();
-    const PacketPointer packet = makePacket();
-    std::int64_t ticks = 0;
-    std::int64_t leftOut = 0;
-    for (; av_read_frame(&container.format(), packet.get()) >= 0; av_packet_unref(packet.get())) {
-        if (packet->stream_index != stream.index)
-            continue;
-        ticks = av_sat_add64(ticks, packet->duration);
-        std::size_t size = 0;
-        const std::uint8_t* skip = av_packet_get_side_data(packet.get(), AV_PKT_DATA_SKIP_SAMPLES, &size);
-        if (skip && size >= 8)
-            leftOut += std::int64_t{AV_RL32(skip)} + AV_RL32(skip + 4);
-    }
-    return std::max<std::int64_t>(toFrames(ticks, stream) - leftOut, 0);
+    return countFrames(container, container.findAudioStream());
 }
 
 /// The gapless tag holds, in hexadecimal, a zero, the delay, the padding and the length.
@@ -93,16 +79,36 @@ bool isLossy(const AVStream& stream) {
     return !descriptor || !(descriptor->props & AV_CODEC_PROP_LOSSLESS);
 }
 
+bool isLengthUnstated(const AudioContainer& container, const AVStream& stream) {
+    const bool isGuess = container.format().duration_estimation_method == AVFMT_DURATION_FROM_BITRATE
+        && av_get_exact_bits_per_sample(stream.codecpar->codec_id) == 0;
+    return isGuess || stream.duration == AV_NOPTS_VALUE || stream.duration <= 0;
+}
+
+std::int64_t countFrames(AudioContainer& container, const AVStream& stream) {
+    const PacketPointer packet = makePacket();
+    std::int64_t ticks = 0;
+    std::int64_t leftOut = 0;
+    for (; av_read_frame(&container.format(), packet.get()) >= 0; av_packet_unref(packet.get())) {
+        if (packet->stream_index != stream.index)
+            continue;
+        ticks = av_sat_add64(ticks, packet->duration);
+        std::size_t size = 0;
+        const std::uint8_t* skip = av_packet_get_side_data(packet.get(), AV_PKT_DATA_SKIP_SAMPLES, &size);
+        if (skip && size >= 8)
+            leftOut += std::int64_t{AV_RL32(skip)} + AV_RL32(skip + 4);
+    }
+    return std::max<std::int64_t>(toFrames(ticks, stream) - leftOut, 0);
+}
+
 ContentLength measureContentLength(const FilePath& path, const AudioContainer& container, const AVStream& stream) {
     const AVFormatContext& format = container.format();
-    const bool isGuess = format.duration_estimation_method == AVFMT_DURATION_FROM_BITRATE
-        && av_get_exact_bits_per_sample(stream.codecpar->codec_id) == 0;
-    if (isGuess || stream.duration == AV_NOPTS_VALUE || stream.duration <= 0)
-        return {.frames = countedFrames(path)};
+    if (isLengthUnstated(container, stream))
+        return {.frames = countFramesAnew(path)};
 
     const std::int64_t stated = toFrames(stream.duration, stream);
     if (isBareFrameRun(container) && stated / stream.codecpar->sample_rate < longestCountedSeconds)
-        return {.frames = countedFrames(path)};
+        return {.frames = countFramesAnew(path)};
 
     if (av_match_name("mp4", format.iformat->name)) {
         if (!isLossy(stream)) {

@@ -22,6 +22,11 @@ struct ContentLength {
 /// is. Throws AudioFileError.
 ContentLength measureContentLength(const FilePath& path, const AudioContainer& container, const AVStream& stream);
 
+/// The file states no length. FFmpeg may have guessed one from the first frames, which can be far off.
+bool isLengthUnstated(const AudioContainer& container, const AVStream& stream);
+/// Reads to the end and adds up the packets without decoding them, less what they tell the decoder to leave out.
+std::int64_t countFrames(AudioContainer& container, const AVStream& stream);
+
 /// MP3 and raw AAC: frame after frame, with no container around them.
 bool isBareFrameRun(const AudioContainer& container);
 
