@@ -15,6 +15,10 @@ namespace ravo::RavoMusicCLI {
 
 namespace {
 
+RavoAppVersion resolveBundleVersion() {
+    return RavoAppVersion::current(Bundle::main(), "1.1.0", "110");
+}
+
 FilePath resolve(const FilePath& argument) {
     const FilePath path = expandingTilde(argument);
     return path.isAbsolute() ? path : absolutePath(path);
@@ -42,7 +46,7 @@ const char* tagOf(MusicDoctorSeverity status) {
 } // namespace
 
 Report versionCommand(const FileArgument&) {
-    const auto version = RavoAppVersion::current(Bundle::main(), "1.1.0", "110");
+    const RavoAppVersion version = resolveBundleVersion();
     const QString line = "ravomusic " + version.detailedDisplay();
     return {
         .summary = line,
