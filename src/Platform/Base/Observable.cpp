@@ -97,15 +97,18 @@ Binding::~Binding() {
 }
 
 void Binding::runPending() {
-    // Bindings may change what others read. The bound keeps a cycle among them from freezing the event loop.
+    // Bindings may change what others read. The bounds keep a cycle among them from freezing the event loop.
     constexpr int maximumPasses = 8;
+    int stepsBackLeft = 64;
     auto& due = schedule().due;
     for (int pass = 0; pass < maximumPasses && !due.empty(); ++pass) {
         for (auto next = due.begin(); next != due.end();) {
             const auto [serial, binding] = *next;
             due.erase(next);
             binding->run();
-            next = due.upper_bound(serial);
+            // An older binding that this one has made due may remove views whose own bindings are due as well.
+            const bool isOlderDue = !due.empty() && due.begin()->first < serial;
+            next = isOlderDue && stepsBackLeft-- > 0 ? due.begin() : due.upper_bound(serial);
         }
     }
 }

@@ -45,6 +45,29 @@ TEST(Binding, NeverRunsOnceItsOwnerOrItsSourceIsGone) {
     processEvents();
 }
 
+TEST(Binding, AnOlderOneRunsFirstAlsoWhenAnotherBindingMadeTheChange) {
+    Observable<bool> isAsked = false;
+    Observable<bool> exists = true;
+    Binding inner;
+    const Binding outer([&] {
+        if (!exists())
+            inner = {};
+    });
+    const Binding remover([&] { exists.set(!isAsked()); });
+    inner = Binding([&] { EXPECT_TRUE(exists()); });
+    isAsked.set(true);
+    processEvents();
+    EXPECT_FALSE(exists());
+}
+
+TEST(Binding, ACycleGivesTheEventLoopItsTurn) {
+    Observable<int> ping, pong;
+    const Binding first([&] { pong.set(ping() + 1); });
+    const Binding second([&] { ping.set(pong() + 1); });
+    Binding::runPending();
+    EXPECT_LT(ping(), 1000);
+}
+
 TEST(Task, HandsResultsAndErrorsToTheMainThread) {
     QStringList heard;
     const auto hear = [&](const QString& text) { heard.append(isMainThread() ? text : "wrong thread"); };
