@@ -93,7 +93,7 @@ void Surface::setVisible(bool isVisible) {
 
 void Surface::arrange(const QRect&) {
     if (m_options.fitsContent)
-        setFixedSize(idealSize());
+        setFixedSize(fittedSize());
     for (Element* layer : items()) {
         // Content that is too high loses its bottom, never the header at its top.
         const QSize size = layer->sizeWithin(this->size()).boundedTo(this->size());
@@ -139,16 +139,31 @@ Popover::Popover(const View& content, Action onClosed, QWidget* owner)
 
 void Popover::showAt(const QRect& anchor) {
     m_anchor = anchor;
+    apply(Effect::Relayout);
     layOutIfNeeded();
     moveToAnchor();
     show();
 }
 
-void Popover::moveToAnchor() {
+QRect Popover::screenArea() const {
     const QScreen* anchorScreen = QGuiApplication::screenAt(m_anchor.center());
-    const QRect room = (anchorScreen ? anchorScreen : screen())->availableGeometry();
-    const int below = m_anchor.bottom() + 1 + popoverGap;
-    const int y = below + height() <= room.bottom() ? below : m_anchor.top() - popoverGap - height();
+    return (anchorScreen ? anchorScreen : screen())->availableGeometry();
+}
+
+int Popover::roomBelow() const {
+    return screenArea().bottom() - (m_anchor.bottom() + 1 + popoverGap);
+}
+
+QSize Popover::fittedSize() const {
+    const int roomAbove = m_anchor.top() - popoverGap - screenArea().top();
+    const int width = widths().ideal;
+    const Extent height = heights(width);
+    return {width, std::min(height.ideal, std::max({height.min, roomAbove, roomBelow()}))};
+}
+
+void Popover::moveToAnchor() {
+    const QRect room = screenArea();
+    const int y = height() <= roomBelow() ? m_anchor.bottom() + 1 + popoverGap : m_anchor.top() - popoverGap - height();
     const int x = std::min(m_anchor.center().x() - width() / 2, room.right() - width() - popoverGap);
     move(std::max(x, room.left() + popoverGap), std::max(y, room.top()));
 }

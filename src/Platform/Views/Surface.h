@@ -36,6 +36,8 @@ public:
     void setVisible(bool isVisible) override;
 
 protected:
+    /// Its size while it fits its content.
+    virtual QSize fittedSize() const { return idealSize(); }
     void arrange(const QRect& content) override;
     bool event(QEvent* event) override;
     bool focusNextPrevChild(bool isForward) override;
@@ -56,14 +58,18 @@ class Popover final : public Surface {
 public:
     Popover(const View& content, Action onClosed, QWidget* owner = nullptr);
 
-    /// Opens below a rectangle of the screen, or above it where there is no room.
+    /// Opens below a rectangle of the screen, or above it where there is no room. Content that scrolls gets no
+    /// more height than the roomier side has.
     void showAt(const QRect& anchor);
 
 protected:
+    QSize fittedSize() const override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    QRect screenArea() const;
+    int roomBelow() const;
     void moveToAnchor();
 
     QRect m_anchor;
