@@ -41,11 +41,10 @@ View searchField(RavoAIUnifiedSettingsUIState& ui) {
     const auto placeholder =
         ui.t("Search models (ChatGPT, Claude, Gemini, free…)", "Model ara (ChatGPT, Claude, Gemini, ücretsiz…)");
     const View field = textField(ui.searchQuery, {.placeholder = placeholder});
-    const View clear = iconButton("xmark.circle.fill", [&ui] {
-        ui.searchQuery.set({});
-    }).visible([&ui] {
-          return !ui.searchQuery().isEmpty();
-      }).accessibleName(ui.t("Clear", "Temizle"));
+    const auto clearQuery = [&ui] { ui.searchQuery.set({}); };
+    const auto hasQuery = [&ui] { return !ui.searchQuery().isEmpty(); };
+    const View clear =
+        iconButton("xmark.circle.fill", clearQuery).visible(hasQuery).accessibleName(ui.t("Clear", "Temizle"));
     const View line = row({.spacing = 6}, icon("magnifyingglass"),
         field.color(textPrimary).accessibleName(placeholder).id("modelSearch"), clear.id("clearSearch"));
     return ravoGlassInputField(line, 9).font(12).color(textMuted);
@@ -96,9 +95,8 @@ View browser(RavoAIUnifiedSettingsUIState& ui) {
 
 View allModelsDisclosure(RavoAIUnifiedSettingsUIState& ui) {
     const auto heading = [&ui] {
-        const std::size_t count = ui.allRows().size();
-        return ravoText(formatText("Browse & search all models ({} models)", count),
-            formatText("Tüm modelleri gör ve ara ({} model)", count), ui.language());
+        return ui.format(
+            "Browse & search all models ({} models)", "Tüm modelleri gör ve ara ({} model)", ui.allRows().size());
     };
     return disclosureCard("allModels", heading, ui.showAllModels, [&ui] { return browser(ui); });
 }

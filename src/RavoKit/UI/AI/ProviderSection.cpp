@@ -83,9 +83,8 @@ View ownKeyBlock(RavoAIUnifiedSettingsUIState& ui) {
     const View savedBadge = label(ui.t("Saved securely", "Güvenle kayıtlı"), "checkmark.shield.fill");
     const View header = row({}, label(heading).font(11.5, Weight::Semibold).color(textSecondary), spacer(),
         savedBadge.font(11, Weight::Medium).color(success).visible(ui.card.hasSavedAPIKey));
-    const View feedback = label([&ui] { return ui.apiKeyFeedback().value_or(""); }).visible([&ui] {
-        return ui.apiKeyFeedback().has_value();
-    });
+    const auto hasFeedback = [&ui] { return ui.apiKeyFeedback().has_value(); };
+    const View feedback = label([&ui] { return ui.apiKeyFeedback().value_or(""); }).visible(hasFeedback);
     return column({.spacing = 11}, divider(borderSubtle),
         column({.spacing = 6}, header, keyEntry(ui, heading), feedback.font(11).color(success)));
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "RavoKit/Localization/RavoLanguageAwareUIState.h"
 #include "RavoKit/UI/AI/RavoAIUnifiedSettingsCard.h"
 #include "RavoKit/UI/AI/RavoUnifiedModelRowItem.h"
-#include "RavoKit/UI/Credits/RavoLanguageAwareUIState.h"
 
 namespace ravo {
 

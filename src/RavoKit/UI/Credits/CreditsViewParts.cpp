@@ -40,18 +40,22 @@ View quietDisclosureButton(Live<QString> title, double fontSize, Observable<bool
         isOpen);
 }
 
+RavoCreditAccountProfile shownProfile(const RavoCreditsAccountStore& store) {
+    return store.profile().value_or(RavoCreditAccountProfile());
+}
+
 View balanceLine(const RavoCreditsAccountStore& store, RavoLanguageAwareUIState ui, double size, double dollarSize) {
     const Font font(size, Weight::Bold);
     const View credits =
-        label([&store, ui] { return creditsText(store.profile()->creditsAvailable(), ui.language()); });
-    const View dollars = label([&store] { return dollarsText(*store.profile()); });
+        label([&store, ui] { return creditsText(shownProfile(store).creditsAvailable(), ui.language()); });
+    const View dollars = label([&store] { return dollarsText(shownProfile(store)); });
     return row({.align = Align::Top}, credits.font(font).color(textPrimary).id("balance"),
         dollars.font(dollarSize).color(textSecondary).padding(baselineInsets(dollarSize, font)))
         .lines(1);
 }
 
 View emailLabel(const RavoCreditsAccountStore& store) {
-    const auto email = [&store] { return store.profile() ? store.profile()->email.value_or("") : QString(); };
+    const auto email = [&store] { return shownProfile(store).email.value_or(""); };
     return label(email).font(11.5).color(textSecondary).visible([email] { return !email().isEmpty(); });
 }
 

@@ -5,7 +5,7 @@
 #include "RavoKit/Cloud/Credits/RavoCreditsAccountStore.h"
 #include "RavoKit/Design/RavoDesign.h"
 #include "RavoKit/Design/RavoIndicators.h"
-#include "RavoKit/UI/Credits/RavoLanguageAwareUIState.h"
+#include "RavoKit/Localization/RavoLanguageAwareUIState.h"
 
 namespace ravo {
 
@@ -28,7 +28,10 @@ View disclosureButton(View content, Observable<bool>& isOpen);
 /// The same with a muted chevron before a title, across the whole width.
 View quietDisclosureButton(Live<QString> title, double fontSize, Observable<bool>& isOpen);
 
-/// The credits and, on their baseline, their worth in dollars. Only for an account with a profile.
+/// The store's profile, or an empty one while nobody is signed in.
+RavoCreditAccountProfile shownProfile(const RavoCreditsAccountStore& store);
+
+/// The credits and, on their baseline, their worth in dollars.
 View balanceLine(const RavoCreditsAccountStore& store, RavoLanguageAwareUIState ui, double size, double dollarSize);
 /// Nothing unless the profile has an address.
 View emailLabel(const RavoCreditsAccountStore& store);

@@ -2,7 +2,7 @@
 
 #include "Platform/Views/View.h"
 #include "RavoKit/Cloud/Credits/RavoCreditsAccountStore.h"
-#include "RavoKit/UI/Credits/RavoLanguageAwareUIState.h"
+#include "RavoKit/Localization/RavoLanguageAwareUIState.h"
 
 namespace ravo {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "RavoKit/Cloud/Credits/RavoCreditsAccountStore.h"
-#include "RavoKit/UI/Credits/RavoLanguageAwareUIState.h"
+#include "RavoKit/Localization/RavoLanguageAwareUIState.h"
 
 namespace ravo {
 

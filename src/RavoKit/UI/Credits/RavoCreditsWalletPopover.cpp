@@ -32,9 +32,9 @@ View header(RavoCreditsAccountStore& store, RavoLanguageAwareUIState ui) {
 View balanceCard(const RavoCreditsAccountStore& store, RavoLanguageAwareUIState ui) {
     const auto heldText = [&store, ui] {
         return "· " + ravoText("Held", "Bloke", ui.language()) + ": "
-            + RavoCreditsUIFormatter::formatCredits(store.profile()->creditsHeld(), ui.language());
+            + RavoCreditsUIFormatter::formatCredits(shownProfile(store).creditsHeld(), ui.language());
     };
-    const auto isHeld = [&store] { return store.profile()->heldMicros > 0; };
+    const auto isHeld = [&store] { return shownProfile(store).heldMicros > 0; };
     const View details = row({.spacing = 6}, emailLabel(store).lines(1, Qt::ElideMiddle),
         label(heldText).font(10.5).color(textMuted).idealWidth().visible(isHeld));
     return RavoGlassCard(10, 10, column({.spacing = 4}, balanceLine(store, ui, 22, 11.5), details).fillWidth());
@@ -72,9 +72,10 @@ View RavoCreditsWalletPopover(
     const View links = when([&store] { return !store.isSignedIn() && store.allowsExternalPortalLinks(); },
         [&store, ui] { return portalLinks(store, ui); });
     // One sign-in block serves both states: a refused code signs the account out, and must stay in its field.
-    return column({.spacing = 12}, header(store, ui), account, RavoCreditsAuthBlock(store, accentColor, ui), links,
-        accountErrorBanner(store, 11, 8))
-        .padding(14)
+    const View content = column({.spacing = 12}, header(store, ui), account,
+        RavoCreditsAuthBlock(store, accentColor, ui), links, accountErrorBanner(store, 11, 8));
+    // With everything unfolded it is taller than a small screen.
+    return scroll(content.padding(14).fillWidth())
         .width(352)
         .background(rgb(18, 21, 40, 0.97))
         .onAppear([&store] { store.refreshIfStale(staleAccountAge); })

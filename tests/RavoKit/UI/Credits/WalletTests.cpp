@@ -7,6 +7,7 @@
 #include "support/loopback/RecordingBrowser.h"
 #include "support/views/ViewDriver.h"
 
+#include <QScreen>
 #include <QUrlQuery>
 
 namespace ravo {
@@ -124,6 +125,36 @@ TEST_F(Wallet, ASecondClickClosesItAndOnlyAStaleAccountIsFetchedAgain) {
     press("signOut");
     EXPECT_TRUE(has("browserSignIn"));
     EXPECT_FALSE(credits.manager().savedToken());
+}
+
+TEST_F(Wallet, OpeningItFindsThatAnotherAppHasSignedOut) {
+    // A second wallet is older than the pill, and the balance that it builds at sign-in is younger.
+    const View other = RavoCreditsWalletPopover(credits, accentCyan);
+    window = showView(row({.align = Align::Top}, other, RavoCreditsHeaderPill(credits, accentCyan)));
+    connect(lowAccount());
+    credits.refresh();
+    settle();
+    EXPECT_TRUE(has("balance"));
+
+    credits.manager().clearLocalToken();
+    press("creditsPill");
+    EXPECT_FALSE(has("balance"));
+    EXPECT_EQ(findViews(*window, "browserSignIn").size(), 2u);
+}
+
+TEST_F(Wallet, ItScrollsRatherThanLeaveTheScreenOrCoverThePill) {
+    connect(overBudgetAccount());
+    account.budgetWarnings->push_back({.message = QString("A long warning. ").repeated(60)});
+    open();
+    for (const char* id : {"editCaps", "switchAccount", "otherSignIns", "enterConnectionCode"})
+        press(id);
+    replaceText(view("connectionCode"), "last");
+    EXPECT_EQ(typedText(view("connectionCode")), "last");
+    look("tall");
+
+    const QRect frame = view("wallet").window()->geometry();
+    EXPECT_TRUE(window->screen()->availableGeometry().contains(frame));
+    EXPECT_FALSE(frame.contains(view("creditsPill").mapToGlobal(view("creditsPill").rect().center())));
 }
 
 TEST_F(Wallet, WhatTheServerSaysIsShownLiterally) {

@@ -15,6 +15,13 @@ struct RavoLanguageAwareUIState {
     }
     auto t(const char* en, const char* tr) const { return t(text(en, tr)); }
 
+    /// `ravoFormat` in this language.
+    template <typename... Values>
+    QString format(fmt::format_string<const Values&...> en, fmt::format_string<const Values&...> tr,
+        const Values&... values) const {
+        return ravoText(formatText(en, values...), formatText(tr, values...), language());
+    }
+
     std::optional<RavoLanguage> languageOverride;
 };
 
