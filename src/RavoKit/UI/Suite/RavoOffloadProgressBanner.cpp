@@ -23,9 +23,9 @@ QColor accentOf(const Progress& run) {
     return run.livePressure == u"warning" ? warning : accentViolet;
 }
 
-QString stepText(const Progress& run) {
-    return run.isCompletedSummary ? ravoText("DONE", "TAMAMLANDI")
-                                  : ravoFormat("STEP {}/{}", "ADIM {}/{}", run.stepIndex, run.totalSteps);
+QString stepText(const Progress& run, RavoLanguageAwareUIState ui) {
+    return run.isCompletedSummary ? ravoText("DONE", "TAMAMLANDI", ui.language())
+                                  : ui.format("STEP {}/{}", "ADIM {}/{}", run.stepIndex, run.totalSteps);
 }
 
 struct PillLook {
@@ -45,10 +45,10 @@ PillLook pillLook(const Progress& run, int step) {
     return {textMuted, "circle", Font(9.5), faded(textMuted, 0.06)};
 }
 
-View stepPills(const Live<Progress>& progress) {
+View stepPills(const Live<Progress>& progress, RavoLanguageAwareUIState ui) {
     const auto pill = [&](int step) {
         const Live<PillLook> look = [progress, step] { return pillLook(progress(), step); };
-        return row({.spacing = 4}, icon(derived(look, &PillLook::symbol)), label(stepTitles[step - 1]).lines(1))
+        return row({.spacing = 4}, icon(derived(look, &PillLook::symbol)), label(ui.t(stepTitles[step - 1])).lines(1))
             .font(derived(look, &PillLook::font))
             .color(derived(look, &PillLook::color))
             .padding(7, 3)
@@ -59,7 +59,8 @@ View stepPills(const Live<Progress>& progress) {
         {.columns = 4, .spacing = 6, .rowSpacing = 6, .minColumnWidth = 135}, viewsOf(std::array{1, 2, 3, 4}, pill));
 }
 
-View header(const Live<Progress>& progress, bool compact, const Action& onCancel, const Action& onDismiss) {
+View header(const Live<Progress>& progress, RavoLanguageAwareUIState ui, bool compact, const Action& onCancel,
+    const Action& onDismiss) {
     const Live<QColor> accent = derived(progress, accentOf);
     const Live<bool> isRunning = derived(progress, &Progress::isRunning);
     const double small = compact ? 9.5 : 10.5;
@@ -67,8 +68,9 @@ View header(const Live<Progress>& progress, bool compact, const Action& onCancel
     return row({},
         when(
             isRunning, [] { return spinner(); }, seal),
-        tintedBadge(derived(progress, stepText), accent, 0.24).font(Font::mono(compact ? 9 : 9.5, Weight::Bold)),
-        label([=] { return ravoText(progress().phaseTitleEN, progress().phaseTitleTR); })
+        tintedBadge([=] { return stepText(progress(), ui); }, accent, 0.24)
+            .font(Font::mono(compact ? 9 : 9.5, Weight::Bold)),
+        label([=] { return ravoText(progress().phaseTitleEN, progress().phaseTitleTR, ui.language()); })
             .font(compact ? 11 : 12.5, Weight::Semibold)
             .color(textPrimary)
             .lines(1),
@@ -82,7 +84,7 @@ View header(const Live<Progress>& progress, bool compact, const Action& onCancel
             .font(Font::mono(small + 1, Weight::Bold))
             .color(accent)
             .idealWidth(),
-        button(label(text("Cancel", "İptal")), onCancel, RavoGlassButtonStyle())
+        button(label(ui.t("Cancel", "İptal")), onCancel, RavoGlassButtonStyle())
             .font(small, Weight::Semibold)
             .idealWidth()
             .id("cancelOffload")
@@ -90,24 +92,28 @@ View header(const Live<Progress>& progress, bool compact, const Action& onCancel
         iconButton("xmark", onDismiss)
             .font(9.5, Weight::Bold)
             .color(textMuted)
-            .accessibleName(text("Close", "Kapat"))
+            .accessibleName(ui.t("Close", "Kapat"))
             .id("dismissOffload")
             .visible([=] { return !isRunning() && onDismiss; }));
 }
 
 } // namespace
 
-View RavoOffloadProgressBanner(const Live<Progress>& progress, bool compact, Action onCancel, Action onDismiss) {
+View RavoOffloadProgressBanner(const Live<Progress>& progress, bool compact, Action onCancel, Action onDismiss,
+    std::optional<RavoLanguage> language) {
+    const RavoLanguageAwareUIState ui{language};
     const Live<QColor> accent = derived(progress, accentOf);
-    const auto detail = [progress] { return ravoText(progress().detailEN, progress().detailTR); };
-    return column({.spacing = compact ? 6.0 : 8.0}, header(progress, compact, onCancel, onDismiss),
-        gradientBar(derived(progress, &Progress::fractionCompleted), accent, {0.1, 0.75, 1, 6}).height(compact ? 5 : 7),
+    const auto detail = [progress, ui] { return ravoText(progress().detailEN, progress().detailTR, ui.language()); };
+    constexpr GradientBarStyle rising{
+        .trackOpacity = 0.1, .leadingOpacity = 0.75, .trailingOpacity = 1, .sliverWidth = 6};
+    return column({.spacing = compact ? 6.0 : 8.0}, header(progress, ui, compact, onCancel, onDismiss),
+        gradientBar(derived(progress, &Progress::fractionCompleted), accent, rising).height(compact ? 5 : 7),
         label(detail)
             .font(Font::mono(compact ? 9.5 : 10.5))
             .color(textSecondary)
             .lines(compact ? 2 : 1)
             .visible([detail] { return !detail().isEmpty(); }),
-        when(!compact, [progress] { return stepPills(progress); }))
+        when(!compact, [progress, ui] { return stepPills(progress, ui); }))
         .padding(compact ? 10 : 14, compact ? 8 : 10)
         .background(fadedLive(accent, 0.12), compact ? 10 : 11)
         .border(fadedLive(accent, 0.4));

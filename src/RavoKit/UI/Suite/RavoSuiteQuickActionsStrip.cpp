@@ -63,15 +63,16 @@ bool opensWindow(const QuickAction& action) {
     return executionStyle(action.kind) == RavoSuiteCommandExecutionStyle::openUI;
 }
 
-void trigger(const QuickAction& action, RavoSuiteApp sender, const SuiteFeedback& onFeedback) {
+void trigger(
+    const QuickAction& action, RavoSuiteApp sender, RavoLanguageAwareUIState ui, const SuiteFeedback& onFeedback) {
     const SuiteFeedback report = onFeedback ? onFeedback : [](const QString&) {};
     const QString name = rawValue(action.target);
     if (executionStyle(action.kind) == RavoSuiteCommandExecutionStyle::headlessFeature) {
         executeSuiteCommand(
-            {action.kind, sender, action.target}, [&action, report, name](const RavoSuiteCommandResult& result) {
+            {action.kind, sender, action.target}, [&action, report, name, ui](const RavoSuiteCommandResult& result) {
                 const QString fallback = result.succeeded
-                    ? action.successText()
-                    : ravoFormat("{} CLI is unavailable", "{} CLI bulunamadı", name);
+                    ? action.successText(ui.language())
+                    : ui.format("{} CLI is unavailable", "{} CLI bulunamadı", name);
                 report(nonEmpty(result.summary).value_or(fallback));
             });
         return;
@@ -81,14 +82,15 @@ void trigger(const QuickAction& action, RavoSuiteApp sender, const SuiteFeedback
         .to = action.target,
         .launchIfNeeded = true,
         .bringToFront = opensWindow(action)});
-    report(isSent ? action.successText() : ravoFormat("{} is not installed", "{} kurulu değil", name));
+    report(isSent ? action.successText(ui.language()) : ui.format("{} is not installed", "{} kurulu değil", name));
 }
 
-View actionChip(const QuickAction& action, const Live<std::int64_t>& count, bool compact, Action tap) {
+View actionChip(
+    const QuickAction& action, const Live<std::int64_t>& count, RavoLanguageAwareUIState ui, bool compact, Action tap) {
     const Live<bool> isEmphasized = [&action, count] { return action.kind == reaperAllFrozen && count() > 0; };
-    const auto title = [&action, count] {
+    const auto title = [&action, count, ui] {
         const QString suffix = count() > 0 ? formatText(" ({})", count()) : QString();
-        return ravoText(action.title.en + suffix, action.title.tr + suffix);
+        return ravoText(action.title.en + suffix, action.title.tr + suffix, ui.language());
     };
     const View face =
         row({.spacing = 5}, icon(action.symbol).font(compact ? 9.5 : 10.5, Weight::Semibold), label(title).lines(1));
@@ -98,16 +100,16 @@ View actionChip(const QuickAction& action, const Live<std::int64_t>& count, bool
         .padding(compact ? 8 : 10, compact ? 4 : 5)
         .background(either(isEmphasized, faded(action.tint, 0.30), faded(action.tint, 0.14)), capsule)
         .border(either(isEmphasized, faded(action.tint, 0.65), faded(action.tint, 0.32)))
-        .tooltip(action.help)
+        .tooltip(ui.t(action.help))
         .id(rawValue(action.kind));
 }
 
-View layout(const Children& chips, bool compact) {
+View layout(const Children& chips, RavoLanguageAwareUIState ui, bool compact) {
     constexpr ScrollOptions sideways{.orientation = Qt::Horizontal, .showsBar = false};
     if (compact)
         return scroll(row({.spacing = 6}, chips).padding(2, 0), sideways);
     const View title = row({.spacing = 5}, icon("square.grid.2x2.fill").font(Font(10)),
-        label(text("Suite Actions", "Suite Hızlı İşlemler")).font(10.5, Weight::Bold))
+        label(ui.t("Suite Actions", "Suite Hızlı İşlemler")).font(10.5, Weight::Bold))
                            .color(textMuted)
                            .padding(Insets(0, 0, 2, 0));
     return scroll(row({}, title, chips).padding(14, 7), sideways).background(surface1);
@@ -116,7 +118,9 @@ View layout(const Children& chips, bool compact) {
 } // namespace
 
 View RavoSuiteQuickActionsStrip(RavoSuiteApp currentApp, const Live<std::optional<RavoVirtualMemorySummary>>& vmSummary,
-    const Live<std::optional<RavoReaperLiveStatus>>& reaperStatus, bool compact, const SuiteFeedback& onFeedback) {
+    const Live<std::optional<RavoReaperLiveStatus>>& reaperStatus, bool compact, const SuiteFeedback& onFeedback,
+    std::optional<RavoLanguage> language) {
+    const RavoLanguageAwareUIState ui{language};
     const auto countFor = [=](RavoSuiteCommandKind kind) -> std::int64_t {
         if (kind == headroomThawAll && vmSummary())
             return vmSummary()->frozenAppCount;
@@ -128,6 +132,7 @@ View RavoSuiteQuickActionsStrip(RavoSuiteApp currentApp, const Live<std::optiona
             isThere[app] = app != currentApp && (isCLIAvailable(app) || isInstalled(app));
         std::vector<const QuickAction*> shown;
         for (const QuickAction& action : actions) {
+            // The count comes first: reading it makes newer figures a reason to look for the tools again.
             const bool isUseless = countFor(action.kind) < 1 && action.kind == headroomThawAll;
             if (isThere[action.target] && !isUseless && !(compact && opensWindow(action)))
                 shown.push_back(&action);
@@ -136,10 +141,10 @@ View RavoSuiteQuickActionsStrip(RavoSuiteApp currentApp, const Live<std::optiona
     };
     const auto chip = [=](const QuickAction* action) {
         return actionChip(
-            *action, [=] { return countFor(action->kind); }, compact,
-            [=] { trigger(*action, currentApp, onFeedback); });
+            *action, [=] { return countFor(action->kind); }, ui, compact,
+            [=] { trigger(*action, currentApp, ui, onFeedback); });
     };
-    return when([offered] { return !offered().empty(); }, [=] { return layout(forEach(offered, chip), compact); });
+    return when([offered] { return !offered().empty(); }, [=] { return layout(forEach(offered, chip), ui, compact); });
 }
 
 } // namespace ravo

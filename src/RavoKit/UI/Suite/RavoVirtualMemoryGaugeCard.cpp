@@ -19,18 +19,19 @@ QColor statusColor(const Summary& memory) {
     return memory.swapUsedBytes > 0 ? accentCyan : success;
 }
 
-View headerTitleBadges(const Live<Summary>& summary) {
+View headerTitleBadges(const Live<Summary>& summary, RavoLanguageAwareUIState ui) {
     const Live<QColor> color = derived(summary, statusColor);
     const auto state = [=] {
-        return summary().isAnyVirtualMemoryActive() ? ravoText("ACTIVE", "AÇIK") : ravoText("STANDBY", "HAZIR");
+        return summary().isAnyVirtualMemoryActive() ? ravoText("ACTIVE", "AÇIK", ui.language())
+                                                    : ravoText("STANDBY", "HAZIR", ui.language());
     };
     const auto effective = [=] {
-        return ravoFormat(
+        return ui.format(
             "Effective: {}", "Efektif: {}", RavoByteFormatter::format(summary().totalEffectiveMemoryCapacityBytes()));
     };
     return RavoFlowLayout(7, 5,
         row({.spacing = 6}, icon(diskSymbol).color(color),
-            label(text("Virtual Memory & RavoHeadroom Pools", "Sanal Bellek & RavoHeadroom Havuzları"))
+            label(ui.t("Virtual Memory & RavoHeadroom Pools", "Sanal Bellek & RavoHeadroom Havuzları"))
                 .font(Fonts::subheadline.weighted(Weight::Bold))
                 .lines(1)),
         tintedBadge(state, color, 0.22).font(Font::mono(9.5, Weight::Bold)).padding(7, 2),
@@ -43,12 +44,13 @@ View headerTitleBadges(const Live<Summary>& summary) {
             .visible([=] { return summary().totalVirtualAllocatedBytes() > 0; }));
 }
 
-View headerActionButtons(const Live<Summary>& summary, RavoSuiteApp sourceApp, const SuiteFeedback& onFeedback) {
+View headerActionButtons(const Live<Summary>& summary, RavoLanguageAwareUIState ui, RavoSuiteApp sourceApp,
+    const SuiteFeedback& onFeedback) {
     using enum RavoSuiteCommandKind;
     const auto executing = [=](RavoSuiteCommandKind kind, LocalizedText successText) -> Action {
         const auto report = [=](const RavoSuiteCommandResult& result) {
             if (onFeedback)
-                onFeedback(result.succeeded && result.summary.isEmpty() ? successText() : result.summary);
+                onFeedback(result.succeeded && result.summary.isEmpty() ? successText(ui.language()) : result.summary);
         };
         return [=] { executeSuiteCommand({kind, sourceApp, headroom}, report); };
     };
@@ -67,20 +69,20 @@ View headerActionButtons(const Live<Summary>& summary, RavoSuiteApp sourceApp, c
         };
     };
     return row({.spacing = 6},
-        glassButton(text("Smart Offload", "Akıllı RAM Aç"), "bolt.fill",
+        glassButton(ui.t("Smart Offload", "Akıllı RAM Aç"), "bolt.fill",
             executing(headroomSmartOffload,
                 text("Completed RavoHeadroom Smart RAM Offload", "RavoHeadroom Akıllı RAM Açma tamamlandı")),
             true)
             .font(captionBold)
             .id("smartOffload"),
-        glassButton([=] { return ravoFormat("Thaw ({})", "Uyandır ({})", summary().frozenAppCount); }, "sun.max.fill",
+        glassButton([=] { return ui.format("Thaw ({})", "Uyandır ({})", summary().frozenAppCount); }, "sun.max.fill",
             executing(headroomThawAll,
                 text("Thawed all frozen apps via RavoHeadroom CLI",
                     "RavoHeadroom CLI ile donuk uygulamalar uyandırıldı")))
             .font(captionBold)
             .id("thaw")
             .visible([=] { return summary().frozenAppCount > 0; }),
-        glassButton(text("Disk Lab", "Disk Lab"), diskSymbol, openDiskLab)
+        glassButton(ui.t("Disk Lab", "Disk Lab"), diskSymbol, openDiskLab)
             .font(captionBold)
             .id("diskLab")
             .visible(whileThere(true)))
@@ -91,27 +93,29 @@ QString usageText(std::int64_t used, std::int64_t total, double percent) {
     return formatText("{} ({})", byteRatioText(used, total), percentText(percent));
 }
 
-View gaugeBar(LocalizedText title, Live<QString> valueText, Live<double> percent, Live<QColor> tint) {
+View gaugeBar(Live<QString> title, Live<QString> valueText, Live<double> percent, Live<QColor> tint) {
+    constexpr GradientBarStyle fading{
+        .trackOpacity = 0.08, .leadingOpacity = 1, .trailingOpacity = 0.55, .sliverWidth = 4};
     return column({.spacing = 5},
-        row({}, label(title).font(captionBold).color(textSecondary), spacer(),
+        row({}, label(std::move(title)).font(captionBold).color(textSecondary), spacer(),
             label(std::move(valueText)).font(Font::mono(10.5, Weight::Semibold)).color(textPrimary).idealWidth()),
-        gradientBar([percent] { return percent() / 100; }, std::move(tint), {0.08, 1, 0.55, 4}).height(6));
+        gradientBar([percent] { return percent() / 100; }, std::move(tint), fading).height(6));
 }
 
-View gauges(const Live<Summary>& summary, QColor accentColor) {
+View gauges(const Live<Summary>& summary, RavoLanguageAwareUIState ui, QColor accentColor) {
     const auto physicalText = [](const Summary& memory) {
         return usageText(memory.physicalUsedBytes, memory.physicalTotalBytes, memory.physicalUsedPercent());
     };
-    const auto virtualText = [](const Summary& memory) {
+    const auto virtualText = [ui](const Summary& memory) {
         if (memory.totalVirtualAllocatedBytes() < 1)
-            return ravoText("0 B (Standby)", "0 B (Boşta)");
+            return ravoText("0 B (Standby)", "0 B (Boşta)", ui.language());
         return usageText(
             memory.totalVirtualUsedBytes(), memory.totalVirtualAllocatedBytes(), memory.virtualUsedPercent());
     };
     return grid({.columns = 2, .spacing = 14, .rowSpacing = 10, .minColumnWidth = 260},
-        gaugeBar(text("Physical RAM", "Fiziksel RAM"), derived(summary, physicalText),
+        gaugeBar(ui.t("Physical RAM", "Fiziksel RAM"), derived(summary, physicalText),
             derived(summary, &Summary::physicalUsedPercent), accentColor),
-        gaugeBar(text("Virtual RAM Area (Swap + RavoHeadroom)", "Sanal RAM Alanı (Swap + RavoHeadroom)"),
+        gaugeBar(ui.t("Virtual RAM Area (Swap + RavoHeadroom)", "Sanal RAM Alanı (Swap + RavoHeadroom)"),
             derived(summary, virtualText), derived(summary, &Summary::virtualUsedPercent),
             derived(summary, statusColor)));
 }
@@ -123,7 +127,7 @@ struct Tile {
     QColor color;
 };
 
-Tile swapTile(const Summary& memory) {
+Tile swapTile(const Summary& memory, RavoLanguageAwareUIState) {
     return {memory.swapFileCount > 0 ? formatText("macOS Swap ({})", memory.swapFileCount) : "macOS Swap",
         byteRatioText(memory.swapUsedBytes, memory.swapTotalBytes),
         memory.swapTotalBytes > 0
@@ -132,29 +136,29 @@ Tile swapTile(const Summary& memory) {
         memory.swapUsedBytes > 0 ? accentCyan : textSecondary};
 }
 
-Tile offUnless(bool isOn, Tile tile) {
-    return isOn ? tile : Tile{tile.title, ravoText("Off", "Kapalı"), tile.detail, textMuted};
+Tile offUnless(bool isOn, RavoLanguageAwareUIState ui, Tile tile) {
+    return isOn ? tile : Tile{tile.title, ravoText("Off", "Kapalı", ui.language()), tile.detail, textMuted};
 }
 
-Tile poolTile(const Summary& memory) {
-    return offUnless(memory.activeDiskPoolCount > 0,
-        {ravoText("mmap Disk Pools", "Disk Bellek Havuzu"),
+Tile poolTile(const Summary& memory, RavoLanguageAwareUIState ui) {
+    return offUnless(memory.activeDiskPoolCount > 0, ui,
+        {ravoText("mmap Disk Pools", "Disk Bellek Havuzu", ui.language()),
             byteRatioText(memory.diskPoolActualDiskBytes, memory.diskPoolVirtualBytes), memory.diskPoolNames.join(", "),
             accentViolet});
 }
 
-Tile virtualDiskTile(const Summary& memory) {
-    return offUnless(memory.mountedSparseDiskCount > 0,
-        {ravoText("Virtual APFS Disk", "Sanal APFS Disk"),
+Tile virtualDiskTile(const Summary& memory, RavoLanguageAwareUIState ui) {
+    return offUnless(memory.mountedSparseDiskCount > 0, ui,
+        {ravoText("Virtual APFS Disk", "Sanal APFS Disk", ui.language()),
             byteRatioText(memory.sparseDiskActualBytes, memory.sparseDiskVirtualBytes),
             memory.sparseDiskNames.join(", "), rgb(71, 230, 193)});
 }
 
-Tile frozenTile(const Summary& memory) {
+Tile frozenTile(const Summary& memory, RavoLanguageAwareUIState ui) {
     using RavoByteFormatter::format;
     const bool hasRAMDisk = memory.mountedRAMDiskCount > 0;
-    return {ravoText("RAM-Disk / Frozen", "RAM-Disk / Donuk"),
-        hasRAMDisk ? format(memory.ramDiskTotalBytes) : ravoFormat("{} frozen", "{} donuk", memory.frozenAppCount),
+    return {ravoText("RAM-Disk / Frozen", "RAM-Disk / Donuk", ui.language()),
+        hasRAMDisk ? format(memory.ramDiskTotalBytes) : ui.format("{} frozen", "{} donuk", memory.frozenAppCount),
         memory.reclaimedFromFrozenBytes > 0 ? "↓ " + format(memory.reclaimedFromFrozenBytes)
                                             : memory.ramDiskNames.join(", "),
         hasRAMDisk || memory.frozenAppCount > 0 ? warning : textMuted};
@@ -178,14 +182,15 @@ View statPill(const Live<Tile>& tile) {
 
 } // namespace
 
-View RavoVirtualMemoryGaugeCard(
-    const Live<Summary>& summary, QColor accentColor, RavoSuiteApp sourceApp, const SuiteFeedback& onFeedback) {
+View RavoVirtualMemoryGaugeCard(const Live<Summary>& summary, QColor accentColor, RavoSuiteApp sourceApp,
+    const SuiteFeedback& onFeedback, std::optional<RavoLanguage> language) {
+    const RavoLanguageAwareUIState ui{language};
     const auto tiles = viewsOf(std::array{swapTile, poolTile, virtualDiskTile, frozenTile},
-        [&](auto tileOf) { return statPill(derived(summary, tileOf)); });
+        [&](auto tileOf) { return statPill([=] { return tileOf(summary(), ui); }); });
     return RavoGlassCard(14, 13,
         column({.spacing = 10},
-            rowOrColumn(8, headerTitleBadges(summary), headerActionButtons(summary, sourceApp, onFeedback)),
-            gauges(summary, accentColor), grid({.columns = 4, .minColumnWidth = 155}, tiles)));
+            rowOrColumn(8, headerTitleBadges(summary, ui), headerActionButtons(summary, ui, sourceApp, onFeedback)),
+            gauges(summary, ui, accentColor), grid({.columns = 4, .minColumnWidth = 155}, tiles)));
 }
 
 } // namespace ravo

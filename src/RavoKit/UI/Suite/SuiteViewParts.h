@@ -4,6 +4,7 @@
 
 #include "RavoKit/Design/RavoDesign.h"
 #include "RavoKit/Design/RavoIndicators.h"
+#include "RavoKit/Localization/RavoLanguageAwareUIState.h"
 #include "RavoKit/Suite/RavoSuiteCommandBus.h"
 
 namespace ravo {

@@ -56,6 +56,23 @@ TEST_F(SuiteViews, TheStripOffersWhatIsThereAndReportsEvenAfterItIsGone) {
     EXPECT_THAT(heard, ElementsAre("RavoSensors is not installed", "Tool ran"));
 }
 
+TEST_F(SuiteViews, ALanguageThatTheHostFixesHoldsForEveryTextAndReport) {
+    constexpr RavoLanguage turkish = RavoLanguage::tr;
+    installTool(RavoSuiteApp::ravoReaper);
+    const RavoVirtualMemorySummary memory{.activeDiskPoolCount = 1, .diskPoolVirtualBytes = 2000, .frozenAppCount = 3};
+    const RavoHeadroomOffloadLiveProgress run{.stepIndex = 3, .totalSteps = 4, .phaseTitleTR = "Dalga"};
+    const auto window = showView(column({},
+        RavoSuiteQuickActionsStrip(
+            RavoSuiteApp::ravoMusic, memory, RavoReaperLiveStatus{.problematicCount = 2}, false, hear, turkish),
+        RavoOffloadProgressBanner(run, false, {}, {}, turkish), RavoVirtualMemoryHeaderPill(memory, {}, turkish),
+        RavoVirtualMemoryGaugeCard(memory, white(), RavoSuiteApp::ravoMusic, hear, turkish)));
+    EXPECT_THAT(shownTexts(*window),
+        IsSupersetOf({"Suite Hızlı İşlemler", "Donmuşları Öldür (2)", "ADIM 3/4", "Dalga", "1. Bellek Ölçümü",
+            "Sanal Bellek: Pool 2.0 KB", "AÇIK", "Efektif: 2.0 KB", "Fiziksel RAM", "Kapalı", "3 donuk"}));
+    click(findView(*window, "reaperOpenCrosshair"));
+    EXPECT_THAT(heard, ElementsAre("RavoReaper kurulu değil"));
+}
+
 TEST_F(SuiteViews, TheCardShowsAnIdleMachineAndRunsTheTool) {
     installTool(RavoSuiteApp::ravoHeadroom);
     const RavoVirtualMemorySummary idle;
