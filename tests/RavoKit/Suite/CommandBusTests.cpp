@@ -114,6 +114,16 @@ TEST_F(CommandBus, TheLastCommandWrittenBeforeTheStartIsPickedUpUnlessListeningE
     EXPECT_EQ(received[0].kind, musicPreviousTrack);
 }
 
+TEST_F(CommandBus, ADataChangedNoticeReachesOnlyThoseWhoFollowThatApp) {
+    QStringList heard;
+    const auto zone = bus.observeDataChanged(ravoZone, [&] { heard << "zone"; });
+    const auto agenda = bus.observeDataChanged(ravoAgenda, [&] { heard << "agenda"; });
+    for (const RavoSuiteApp app : {ravoMusic, ravoZone, ravoAgenda})
+        RavoSuiteCLIBridge::postDataChanged(app);
+    ASSERT_TRUE(eventually([&] { return heard.size() >= 2; }));
+    EXPECT_THAT(heard, testing::UnorderedElementsAre("zone", "agenda"));
+}
+
 TEST_F(CommandBus, BadCommandsAreDeletedUnheard) {
     const auto file = [&](double age, RavoSuiteApp target = ravoMusic) {
         return encodeJson(RavoSuiteCommandEnvelope{

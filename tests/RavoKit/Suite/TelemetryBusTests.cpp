@@ -45,6 +45,28 @@ TEST_F(Telemetry, AStatusIsReadWhileFreshWholeAndItsPublisherLives) {
     EXPECT_FALSE(bus.readMusicStatus(now, maxAge));
 }
 
+TEST_F(Telemetry, EachSiblingsStatusHasAFileOfItsOwn) {
+    bus.publishSensorsStatus({.timestamp = now, .senderPID = getpid(), .gpuTempCelsius = 50, .socTempCelsius = 60});
+    bus.publishReaperStatus({.timestamp = now, .senderPID = getpid(), .problematicCount = 2});
+    bus.publishZoneStatus({.timestamp = now, .senderPID = getpid(), .remainingSeconds = 7}, false);
+    bus.publishAgendaStatus({.timestamp = now, .senderPID = getpid(), .overdueCount = 4}, false);
+    bus.publishFaderStatus(
+        {now, getpid(), NAN, "DAC",
+            {{.isPlayingAudio = true, .volume = 2.5}, {.isPlayingAudio = true, .isMuted = true}, {.isMuted = true}}},
+        false);
+    for (const QString app : {"sensors", "reaper", "zone", "agenda", "fader"})
+        EXPECT_TRUE(fileExists(folder.path() / ("ravo" + app + "-live.json"))) << app.toStdString();
+
+    EXPECT_EQ(bus.readSensorsStatus(now, maxAge).value().headlineTempCelsius(), 60);
+    EXPECT_EQ(bus.readReaperStatus(now, maxAge).value().problematicCount, 2);
+    EXPECT_EQ(bus.readZoneStatus(now, maxAge).value().remainingSeconds, 7);
+    EXPECT_EQ(bus.readAgendaStatus(now, maxAge).value().overdueCount, 4);
+    const auto fader = bus.readFaderStatus(now, maxAge).value();
+    EXPECT_EQ(std::pair(fader.masterVolume, fader.channels.at(0).volume), std::pair(1.0, 2.0));
+    EXPECT_EQ(fader.activePlayingCount(), 1);
+    EXPECT_EQ(fader.mutedCount(), 2);
+}
+
 TEST_F(Telemetry, TimerAndPlannerMayLeaveKeysOutButNotMistypeThem) {
     writeStatus("ravozone-live.json", R"(, "remainingSeconds": 300, "focusScorePercent": 140, "isBreak": null)");
     const auto timer = bus.readZoneStatus(now, maxAge).value();
@@ -108,14 +130,20 @@ TEST_F(Telemetry, MemorySummaryIsTheKernelsUnlessTheToolIsRunning) {
                                   .senderPID = getpid(),
                                   .physicalUsedBytes = 7,
                                   .diskPoolVirtualBytes = most,
+                                  .diskPoolActualDiskBytes = 5,
+                                  .sparseDiskVirtualBytes = 1,
                                   .ramDiskTotalBytes = most},
         false);
+    const auto status = bus.readHeadroomStatus(now, maxAge).value();
+    EXPECT_EQ(status.totalVirtualPoolCapacityBytes(), most);
+    EXPECT_EQ(status.totalVirtualDiskActualBytes(), 5);
 
     const auto withTool = bus.readVirtualMemorySummary(now + Seconds(17));
     EXPECT_TRUE(withTool.isRavoHeadroomRunning);
     EXPECT_EQ(withTool.physicalTotalBytes, total);
     EXPECT_EQ(withTool.physicalUsedBytes, 7);
     EXPECT_EQ(withTool.totalEffectiveMemoryCapacityBytes(), most);
+    EXPECT_EQ(withTool.totalEffectiveUsedBytes(), most);
 
     const auto alone = bus.readVirtualMemorySummary(now + Seconds(19));
     EXPECT_FALSE(alone.isRavoHeadroomRunning);
