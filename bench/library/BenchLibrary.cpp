@@ -1,5 +1,4 @@
 // Scanning, storing and searching a generated library, and retagging a very large file.
-// Usage: BenchLibrary [number of tracks]
 
 #include "Platform/Base/Files.h"
 #include "Platform/Base/Text.h"
@@ -54,6 +53,11 @@ void bareWalk(const FilePath& folder) {
         fileStatus(entry.path().c_str());
 }
 
+void expectEveryTrack(const TrackList& tracks) {
+    if (tracks.size() != benchTrackCount() / tracksPerAlbum * tracksPerAlbum)
+        throw Error("Tracks are missing.");
+}
+
 /// What this process has read so far.
 double megabytesRead() {
     return readFile("/proc/self/io").simplified().split(' ').at(1).toDouble() / 1e6;
@@ -63,37 +67,40 @@ TrackList measureScans(const TemporaryFolder& folder) {
     const FilePath music = folder / "music";
     ArtworkDiskCache cache(folder / "artwork");
     const MusicLibraryScanner scanner(cache);
-    bareWalk(music);
-    const double walk = millisecondsFor([&] { bareWalk(music); });
-    printFigure("bare walk", walk, "ms");
+    const double walk = typicalMillisecondsFor([&] { bareWalk(music); });
+    printFigure("Bare walk that stats every file", walk, "ms");
 
     TrackList tracks;
-    printFigure("first scan", millisecondsFor([&] { tracks = scanner.scan({music}, {}); }), "ms", 6 * walk);
-    printFigure("tracks found", double(tracks.size()), "");
+    printFigure("First scan", millisecondsFor([&] { tracks = scanner.scan({music}, {}); }) / walk, "x walk", 6);
+    expectEveryTrack(tracks);
 
     QHash<FilePath, TrackPtr> known;
     for (const TrackPtr& track : std::as_const(tracks))
         known.insert(track->url, track);
     const double readBefore = megabytesRead();
-    printFigure("unchanged rescan", millisecondsFor([&] { scanner.scan({music}, known); }), "ms", 1.2 * walk);
-    printFigure("unchanged rescan reads", megabytesRead() - readBefore, "MB", 0.1);
+    printFigure("Unchanged rescan", typicalMillisecondsFor([&] { scanner.scan({music}, known); }) / walk, "x walk", 1.2);
+    printFigure("Unchanged rescan reads", megabytesRead() - readBefore, "MB", 0);
     return tracks;
 }
 
 void measureStore(const TemporaryFolder& folder, const TrackList& tracks) {
     MusicLibraryStore store(folder / "store");
-    printFigure("save library.json", millisecondsFor([&] { store.saveLibrary({.tracks = tracks}); }), "ms", 200);
-    MusicLibrarySnapshot loaded;
-    printFigure("load library.json", millisecondsFor([&] { loaded = store.loadLibrary(); }), "ms", 300);
-    printFigure("tracks loaded", double(loaded.tracks.size()), "");
+    const double saving = typicalMillisecondsFor([&] { store.saveLibrary({.tracks = tracks}); });
+    printFigure("Size of library.json", double(fileStatus(store.libraryFileURL())->size) / 1e6, "MB");
+    printFigure("Saving it", saving, "ms", 200);
+
+    // All are kept, so that each load fills fresh memory, as the one at a start does.
+    std::vector<MusicLibrarySnapshot> loaded;
+    printFigure("Loading it", typicalMillisecondsFor([&] { loaded.push_back(store.loadLibrary()); }), "ms", 300);
+    expectEveryTrack(loaded.back().tracks);
 }
 
 void measureDuplicateScans(const TrackList& tracks) {
     const auto scan = [&] { MusicDuplicateFinder::scan(tracks, 3, true); };
-    printFigure("first duplicate scan", millisecondsFor(scan), "ms");
+    printFigure("First duplicate scan", millisecondsFor(scan), "ms");
     const double readBefore = megabytesRead();
-    printFigure("second duplicate scan", millisecondsFor(scan), "ms");
-    printFigure("second duplicate scan reads", megabytesRead() - readBefore, "MB", 0.1);
+    printFigure("Second duplicate scan", millisecondsFor(scan), "ms");
+    printFigure("Second duplicate scan reads", megabytesRead() - readBefore, "MB", 0);
 }
 
 void measureRetagging(const TemporaryFolder& folder) {
@@ -101,8 +108,8 @@ void measureRetagging(const TemporaryFolder& folder) {
     if (::truncate(path.c_str(), 1 << 30) != 0)
         throw FileError("written", path);
     const double before = memoryMegabytes("VmRSS");
-    printFigure("retag a 1 GB file", millisecondsFor([&] { writeMetadata({.genre = "Jazz"}, path); }), "ms");
-    printFigure("retag a 1 GB file, extra memory", memoryMegabytes("VmHWM") - before, "MB", 30);
+    printFigure("Retagging a 1 GB file", millisecondsFor([&] { writeMetadata({.genre = "Jazz"}, path); }), "ms");
+    printFigure("Its extra memory", memoryMegabytes("VmHWM") - before, "MB", 30);
     removeFile(path);
 }
 
@@ -114,7 +121,7 @@ int main(int argc, char** argv) {
     const QCoreApplication application(argc, argv);
     const TemporaryFolder folder;
     measureRetagging(folder); // First, while the peak of memory is still low.
-    generateLibrary(folder, int(parseInt(QCoreApplication::arguments().value(1)).value_or(100'000)));
+    generateLibrary(folder, benchTrackCount());
     const TrackList tracks = measureScans(folder);
     measureStore(folder, tracks);
     measureDuplicateScans(tracks);

@@ -1,94 +1,62 @@
-// The player with a large library: how long its actions hold the main thread, and what the real program costs.
-// Takes the number of tracks, by default 100,000.
+// The real program over a large stored library, seen from outside: its start, its memory and its share of a core.
 
 #include "support/Figures.h"
+#include "support/running/LargeLibrary.h"
 #include "support/running/RunningPlayer.h"
 
 #include <QCoreApplication>
 
-#include <thread>
-
 namespace ravo {
 namespace {
 
-constexpr double frame = 16;
-
-struct ActionCost {
-    /// The longest stretch on the main thread: the action itself, or a turn of the event loop that it caused.
-    double longestHold = 0;
-    double untilDone = 0;
-};
-
-ActionCost costOf(TestPlayer& player, const std::function<void()>& action) {
-    ActionCost cost;
-    cost.untilDone = millisecondsFor([&] {
-        cost.longestHold = millisecondsFor(action);
-        while (player.model->isBusy()) {
-            cost.longestHold = std::max(cost.longestHold, millisecondsFor([] { QCoreApplication::processEvents(); }));
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-    });
-    return cost;
+void measureStart() {
+    std::vector<double> untilWindow;
+    std::vector<double> untilRows;
+    for (int run = 0; run < 5; ++run) {
+        std::optional<RunningPlayer> player;
+        untilWindow.push_back(millisecondsFor([&] {
+            player.emplace();
+            while (!studioWindow.isShown())
+                continue;
+        }));
+        untilRows.push_back(untilWindow.back() + millisecondsFor([&] { player->awaitLibrary(); }));
+    }
+    printFigure("Start until the window shows", quantile(untilWindow, 0.5), "ms", 300);
+    printFigure("Start until its rows are there", quantile(untilRows, 0.5), "ms", 800);
 }
 
-void measureActions(const FilePath& song) {
-    TestPlayer player;
-    MusicStudioViewModel& model = player.start();
-    const auto measure = [&](const QString& name, const std::function<void()>& action) {
-        printFigure("main thread held by: " + name, costOf(player, action).longestHold, "ms", frame);
-    };
-    measure("opening a file", [&] { model.openExternalAudioURLs({song}, true); });
-    measure("playing the last row", [&] { model.playTrack(model.tracks().last()); });
-    measure("shuffling the queue", [&] { model.toggleShuffle(); });
-    measure("a favourite", [&] { model.toggleFavorite(model.tracks().last()->id); });
-    measure("the queue page", [&] { model.setSelectedDestination(MusicSidebarDestination::queue); });
-    measure("a page sorted by title", [&] { model.setSelectedDestination(SmartPlaylistKind::flacAlacVault); });
-    measure("the page of all tracks", [&] { model.setSelectedDestination(MusicSidebarDestination::allTracks); });
-
-    model.setSearchQuery("album numbered 7");
-    const ActionCost search = costOf(player, [&] { player.clock.advance(Seconds(0.08)); });
-    printFigure("main thread held by: a search", search.longestHold, "ms", frame);
-    printFigure("a search answers after", search.untilDone, "ms", 30);
-    model.setSearchQuery({});
-    // The watched folder is away, so the scan gives back every record.
-    measure("a rescan and its result", [&] { model.rescanLibrary(); });
+/// After the saving and grouping that follow an action.
+double settledCost(const RunningPlayer& player) {
+    runEventLoopFor(Seconds(4));
+    return percentOfACore(Seconds(4), player.processID());
 }
 
-double percentOfACore(const RunningPlayer& player) {
-    constexpr int seconds = 5;
-    std::this_thread::sleep_for(std::chrono::seconds(5));
-    const double before = processorSeconds(player.processID());
-    std::this_thread::sleep_for(std::chrono::seconds(seconds));
-    return (processorSeconds(player.processID()) - before) / seconds * 100;
-}
-
-/// Clicks down the sidebar, and scrolls each page.
+/// Clicks down the sidebar, and scrolls each page: the album grid until far more covers have passed than are kept.
 void visitEveryPage() {
-    for (int y = 90; y < 680; y += 28) {
-        studioWindow.click({110, y});
-        studioWindow.click({700, 400}, 5, 5);
+    constexpr int wheelDown = 5;
+    constexpr int albumsRow = 1;
+    for (int row = 0; row < 22; ++row) {
+        studioWindow.click({110, 90 + 28 * row});
+        studioWindow.click({700, 400}, wheelDown, row == albumsRow ? 150 : 3);
         pressKeys("Escape");
     }
 }
 
-void measureProgram(const FilePath& song) {
-    std::optional<RunningPlayer> player;
-    const double untilWindow = millisecondsFor([&] {
-        player.emplace();
-        while (!studioWindow.isShown())
-            continue;
-    });
-    printFigure("the window shows after", untilWindow, "ms", 300);
-    printFigure("its rows are there after", untilWindow + millisecondsFor([&] { player->awaitLibrary(); }), "ms", 800);
-    printFigure("stopped", percentOfACore(*player), "% core", 0.1);
+void measureRunning(const FilePath& song) {
+    const RunningPlayer player;
+    player.awaitLibrary();
+    printFigure("Stopped", settledCost(player), "% of a core", 0.1);
+    printFigure("Resident after the start", memoryMegabytes("VmRSS", player.processID()), "MB");
 
     RunningPlayer({song.text()}).awaitExit();
-    printFigure("playing, with the spectrum on show", percentOfACore(*player), "% core", 4);
+    printFigure("Playing, with the spectrum on show", settledCost(player), "% of a core", 4);
     visitEveryPage();
-    printFigure("resident after visiting every page", memoryMegabytes("VmRSS", player->processID()), "MB", 200);
+    printFigure("Resident after every page and the album grid", memoryMegabytes("VmRSS", player.processID()), "MB", 200);
+    printFigure("Resident at the peak", memoryMegabytes("VmHWM", player.processID()), "MB");
+
     studioWindow.activate();
     pressKeys("ctrl+w");
-    printFigure("playing, with all windows closed", percentOfACore(*player), "% core", 1.5);
+    printFigure("Playing, with all windows closed", settledCost(player), "% of a core", 1.5);
 }
 
 } // namespace
@@ -101,10 +69,8 @@ int main(int argc, char** argv) {
         qFatal("Run this through scripts/bench: it writes a library into the home folder.");
 
     const TemporaryFolder folder;
-    const FilePath song = TestSound::noise(44'100 * 120).write(folder / "song.flac");
-    storeLargeLibrary(argc > 1 ? int(parseInt(QString(argv[1])).value()) : 100'000);
+    storeLargeLibrary(benchTrackCount(), Covers::OneForEachAlbum);
     MusicLibraryStore().saveConfig({.showMiniBarOnMinimize = false});
-    measureProgram(song);
-    measureActions(song);
-    WorkQueue::shared().drain();
+    measureStart();
+    measureRunning(TestSound::noise(44'100 * 120).write(folder / "song.flac"));
 }

@@ -1,108 +1,147 @@
-// What the studio's pages cost in frames and memory over 100,000 stored tracks.
+// The studio window over a large stored library: how long its actions and its frames hold the main thread.
 
 #include "RavoKit/Design/RavoUnifiedTitlebar.h"
 #include "RavoMusicApp/Views/Components/Accent.h"
 #include "RavoMusicApp/Views/Studio/MainMusicStudioView.h"
-#include "RavoMusicCore/Services/ArtworkDiskCache.h"
 #include "support/Figures.h"
-#include "support/core/TestProcess.h"
 #include "support/player/TestPlayer.h"
+#include "support/running/LargeLibrary.h"
 #include "support/views/ViewDriver.h"
 
 #include <QApplication>
-#include <QBuffer>
 
-#include <sys/wait.h>
-#include <unistd.h>
+#include <thread>
 
-using namespace ravo;
-
+namespace ravo {
 namespace {
 
-constexpr int albumCount = 10'000;
-constexpr int tracksPerAlbum = 10;
-constexpr int coverCount = 500;
-constexpr int frames = 200;
+using enum MusicSidebarDestination::Page;
 
-std::optional<QString> storeCover(int number) {
-    QImage picture(600, 600, QImage::Format_RGB32);
-    picture.fill(QColor::fromHsv(number % 360, 200, 120 + number / 360 * 60));
-    QBuffer buffer;
-    picture.save(&buffer, "JPEG");
-    return ArtworkDiskCache::shared().store(buffer.data());
-}
+constexpr double frame = 16;
 
-void storeLibrary() {
-    std::vector<std::optional<QString>> covers;
-    for (int number = 0; number < coverCount; ++number)
-        covers.push_back(storeCover(number));
-    TrackList tracks;
-    for (int album = 0; album < albumCount; ++album) {
-        AudioTrack track{.artist = formatText("Artist {}", album / 5),
-            .album = formatText("Album {}", album),
-            .duration = 240,
-            .sampleRate = 96'000,
-            .bitDepth = 24,
-            .codec = AudioCodecKind::flac,
-            .artworkCacheKey = covers[album % coverCount]};
-        for (int number = 1; number <= tracksPerAlbum; ++number) {
-            track.id = Uuid::createUuid();
-            track.title = formatText("Song {} of album {}", number, album);
-            track.url = FilePath(formatText("/music/{}/{}/{}.flac", track.artist, track.album, track.title));
-            tracks.append(makeTrack(track));
-        }
-    }
-    MusicLibraryStore().saveLibrary({.tracks = tracks});
-}
+struct Cost {
+    /// The longest stretch on the main thread: the action itself, or a turn of the event loop that it caused.
+    double longestHold = 0;
+    double untilAnswered = 0;
+};
 
-void printFrameTime(const QString& name, const std::function<void(int frame)>& change) {
-    const double total = millisecondsFor([&] {
-        for (int frame = 0; frame < frames; ++frame) {
-            change(frame);
-            Binding::runPending();
-            QApplication::processEvents();
-        }
+Cost costOf(const MusicStudioViewModel& model, const Action& action) {
+    Cost cost;
+    const auto hold = [&](const Action& work) { cost.longestHold = std::max(cost.longestHold, millisecondsFor(work)); };
+    const auto turn = [&] { hold([] { QApplication::processEvents(); }); };
+    cost.untilAnswered = millisecondsFor([&] {
+        for (hold(action); model.isBusy(); turn())
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
     });
-    printFigure(name, total / frames, "ms", 16);
+    // Bindings, layout and painting each take a turn of their own.
+    for (int count = 0; count < 4; ++count)
+        turn();
+    return cost;
+}
+
+/// The median of five runs. `prepare` comes before each, and is not counted.
+Cost typicalCostOf(const MusicStudioViewModel& model, const Action& action, const Action& prepare = [] {}) {
+    std::vector<double> holds;
+    std::vector<double> answers;
+    for (int run = 0; run < 5; ++run) {
+        costOf(model, prepare);
+        const Cost cost = costOf(model, action);
+        holds.push_back(cost.longestHold);
+        answers.push_back(cost.untilAnswered);
+    }
+    return {quantile(holds, 0.5), quantile(answers, 0.5)};
+}
+
+void printHold(const QString& action, const Cost& cost) {
+    printFigure("Main thread held by " + action, cost.longestHold, "ms", frame);
+}
+
+void measurePlaying(MusicStudioViewModel& model) {
+    const TemporaryFolder folder;
+    FilePath song;
+    const auto writeNewSong = [&] { song = TestSound::noise(44'100).write(folder / FilePath(uuidText(makeUuid()) + ".flac")); };
+    printHold("opening a file", typicalCostOf(model, [&] { model.openExternalAudioURLs({song}, true); }, writeNewSong));
+    printHold("playing the last row", typicalCostOf(model, [&] { model.playTrack(model.tracks().last()); }));
+
+    const TrackPtr played = model.currentTrack();
+    const auto isCopy = [&](const TrackPtr& entry) { return entry->id != played->id && entry != model.latest(entry); };
+    printFigure("Records copied by a play", double(std::ranges::count_if(model.playQueue(), isCopy)), "", 0);
+
+    const auto toggleShuffle = [&] { model.toggleShuffle(); };
+    printHold("shuffling the queue", typicalCostOf(model, toggleShuffle, [&] {
+        if (model.config().shuffleEnabled)
+            toggleShuffle();
+    }));
+    printHold("a favourite", typicalCostOf(model, [&] { model.toggleFavorite(played->id); }));
+}
+
+void measurePageChanges(MusicStudioViewModel& model) {
+    std::vector<MusicSidebarDestination> pages{allTracks, albums, artists, hiResLossless, favorites, queue, lyrics,
+        batchTagEditor, duplicateFinder, dacAndEQ, settings};
+    for (const SmartPlaylistRow& rule : enumTable(SmartPlaylistKind()))
+        pages.emplace_back(rule.value);
+
+    std::vector<double> holds;
+    for (const MusicSidebarDestination& page : pages) {
+        const auto leave = [&] { model.setSelectedDestination(page == lyrics ? duplicateFinder : lyrics); };
+        holds.push_back(typicalCostOf(model, [&] { model.setSelectedDestination(page); }, leave).longestHold);
+        if (qEnvironmentVariableIsSet("DBG")) fmt::print(stderr, "page {} {}\n", int(page.page), holds.back());
+    }
+    printHold("a change to the median page", {quantile(holds, 0.5)});
+    printHold("a change to the slowest page", {quantile(holds, 1)});
+}
+
+void measureSearch(TestPlayer& player) {
+    MusicStudioViewModel& model = *player.model;
+    model.setSelectedDestination(allTracks);
+    const auto type = [&] {
+        model.setSearchQuery({});
+        model.setSearchQuery("album numbered 7");
+    };
+    const Cost search = typicalCostOf(model, [&] { player.clock.advance(Seconds(0.08)); }, type);
+    printHold("a search", search);
+    printFigure("A search answers after its debounce in", search.untilAnswered, "ms", 30);
+    model.setSearchQuery({});
+}
+
+void measureFrames(MusicStudioViewModel& model, QWidget& window) {
+    for (const auto& [page, list] : {std::pair(allTracks, "tracks"), {albums, "albums"}, {artists, "artists"}}) {
+        costOf(model, [&] { model.setSelectedDestination(page); });
+        CellView& cells = findCells(window, list);
+        // Up and down, so that a short list does not come to rest at its end.
+        const auto scroll = [&](int step) { cells.scrollTo(std::abs(step - 100) * 90); };
+        printFigure(formatText("Frame of scrolling the {}", list), slowFrameMilliseconds(scroll), "ms", frame);
+    }
+
+    costOf(model, [&] { model.setSelectedDestination(batchTagEditor); });
+    const auto selectAll = [&] { click(findView(window, "selectAllLibrary")); };
+    printHold("“Select All Library”", typicalCostOf(model, selectAll, [&] { model.selectedTrackIDs.set({}); }));
+    click(findView(window, "tag.genre"));
+    printFigure("Frame of typing a tag after that", slowFrameMilliseconds([](int) { typeText("a"); }), "ms", frame);
 }
 
 } // namespace
+} // namespace ravo
 
 int main(int argc, char** argv) {
-    const TestProcess process(argc, argv);
-    // In a process of its own, so that making the library does not count as the player's memory.
-    if (::fork() == 0) {
-        storeLibrary();
-        ::_exit(0);
-    }
-    ::wait(nullptr);
-
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    using namespace ravo;
     const QApplication application(argc, argv);
+    if (!qEnvironmentVariableIsSet("RAVO_PRIVATE_DESKTOP"))
+        qFatal("Run this through scripts/bench: it writes a library into the home folder.");
     ravoInstallTheme(playerPalette);
+    storeLargeLibrary(benchTrackCount(), Covers::OneForEachAlbum);
 
     TestPlayer player;
     MusicStudioViewModel& model = player.start();
     RavoUnifiedTitlebarWindow window(mainMusicStudioView(model, [] { return Menu(); }));
     window.resize(1240, 790);
-    printFigure("Showing the window", millisecondsFor([&] { showWindow(window); }), "ms");
-    printFigure("Resident memory at the start", memoryMegabytes("VmRSS"), "MB");
+    showWindow(window);
 
-    using enum MusicSidebarDestination::Page;
-    for (const auto& [page, list] : {std::pair(allTracks, "tracks"), {albums, "albums"}, {artists, "artists"}}) {
-        model.setSelectedDestination(page);
-        player.settle();
-        processEvents();
-        CellView& cells = findCells(window, list);
-        printFrameTime(formatText("Frame of scrolling {}", list), [&](int frame) { cells.scrollTo(frame * 90); });
-    }
-
-    model.setSelectedDestination(batchTagEditor);
-    player.settle();
-    processEvents();
-    printFigure(
-        "Selecting the whole library", millisecondsFor([&] { click(findView(window, "selectAllLibrary")); }), "ms");
-    click(findView(window, "tag.genre"));
-    printFrameTime("Frame of typing a tag", [](int) { typeText("a"); });
-    printFigure("Resident memory after every page", memoryMegabytes("VmRSS"), "MB", 200);
+    measurePlaying(model);
+    measurePageChanges(model);
+    measureSearch(player);
+    // The watched folder is away, so the scan gives back every record.
+    printHold("a rescan and its result", typicalCostOf(model, [&] { model.rescanLibrary(); }));
+    measureFrames(model, window);
+    WorkQueue::shared().drain();
 }

@@ -2,6 +2,7 @@
 #include "Platform/Desktop/Broadcast.h"
 #include "RavoKit/Suite/RavoSuiteCommandBus.h"
 #include "RavoKit/Suite/RavoSuiteTelemetryBus.h"
+#include "support/running/LargeLibrary.h"
 #include "support/running/RunningPlayer.h"
 
 #include <csignal>

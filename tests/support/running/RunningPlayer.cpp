@@ -5,7 +5,6 @@
 
 #include <csignal>
 #include <filesystem>
-#include <random>
 
 namespace ravo {
 namespace {
@@ -105,33 +104,6 @@ void DesktopWindow::click(QPoint position, int button, int count) const {
 
 void pressKeys(const QString& keys) {
     runTool("xdotool", {"key", keys});
-}
-
-void storeLargeLibrary(int trackCount) {
-    std::mt19937 random(1);
-    MusicLibrarySnapshot library;
-    for (int number = 0; number < trackCount; ++number) {
-        const QString artist = formatText("Artist number {}", number / 50);
-        const QString album = formatText("The album numbered {}", number / 10);
-        const QString title = formatText("Song {:x} in a minor key", random());
-        const bool isFlac = number % 3 != 0;
-        library.tracks.append(makeTrack({.id = makeUuid(),
-            .url = MusicAppConfig::defaultMusicFolderPath() / artist / album / (title + (isFlac ? ".flac" : ".mp3")),
-            .title = title,
-            .artist = artist,
-            .album = album,
-            .genre = "Jazz",
-            .year = 1960 + number % 60,
-            .trackNumber = number % 10 + 1,
-            .duration = 240,
-            .sampleRate = number % 5 == 0 ? 96'000.0 : 44'100.0,
-            .bitDepth = 16,
-            .codec = isFlac ? AudioCodecKind::flac : AudioCodecKind::mp3,
-            .dateAdded = dateFromUnixTime(1'700'000'000 + number),
-            .playCount = number % 4,
-            .isFavorite = number % 20 == 0}));
-    }
-    MusicLibraryStore().saveLibrary(library);
 }
 
 } // namespace ravo

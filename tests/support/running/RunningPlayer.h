@@ -48,7 +48,4 @@ inline const DesktopWindow popoverWindow{"RavoMusic Mini Player"};
 
 void pressKeys(const QString& keys);
 
-/// Stores a library of made-up tracks, ten to an album and five albums to an artist, as the player would have.
-void storeLargeLibrary(int trackCount);
-
 } // namespace ravo

@@ -32,16 +32,6 @@ FilePath makeNoise(int seconds) {
     return file;
 }
 
-double fastestOfThree(const std::function<void()>& work) {
-    return std::min({millisecondsFor(work), millisecondsFor(work), millisecondsFor(work)});
-}
-
-void runEventLoopFor(Seconds time) {
-    Timer timer;
-    timer.start(time, [] { QCoreApplication::exit(); });
-    QCoreApplication::exec();
-}
-
 /// The real sink, watched for the first sound and for blocks that the decoder had not delivered in time.
 class WatchedSink final : public AudioSink, private AudioSource {
 public:
@@ -72,16 +62,17 @@ private:
 
 void measureAnalysis(const FilePath& file) {
     const QString tool = (executablePath().parent().parent() / "bin/ravomusic").text();
-    const double reference = fastestOfThree([&] {
+    const double reference = typicalMillisecondsFor([&] {
         runProgram("ffmpeg", {"-threads", "1", "-i", file.text(), "-f", "null", "-"});
     });
-    printFigure("ffmpeg decodes the file", reference, "ms");
-    printFigure("inspect", fastestOfThree([&] { runProgram(tool, {"inspect", file.text()}); }), "ms", reference);
+    printFigure("Decoding five minutes at 96 kHz with ffmpeg", reference, "ms");
+    const double inspect = typicalMillisecondsFor([&] { runProgram(tool, {"inspect", file.text()}); });
+    printFigure("`ravomusic inspect` of that file", inspect / reference, "x ffmpeg", 1);
 
     ReplayGainAnalyzer::analyze(makeNoise(10));
     const double peakForShortFile = memoryMegabytes("VmHWM");
     ReplayGainAnalyzer::analyze(file);
-    printFigure("more memory for 300 s than for 10 s", memoryMegabytes("VmHWM") - peakForShortFile, "MB", 1);
+    printFigure("Its memory, beyond that for ten seconds", memoryMegabytes("VmHWM") - peakForShortFile, "MB", 1);
 }
 
 void measurePlayback(const FilePath& file) {
@@ -93,7 +84,7 @@ void measurePlayback(const FilePath& file) {
     AudioTrack track;
     track.url = file;
 
-    for (const char* name : {"play to first sample, opening the stream", "play to first sample, stream open"}) {
+    for (const char* name : {"Play to first sample, opening the stream", "Play to first sample, stream open"}) {
         engine.stop();
         runEventLoopFor(Seconds(0.3));
         sink.firstSoundAt = 0;
@@ -108,10 +99,7 @@ void measurePlayback(const FilePath& file) {
     equalizer.bandsDB = {3, -2, 1, -1, 2, -3, 1, 2, -2, 3};
     engine.setEQConfiguration(equalizer);
     constexpr Seconds measuredTime{10};
-    const double usedBefore = processorSeconds();
-    runEventLoopFor(measuredTime);
-    printFigure("playing with ten bands and the spectrum",
-        (processorSeconds() - usedBefore) / measuredTime.count() * 100, "% of a core", 2);
+    printFigure("Playing with ten bands and the spectrum", percentOfACore(measuredTime), "% of a core", 2);
 
     std::vector<std::jthread> load;
     for (unsigned index = 0; index < 2 * std::thread::hardware_concurrency(); ++index) {
@@ -121,7 +109,7 @@ void measurePlayback(const FilePath& file) {
         });
     }
     runEventLoopFor(measuredTime);
-    printFigure("underruns while all cores are busy", sink.starvedBlocks, "", 0);
+    printFigure("Underruns while all cores are busy", sink.starvedBlocks, "", 0);
 }
 
 } // namespace
