@@ -1,6 +1,7 @@
 #include "Platform/Views/Draw.h"
 
 #include "Platform/Base/Text.h"
+#include "Platform/Views/NinePatch.h"
 #include "Platform/Views/Symbols.h"
 
 #include <QFontMetricsF>
@@ -8,10 +9,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 
 namespace ravo {
 namespace {
+
+/// How far a shadow fades to either side of its shape's edge, in its own radii.
+constexpr double shadowSpread = 1.5;
 
 double halfOfShortSide(const QRectF& rect) {
     return std::max(std::min(rect.width(), rect.height()) / 2, 0.0);
@@ -48,6 +53,33 @@ QPixmap croppedAndRounded(const QImage& image, QSize pixels, double radius) {
     return result;
 }
 
+bool hasFill(const Box& box) {
+    return box.fill.style() != Qt::NoBrush && box.fill != QBrush(clearColor);
+}
+
+void paintBox(QPainter& painter, const QRectF& rect, const Box& box) {
+    if (hasFill(box))
+        painter.fillPath(roundedPath(rect, box.radius), box.fill);
+    if (box.border.alpha() > 0) {
+        QPainterPath ring = roundedPath(rect, box.radius);
+        ring.addPath(roundedPath(grown(rect, -box.borderWidth), box.radius - box.borderWidth));
+        painter.fillPath(ring, box.border);
+    }
+}
+
+/// Stacked outlines, densest at the shape's edge, stand in for a blur.
+void paintShadow(QPainter& painter, const QRectF& rect, double cornerRadius, const Shadow& shadow) {
+    const int layers = std::clamp(qRound(shadow.radius * 2), 2, 16);
+    for (int layer = 0; layer < layers; ++layer) {
+        const double position = (layer + 0.5) / layers;
+        const double spread = (position * 2 - 1) * shadowSpread * shadow.radius;
+        const QRectF outline = grown(rect, spread);
+        const double share = (1 - std::cos(2 * std::numbers::pi * position)) / layers;
+        if (outline.isValid())
+            painter.fillPath(roundedPath(outline, cornerRadius + spread), faded(shadow.color, share));
+    }
+}
+
 } // namespace
 
 double cornerReach(const QRectF& rect, double radius) {
@@ -78,30 +110,38 @@ QPainterPath roundedPath(const QRectF& rect, double radius) {
 }
 
 void drawBox(QPainter& painter, const QRectF& rect, const Box& box) {
-    if (box.fill.style() != Qt::NoBrush && box.fill != QBrush(clearColor))
-        painter.fillPath(roundedPath(rect, box.radius), box.fill);
-    if (box.border.alpha() > 0) {
-        QPainterPath ring = roundedPath(rect, box.radius);
-        ring.addPath(roundedPath(grown(rect, -box.borderWidth), box.radius - box.borderWidth));
-        painter.fillPath(ring, box.border);
-    }
+    if (!hasFill(box) && box.border.alpha() == 0)
+        return;
+    if (box.fill.style() > Qt::SolidPattern)
+        return paintBox(painter, rect, box);
+    const QRgb fill = hasFill(box) ? box.fill.color().rgba() : 0;
+    drawNinePatch(painter, rect, std::max(cornerReach(rect, box.radius), box.borderWidth),
+        formatText("box {} {} {} {}", fill, box.radius, box.border.rgba(), box.borderWidth),
+        [&box](QPainter& target, const QRectF& shape) { paintBox(target, shape, box); });
 }
 
 void drawShadow(QPainter& painter, const QRectF& rect, double cornerRadius, const Shadow& shadow) {
-    // Stacked outlines, densest at the shape's edge, stand in for a blur.
-    const int layers = std::clamp(qRound(shadow.radius * 2), 2, 16);
-    for (int layer = 0; layer < layers; ++layer) {
-        const double position = (layer + 0.5) / layers;
-        const double spread = (position * 3 - 1.5) * shadow.radius;
-        const QRectF outline = grown(rect.translated(shadow.offset), spread);
-        const double share = (1 - std::cos(2 * std::numbers::pi * position)) / layers;
-        if (outline.isValid())
-            painter.fillPath(roundedPath(outline, cornerRadius + spread), faded(shadow.color, share));
-    }
+    const double margin = std::ceil(shadow.radius * shadowSpread);
+    const QRectF bounds = grown(rect.translated(shadow.offset), margin);
+    const double reach =
+        std::max(cornerReach(bounds, cornerRadius + margin), 2 * margin + cornerReach(rect, cornerRadius));
+    drawNinePatch(painter, bounds, reach,
+        formatText("shadow {} {} {}", shadow.color.rgba(), shadow.radius, cornerRadius),
+        [&](QPainter& target, const QRectF& shape) {
+            paintShadow(target, grown(shape, -margin), cornerRadius, shadow);
+        });
 }
 
 int textWidth(const QString& text, const Font& font) {
-    return static_cast<int>(std::ceil(QFontMetricsF(font.toQFont()).horizontalAdvance(onOneLine(text))));
+    // Measuring shapes the text, and a list that scrolls asks for the same ones frame after frame.
+    constexpr std::size_t limit = 2000;
+    static std::map<std::pair<QString, Font>, int> widths;
+    if (widths.size() >= limit)
+        widths.clear();
+    const auto [entry, isNew] = widths.try_emplace({text, font});
+    if (isNew)
+        entry->second = static_cast<int>(std::ceil(QFontMetricsF(font.toQFont()).horizontalAdvance(onOneLine(text))));
+    return entry->second;
 }
 
 double textBaseline(const QRectF& rect, const Font& font) {

@@ -1,0 +1,73 @@
+#include "Platform/Views/NinePatch.h"
+
+#include "Platform/Base/Text.h"
+
+#include <QPixmapCache>
+
+namespace ravo {
+namespace {
+
+/// Larger corners would crowd the covers and symbols out of the cache.
+constexpr int largestCorner = 128;
+
+/// Where the three patches along one side begin and end.
+std::array<int, 4> cutsAlong(int start, int length, int corner) {
+    const int end = start + length;
+    return length > 2 * corner + 1 ? std::array{start, start + corner, end - corner, end}
+                                   : std::array{start, end, end, end};
+}
+
+/// In device pixels. The sample's middle rows and columns are the ones that repeat.
+void drawStretched(QPainter& painter, const QRect& target, const QPixmap& sample, int corner) {
+    const auto toX = cutsAlong(target.x(), target.width(), corner);
+    const auto toY = cutsAlong(target.y(), target.height(), corner);
+    const auto fromX = cutsAlong(0, sample.width(), corner);
+    const auto fromY = cutsAlong(0, sample.height(), corner);
+    const bool isHollow = qAlpha(sample.toImage().pixel(sample.rect().center())) == 0;
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const auto patch = [=](const auto& xs, const auto& ys) {
+                return QRect(xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]);
+            };
+            if (!patch(toX, toY).isEmpty() && !(isHollow && row == 1 && column == 1))
+                painter.drawPixmap(patch(toX, toY), sample, patch(fromX, fromY));
+        }
+    }
+}
+
+} // namespace
+
+void drawNinePatch(QPainter& painter, const QRectF& rect, double reach, const QString& key,
+    const std::function<void(QPainter&, const QRectF&)>& paint) {
+    const double scale = painter.device()->devicePixelRatio();
+    const QTransform toDevice = painter.deviceTransform();
+    const QRectF exact = toDevice.mapRect(rect);
+    const QRect target = exact.toRect();
+    const int corner = static_cast<int>(std::ceil(reach * scale)) + 1;
+    const bool isOnlyMoved = toDevice == QTransform(scale, 0, 0, scale, toDevice.dx(), toDevice.dy());
+    const bool isBlended = painter.compositionMode() == QPainter::CompositionMode_SourceOver;
+    if (!isOnlyMoved || !isBlended || exact != target || !rect.isValid() || corner > largestCorner)
+        return paint(painter, rect);
+
+    const QSize size = target.size().boundedTo({2 * corner + 2, 2 * corner + 2});
+    const QString sampleKey = formatText("{} {} {} {}", key, size.width(), size.height(), scale);
+    QPixmap sample;
+    if (!QPixmapCache::find(sampleKey, &sample)) {
+        sample = QPixmap(size);
+        sample.fill(Qt::transparent);
+        QPainter samplePainter(&sample);
+        samplePainter.setRenderHint(QPainter::Antialiasing);
+        samplePainter.scale(scale, scale);
+        paint(samplePainter, QRectF({}, QSizeF(size) / scale));
+        samplePainter.end();
+        QPixmapCache::insert(sampleKey, sample);
+    }
+
+    painter.save();
+    painter.setTransform(toDevice.inverted(), true);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform, false);
+    drawStretched(painter, target, sample, corner);
+    painter.restore();
+}
+
+} // namespace ravo
