@@ -16,7 +16,8 @@ namespace {
 
 constexpr int minimumPixelSize = 32;
 constexpr qsizetype countLimit = 400;
-constexpr qsizetype costLimit = 64 << 20;
+/// A few screens of album covers. Decoding one again takes about as long as a frame, and happens in the background.
+constexpr qsizetype costLimit = 12 << 20;
 
 /// The artwork key and the pixel size.
 using ThumbnailKey = std::pair<QString, int>;

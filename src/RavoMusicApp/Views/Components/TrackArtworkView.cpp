@@ -7,10 +7,17 @@
 namespace ravo {
 namespace {
 
+QImage placeholderGround() {
+    QImage image(256, 256, QImage::Format_RGB32);
+    QPainter(&image).fillRect(
+        image.rect(), linearGradient({rgb(26, 111, 96), rgb(14, 59, 59), rgb(8, 29, 34)}, Toward::BottomTrailing));
+    return image;
+}
+
 void drawPlaceholder(QPainter& painter, const QRectF& square, double cornerRadius) {
-    static const QBrush ground =
-        linearGradient({rgb(26, 111, 96), rgb(14, 59, 59), rgb(8, 29, 34)}, Toward::BottomTrailing);
-    drawBox(painter, square, {.fill = ground, .radius = cornerRadius});
+    // As an image it is rounded once for each size, where a gradient would be traced in every cell of every frame.
+    static const QImage ground = placeholderGround();
+    drawImageFilling(painter, square, ground, cornerRadius);
     const Font font(std::max(0.36 * square.width(), 12.0), Weight::Semibold);
     drawSymbol(painter, square, "music.note", font, faded(accent, 0.9));
 }
@@ -51,7 +58,9 @@ void ArtworkLoader::dropUnwantedLoads() {
 
 void ArtworkLoader::draw(
     QPainter& painter, const QRectF& square, const std::optional<QString>& key, double cornerRadius) {
-    if (const QImage image = resolvedImage(key, square.width()); image.isNull())
+    // The thumbnail sizes allow for two pixels to a point, so a coarser screen gets by with a smaller one.
+    const double size = square.width() * std::min(painter.device()->devicePixelRatio() / 2, 1.0);
+    if (const QImage image = resolvedImage(key, size); image.isNull())
         drawPlaceholder(painter, square, cornerRadius);
     else
         drawImageFilling(painter, square, image, cornerRadius);
