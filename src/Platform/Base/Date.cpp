@@ -3,6 +3,8 @@
 #include "Platform/Base/Numbers.h"
 #include "Platform/Base/Text.h"
 
+#include <fmt/compile.h>
+
 namespace ravo {
 namespace {
 
@@ -18,12 +20,17 @@ QString formatMoment(Date date, bool withMilliseconds) {
     const chrono::year_month_day day(midnight);
     const chrono::hh_mm_ss time(whole - midnight);
 
-    QString text = formatText("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", int(day.year()), unsigned(day.month()),
-        unsigned(day.day()), time.hours().count(), time.minutes().count(), time.seconds().count());
-    if (withMilliseconds)
-        text += formatText(
-            ".{:03}", std::min(999, saturatingCast<int>(std::round((seconds - std::floor(seconds)) * 1000))));
-    return text + u'Z';
+    // A library has two dates to a track, so the pattern is worked out while compiling.
+    char text[32];
+    char* end =
+        fmt::format_to(text, FMT_COMPILE("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}"), int(day.year()), unsigned(day.month()),
+            unsigned(day.day()), time.hours().count(), time.minutes().count(), time.seconds().count());
+    if (withMilliseconds) {
+        const int milliseconds = saturatingCast<int>(std::round((seconds - std::floor(seconds)) * 1000));
+        end = fmt::format_to(end, ".{:03}", std::min(999, milliseconds));
+    }
+    *end++ = 'Z';
+    return QString::fromLatin1(text, end - text);
 }
 
 bool isDigit(QChar character) {

@@ -13,8 +13,10 @@ QByteArrayView withoutTrailingSlashes(QByteArrayView path) {
 
 /// The index of the dot that starts the extension, or -1.
 qsizetype extensionDot(QByteArrayView path) {
-    const qsizetype dot = path.lastIndexOf('.');
-    return dot > path.lastIndexOf('/') + 1 && dot + 1 < path.size() ? dot : -1;
+    qsizetype dot = path.size() - 1;
+    while (dot > 0 && path[dot] != '.' && path[dot] != '/')
+        --dot;
+    return dot > 0 && path[dot] == '.' && path[dot - 1] != '/' && dot + 1 < path.size() ? dot : -1;
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include <QStringEncoder>
 #include <QVarLengthArray>
 
-#include <fmt/format.h>
+#include <fmt/compile.h>
 
 #include <cmath>
 
@@ -50,7 +50,7 @@ void JsonWriter::writeNumber(Number value) {
         throw JsonError("JSON cannot hold a number that is not finite.");
     beginValue();
     char digits[40];
-    m_buffer.append(digits, fmt::format_to(digits, "{}", value));
+    m_buffer.append(digits, fmt::format_to(digits, FMT_COMPILE("{}"), value));
 }
 
 void JsonWriter::integer(std::int64_t value) {

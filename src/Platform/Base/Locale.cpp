@@ -66,7 +66,7 @@ QByteArray collationKey(QStringView text) {
 
 QString foldedCase(const QString& text) {
     if (std::all_of(text.begin(), text.end(), [](QChar character) { return character.unicode() < 0x80; }))
-        return text.toLower();
+        return QString::fromLatin1(text.toLatin1().toLower());
     return textOf(aliasOf(text).foldCase()).normalized(QString::NormalizationForm_C);
 }
 

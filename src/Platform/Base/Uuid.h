@@ -14,7 +14,7 @@ inline Uuid makeUuid() {
 
 /// The 36-character form, in upper case.
 inline QString uuidText(const Uuid& uuid) {
-    return uuid.toString(QUuid::WithoutBraces).toUpper();
+    return QString::fromLatin1(uuid.toByteArray(QUuid::WithoutBraces).toUpper());
 }
 
 /// Takes the 36-character form in either case.

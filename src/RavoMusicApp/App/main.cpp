@@ -1,3 +1,4 @@
+#include "Platform/Base/Allocator.h"
 #include "Platform/Base/Files.h"
 #include "Platform/Desktop/QuitSignals.h"
 #include "Platform/Desktop/SingleInstance.h"
@@ -6,8 +7,6 @@
 
 #include <QApplication>
 #include <QSocketNotifier>
-
-#include <malloc.h>
 
 namespace ravo {
 namespace {
@@ -45,9 +44,8 @@ int runPlayer(SingleInstance& instance, const QStringList& urls) {
 
 int main(int argc, char** argv) {
     using namespace ravo;
+    tuneAllocator();
     const QuitSignals quitSignals;
-    // Once the library's file has been read, the allocator would otherwise keep every large block it is given back.
-    ::mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     const QStringList urls = urlsFrom({argv + 1, argv + argc});
 
     // Wayland lets a window neither place itself nor stay on top, and the mini bar needs both.

@@ -2,8 +2,6 @@
 
 #include "Platform/Base/Locale.h"
 
-#include <cstring>
-
 namespace ravo {
 namespace {
 
@@ -47,8 +45,7 @@ DisplayList DisplayRequest::result() const {
 
     DisplayList found;
     for (qsizetype position = 0; position < base.size(); ++position) {
-        const QByteArray& text = base[position]->keys.searchText;
-        if (::memmem(text.constData(), text.size(), query.constData(), query.size())) {
+        if (base[position]->keys.matches(query)) {
             found.tracks.append(base[position]);
             found.sourcePositions.append(position);
         }

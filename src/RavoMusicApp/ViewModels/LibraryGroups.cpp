@@ -49,6 +49,7 @@ template <typename Group>
 QList<Group> sortedGroups(std::vector<TrackList> buckets, Group (*groupOf)(TrackList), QString Group::*name) {
     std::multimap<QByteArray, Group> byName;
     for (TrackList& bucket : buckets) {
+        bucket.squeeze();
         Group group = groupOf(std::move(bucket));
         byName.emplace(collationKey(group.*name), std::move(group));
     }

@@ -2,6 +2,7 @@
 
 #include "RavoMusicApp/ViewModels/MusicStudioViewModel.h"
 #include "RavoMusicApp/ViewModels/RenamePlanning.h"
+#include "RavoMusicApp/ViewModels/ReplaceLarge.h"
 
 namespace ravo {
 namespace {
@@ -12,12 +13,6 @@ struct LoadedLibrary {
     /// What a job had done when the player died.
     FileJobResult missedRenames;
 };
-
-/// Letting go of 100,000 records takes longer than a frame, so the old value is destroyed elsewhere.
-template <typename Value>
-void replaceLarge(Observable<Value>& observable, Value value) {
-    WorkQueue::shared().add([old = std::exchange(observable.edit(), std::move(value))]() mutable { old = {}; });
-}
 
 } // namespace
 
@@ -83,10 +78,14 @@ void MusicStudioViewModel::editTracks(const std::vector<TrackEdit>& edits) {
         noteChanged(edited);
         replacements.insert(old.get(), edited);
     }
+    // Every copy of a list visits all its records, so the page of all tracks goes on sharing the library's.
+    const bool showsLibraryItself = displayedTracks().isSharedWith(tracks());
     m_catalog.edit().replace(replacements);
     m_currentTrack.set(latest(currentTrack()));
     if (removesAny || m_displayTask.isRunning())
         rebuildDisplayedTracks();
+    else if (showsLibraryItself)
+        replaceLarge(m_displayed, {tracks()});
     else
         applyReplacements(m_displayed.edit().tracks, replacements);
 }

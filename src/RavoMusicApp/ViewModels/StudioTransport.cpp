@@ -2,6 +2,7 @@
 
 #include "Platform/Base/Numbers.h"
 #include "RavoMusicApp/ViewModels/MusicStudioViewModel.h"
+#include "RavoMusicApp/ViewModels/ReplaceLarge.h"
 
 namespace ravo {
 namespace {
@@ -13,7 +14,9 @@ constexpr float smallestStoredVolumeStep = 0.002F;
 } // namespace
 
 void MusicStudioViewModel::playTrack(TrackPtr track, std::optional<TrackList> context) {
-    m_queue.edit().begin(track, context ? std::move(*context) : displayedTracks(), config().shuffleEnabled);
+    PlayQueue queue;
+    queue.begin(track, context ? std::move(*context) : displayedTracks(), config().shuffleEnabled);
+    replaceLarge(m_queue, std::move(queue));
     start(track);
     if (selectedDestination() == MusicSidebarDestination::queue)
         rebuildDisplayedTracks();

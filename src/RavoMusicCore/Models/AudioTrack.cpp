@@ -1,8 +1,7 @@
 #include "RavoMusicCore/Models/AudioTrack.h"
 
-#include "Platform/Base/Locale.h"
+#include "Platform/Base/Interning.h"
 #include "Platform/Base/Text.h"
-#include "Platform/Base/WorkQueue.h"
 
 namespace ravo {
 namespace {
@@ -11,29 +10,12 @@ bool isBlank(QStringView text) {
     return text.trimmed().isEmpty();
 }
 
-/// Lets a text share the storage of an equal one that this thread has seen lately.
-void intern(QString& text) {
-    thread_local std::vector<QString> recent(2048);
-    QString& slot = recent[qHash(text) % recent.size()];
-    if (slot != text)
-        slot = text;
-    text = slot;
-}
-
-TrackKeys keysOf(const AudioTrack& track) {
-    const QStringList searched{track.title, track.artist, track.album, track.genre, displayLabel(track.codec)};
-    QByteArray searchText = foldedCase(searched.join(QChar(0))).toUtf8();
-    searchText.squeeze();
-    return {collationKey(track.title),
-        track.hasMissingMetadata() ? collationKey(track.url.fileName().text()) : QByteArray(), searchText};
-}
-
 TrackPtr share(AudioTrack track) {
     for (QString* text : {&track.artist, &track.album, &track.albumArtist, &track.genre})
         intern(*text);
     if (track.artworkCacheKey)
         intern(*track.artworkCacheKey);
-    track.keys = keysOf(track);
+    track.keys = TrackKeys(track);
     return std::make_shared<const AudioTrack>(std::move(track));
 }
 
@@ -100,26 +82,12 @@ TrackPtr makeTrack(AudioTrack track) {
     return share(std::move(track));
 }
 
-TrackList JsonCoding<TrackList>::read(JsonValue list) {
-    std::vector<JsonValue> elements;
-    list.forEachElement([&](JsonValue element) { elements.push_back(element); });
-
-    constexpr std::size_t batchSize = 512;
-    TrackList tracks(std::ssize(elements));
-    TrackPtr* const records = tracks.data();
-    parallelFor((elements.size() + batchSize - 1) / batchSize, [&](std::size_t batch) {
-        const std::size_t end = std::min(elements.size(), (batch + 1) * batchSize);
-        for (std::size_t index = batch * batchSize; index < end; ++index)
-            records[index] = share(readJson<AudioTrack>(elements[index]));
-    });
-    return tracks;
+TrackPtr JsonCoding<TrackPtr>::read(JsonValue value) {
+    return share(readJson<AudioTrack>(value));
 }
 
-void JsonCoding<TrackList>::write(JsonWriter& writer, const TrackList& tracks) {
-    writer.beginArray();
-    for (const TrackPtr& track : tracks)
-        writeJson(writer, *track);
-    writer.endArray();
+void JsonCoding<TrackPtr>::write(JsonWriter& writer, const TrackPtr& track) {
+    writeJson(writer, *track);
 }
 
 QString formatKHz(double hertz) {

@@ -2,6 +2,7 @@
 
 #include "Platform/Base/JsonCoding.h"
 #include "RavoMusicCore/Models/AudioCodecKind.h"
+#include "RavoMusicCore/Models/TrackKeys.h"
 
 namespace ravo {
 
@@ -12,18 +13,6 @@ struct FileUrl : FilePath {
 
     static FileUrl readJson(JsonValue value);
     void writeJson(JsonWriter& writer) const;
-};
-
-/// What sorting and searching need of a track, worked out once when its record is made.
-struct TrackKeys {
-    QByteArray title;
-    /// Only for tracks with missing metadata, the one list that is ordered by it.
-    QByteArray fileName;
-    /// The searched fields, case-folded, as UTF-8 with NUL between them.
-    QByteArray searchText;
-
-    /// They follow from the fields, and so add nothing to a comparison.
-    friend bool operator==(const TrackKeys&, const TrackKeys&) { return true; }
 };
 
 /// One audio file of the library. A value; the library shares it as a TrackPtr.
@@ -99,11 +88,11 @@ using TrackList = QList<TrackPtr>;
 /// The shared record of a track, with its numbers brought into their ranges.
 TrackPtr makeTrack(AudioTrack track);
 
-/// Decodes on all cores, and takes the numbers as they are stored.
+/// Takes the numbers as they are stored.
 template <>
-struct JsonCoding<TrackList> {
-    static TrackList read(JsonValue list);
-    static void write(JsonWriter& writer, const TrackList& tracks);
+struct JsonCoding<TrackPtr> {
+    static TrackPtr read(JsonValue value);
+    static void write(JsonWriter& writer, const TrackPtr& track);
 };
 
 /// "48 kHz", "44.1 kHz".

@@ -45,6 +45,9 @@ struct MusicLibrarySnapshot {
     /// Only while files are being renamed, so that the records find them again if the player dies meanwhile.
     std::optional<RenamePlan> plannedRenames;
 
+    /// As decodeJson, but on all cores and in little memory.
+    static MusicLibrarySnapshot decode(QByteArrayView text);
+
     friend bool operator==(const MusicLibrarySnapshot& left, const MusicLibrarySnapshot& right) {
         const auto isSameTrack = [](const TrackPtr& one, const TrackPtr& other) { return *one == *other; };
         return std::ranges::equal(left.tracks, right.tracks, isSameTrack) && left.playlists == right.playlists

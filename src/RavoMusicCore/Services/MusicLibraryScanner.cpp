@@ -86,7 +86,7 @@ QByteArray libraryOrderKey(const AudioTrack& track) {
     return collationKey(track.displayArtist())
         .append(collationKey(track.displayAlbum()))
         .append(numberBytes, sizeof number)
-        .append(track.keys.title);
+        .append(QByteArrayView(track.keys.title()));
 }
 
 TrackList inLibraryOrder(std::vector<TrackPtr> tracks) {

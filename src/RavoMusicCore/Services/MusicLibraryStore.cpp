@@ -52,7 +52,7 @@ FilePath MusicLibraryStore::defaultDirectory() {
 }
 
 MusicLibrarySnapshot MusicLibraryStore::loadLibrary() const {
-    return m_library.load(decodeJson<MusicLibrarySnapshot>);
+    return m_library.load(MusicLibrarySnapshot::decode);
 }
 
 MusicAppConfig MusicLibraryStore::loadConfig() const {

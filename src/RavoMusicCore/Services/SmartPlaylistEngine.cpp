@@ -14,10 +14,6 @@ constexpr SmartPlaylistRow kinds[] = {
     {missingMetadata, "missingMetadata", text("Missing Metadata", "Eksik Etiketler"), "tag.slash.fill"},
 };
 
-std::string_view viewOf(const QByteArray& key) {
-    return {key.constData(), std::size_t(key.size())};
-}
-
 /// The selected tracks in ascending order of their keys, and at most `limit` of them.
 template <typename Select, typename Key>
 TrackList ordered(const TrackList& library, Select isSelected, Key keyOf, std::size_t limit = SIZE_MAX) {
@@ -61,10 +57,10 @@ std::span<const SmartPlaylistRow> enumTable(SmartPlaylistKind) {
 
 TrackList SmartPlaylistEngine::tracks(SmartPlaylistKind kind, const TrackList& library, Date now) {
     using Track = const AudioTrack&;
-    const auto byTitle = [](Track track) { return viewOf(track.keys.title); };
-    const auto byFileName = [](Track track) { return viewOf(track.keys.fileName); };
+    const auto byTitle = [](Track track) { return track.keys.title(); };
+    const auto byFileName = [](Track track) { return track.keys.fileName(); };
     const auto finestFirst = [](Track track) { return std::pair(-track.sampleRate, -double(track.bitDepth)); };
-    const auto mostPlayedFirst = [](Track track) { return std::pair(-track.playCount, viewOf(track.keys.title)); };
+    const auto mostPlayedFirst = [](Track track) { return std::pair(-track.playCount, track.keys.title()); };
     const auto wasPlayed = [](Track track) { return track.playCount > 0; };
     const auto isInVault = [](Track track) {
         return track.codec == AudioCodecKind::flac || track.codec == AudioCodecKind::alac;

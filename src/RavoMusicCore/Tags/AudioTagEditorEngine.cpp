@@ -22,8 +22,9 @@ constexpr std::array tagFormats = {
 };
 
 const TagFormat* tagFormatOf(const FilePath& path) {
-    const QString extension = path.extension().toLower();
-    const auto format = std::ranges::find(tagFormats, QStringView(extension), &TagFormat::extension);
+    const QString extension = path.extension();
+    const auto format = std::ranges::find_if(
+        tagFormats, [&](const TagFormat& each) { return extension.compare(each.extension, Qt::CaseInsensitive) == 0; });
     return format == tagFormats.end() ? nullptr : &*format;
 }
 

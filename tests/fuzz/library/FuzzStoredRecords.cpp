@@ -11,5 +11,10 @@ static void roundTrip(QByteArrayView text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     roundTrip<ravo::MusicLibrarySnapshot>(QByteArrayView(data, qsizetype(size)));
     roundTrip<ravo::MusicAppConfig>(QByteArrayView(data, qsizetype(size)));
+    try {
+        ravo::MusicLibrarySnapshot::decode(QByteArrayView(data, qsizetype(size)));
+    } catch (const ravo::JsonError&) {
+        // Refusing is the right answer to most input.
+    }
     return 0;
 }

@@ -26,6 +26,31 @@ TEST(MusicLibraryStore, TheLastSaveComesBackWholeAndInOrder) {
     EXPECT_TRUE(store.loadLibrary() == last);
 }
 
+TEST(MusicLibrarySnapshot, DecodingInRunsIsNotMisledByTextsOrLayout) {
+    MusicLibrarySnapshot library = libraryOf(0);
+    library.playlists[0].name = "tracks";
+    const QStringList titles{"\\", "\\\"", "\"],", "},{", "[[", "", "\"tracks\":["};
+    for (int number = 0; number < 300; ++number)
+        library.tracks.append(makeTrack({.id = makeUuid(), .url = "/a.flac", .title = titles[number % titles.size()]}));
+
+    const QByteArray plain = encodeJson(library);
+    for (const QByteArray& text : {plain, encodeJson(library, {.pretty = true, .sortedKeys = true}),
+             QByteArray(plain).replace(0, 9, R"({"other":{"tracks":[1]},"tr\u0061cks")"), "\xEF\xBB\xBF" + plain})
+        EXPECT_TRUE(MusicLibrarySnapshot::decode(text) == library) << text.left(60).toStdString();
+}
+
+TEST(MusicLibrarySnapshot, DecodingInRunsRefusesADamagedList) {
+    // A record this long ends a run, so that the damage falls between two.
+    const QByteArray track = encodeJson(AudioTrack{.title = QString(100'000, u'x')});
+    const auto decode = [&](QByteArray list) {
+        return MusicLibrarySnapshot::decode(R"({"playlists":[],"tracks":)" + list.replace("T", track) + "}");
+    };
+    EXPECT_EQ(decode("[T,T]").tracks.size(), 2);
+    EXPECT_EQ(decode("[ ]").tracks.size(), 0);
+    for (const char* list : {"[T,]", "[T, ,T]", "[,T]", "[T T]", "[T,1]", "[T,T", "[T,T}", "[T,\"]", "[T]]"})
+        EXPECT_THROW(decode(list), JsonError) << list;
+}
+
 TEST(MusicLibraryStore, SetsAFileThatDidNotLoadAsideBeforeSavingOverIt) {
     const TemporaryFolder folder;
     const QByteArray damaged = R"({"tracks":[{"id":1}],"playlists":[]})";

@@ -1,0 +1,34 @@
+#include "RavoMusicCore/Models/TrackKeys.h"
+
+#include "Platform/Base/Interning.h"
+#include "Platform/Base/Locale.h"
+#include "RavoMusicCore/Models/AudioTrack.h"
+
+#include <cstring>
+
+namespace ravo {
+namespace {
+
+bool contains(QByteArrayView text, QByteArrayView part) {
+    return ::memmem(text.data(), text.size(), part.data(), part.size()) != nullptr;
+}
+
+} // namespace
+
+TrackKeys::TrackKeys(const AudioTrack& track) {
+    const QByteArray fileName =
+        track.hasMissingMetadata() ? collationKey(track.url.fileName().text()) : QByteArrayLiteral("\0");
+    m_own = QByteArrayList{collationKey(track.title), fileName, foldedCase(track.title).toUtf8()}.join();
+
+    const QStringList others{track.artist, track.album, track.genre, displayLabel(track.codec)};
+    m_shared = foldedCase(others.join(QChar(0))).toUtf8();
+    intern(m_shared);
+}
+
+bool TrackKeys::matches(QByteArrayView foldedText) const {
+    const std::string_view lastKey = fileName();
+    const QByteArrayView foldedTitle(lastKey.data() + lastKey.size() + 1, m_own.constData() + m_own.size());
+    return contains(m_shared, foldedText) || contains(foldedTitle, foldedText);
+}
+
+} // namespace ravo
