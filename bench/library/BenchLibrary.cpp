@@ -1,5 +1,6 @@
 // Scanning, storing and searching a generated library, and retagging a very large file.
 
+#include "Platform/Base/Allocator.h"
 #include "Platform/Base/Files.h"
 #include "Platform/Base/Text.h"
 #include "RavoMusicCore/Services/MusicDuplicateFinder.h"
@@ -78,7 +79,8 @@ TrackList measureScans(const TemporaryFolder& folder) {
     for (const TrackPtr& track : std::as_const(tracks))
         known.insert(track->url, track);
     const double readBefore = megabytesRead();
-    printFigure("Unchanged rescan", typicalMillisecondsFor([&] { scanner.scan({music}, known); }) / walk, "x walk", 1.2);
+    printFigure(
+        "Unchanged rescan", typicalMillisecondsFor([&] { scanner.scan({music}, known); }) / walk, "x walk", 1.2);
     printFigure("Unchanged rescan reads", megabytesRead() - readBefore, "MB", 0);
     return tracks;
 }
@@ -118,6 +120,7 @@ void measureRetagging(const TemporaryFolder& folder) {
 
 int main(int argc, char** argv) {
     using namespace ravo;
+    tuneAllocator();
     const QCoreApplication application(argc, argv);
     const TemporaryFolder folder;
     measureRetagging(folder); // First, while the peak of memory is still low.

@@ -31,15 +31,25 @@ double settledCost(const RunningPlayer& player) {
     return percentOfACore(Seconds(4), player.processID());
 }
 
-/// Clicks down the sidebar, and scrolls each page: the album grid until far more covers have passed than are kept.
-void visitEveryPage() {
-    constexpr int wheelDown = 5;
-    constexpr int albumsRow = 1;
-    for (int row = 0; row < 22; ++row) {
-        studioWindow.click({110, 90 + 28 * row});
-        studioWindow.click({700, 400}, wheelDown, row == albumsRow ? 150 : 3);
+constexpr int wheelDown = 5;
+
+/// Clicks down the sidebar, and scrolls each page.
+void visitPagesFrom(int top) {
+    for (int y = top; y < 700; y += 28) {
+        studioWindow.click({110, y});
+        studioWindow.click({700, 400}, wheelDown, 3);
         pressKeys("Escape");
     }
+}
+
+void visitEveryPage() {
+    constexpr QPoint albumsRow(110, 130);
+    studioWindow.click(albumsRow);
+    // Until far more covers have passed than are kept.
+    studioWindow.click({700, 400}, wheelDown, 150);
+    visitPagesFrom(90);
+    studioWindow.click(albumsRow, wheelDown, 5);
+    visitPagesFrom(600);
 }
 
 void measureRunning(const FilePath& song) {
@@ -51,7 +61,8 @@ void measureRunning(const FilePath& song) {
     RunningPlayer({song.text()}).awaitExit();
     printFigure("Playing, with the spectrum on show", settledCost(player), "% of a core", 4);
     visitEveryPage();
-    printFigure("Resident after every page and the album grid", memoryMegabytes("VmRSS", player.processID()), "MB", 200);
+    printFigure(
+        "Resident after every page and the album grid", memoryMegabytes("VmRSS", player.processID()), "MB", 200);
     printFigure("Resident at the peak", memoryMegabytes("VmHWM", player.processID()), "MB");
 
     studioWindow.activate();

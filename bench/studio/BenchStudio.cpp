@@ -1,5 +1,6 @@
 // The studio window over a large stored library: how long its actions and its frames hold the main thread.
 
+#include "Platform/Base/Allocator.h"
 #include "RavoKit/Design/RavoUnifiedTitlebar.h"
 #include "RavoMusicApp/Views/Components/Accent.h"
 #include "RavoMusicApp/Views/Studio/MainMusicStudioView.h"
@@ -40,7 +41,8 @@ Cost costOf(const MusicStudioViewModel& model, const Action& action) {
 }
 
 /// The median of five runs. `prepare` comes before each, and is not counted.
-Cost typicalCostOf(const MusicStudioViewModel& model, const Action& action, const Action& prepare = [] {}) {
+Cost typicalCostOf(
+    const MusicStudioViewModel& model, const Action& action, const Action& prepare = [] {}) {
     std::vector<double> holds;
     std::vector<double> answers;
     for (int run = 0; run < 5; ++run) {
@@ -59,8 +61,12 @@ void printHold(const QString& action, const Cost& cost) {
 void measurePlaying(MusicStudioViewModel& model) {
     const TemporaryFolder folder;
     FilePath song;
-    const auto writeNewSong = [&] { song = TestSound::noise(44'100).write(folder / FilePath(uuidText(makeUuid()) + ".flac")); };
-    printHold("opening a file", typicalCostOf(model, [&] { model.openExternalAudioURLs({song}, true); }, writeNewSong));
+    const auto writeNewSong = [&] {
+        song = TestSound::noise(44'100).write(folder / FilePath(uuidText(makeUuid()) + ".flac"));
+    };
+    printHold("opening a file",
+        typicalCostOf(
+            model, [&] { model.openExternalAudioURLs({song}, true); }, writeNewSong));
     printHold("playing the last row", typicalCostOf(model, [&] { model.playTrack(model.tracks().last()); }));
 
     const TrackPtr played = model.currentTrack();
@@ -84,8 +90,9 @@ void measurePageChanges(MusicStudioViewModel& model) {
     std::vector<double> holds;
     for (const MusicSidebarDestination& page : pages) {
         const auto leave = [&] { model.setSelectedDestination(page == lyrics ? duplicateFinder : lyrics); };
-        holds.push_back(typicalCostOf(model, [&] { model.setSelectedDestination(page); }, leave).longestHold);
-        if (qEnvironmentVariableIsSet("DBG")) fmt::print(stderr, "page {} {}\n", int(page.page), holds.back());
+        holds.push_back(typicalCostOf(
+            model, [&] { model.setSelectedDestination(page); }, leave)
+                            .longestHold);
     }
     printHold("a change to the median page", {quantile(holds, 0.5)});
     printHold("a change to the slowest page", {quantile(holds, 1)});
@@ -98,7 +105,8 @@ void measureSearch(TestPlayer& player) {
         model.setSearchQuery({});
         model.setSearchQuery("album numbered 7");
     };
-    const Cost search = typicalCostOf(model, [&] { player.clock.advance(Seconds(0.08)); }, type);
+    const Cost search = typicalCostOf(
+        model, [&] { player.clock.advance(Seconds(0.08)); }, type);
     printHold("a search", search);
     printFigure("A search answers after its debounce in", search.untilAnswered, "ms", 30);
     model.setSearchQuery({});
@@ -115,7 +123,8 @@ void measureFrames(MusicStudioViewModel& model, QWidget& window) {
 
     costOf(model, [&] { model.setSelectedDestination(batchTagEditor); });
     const auto selectAll = [&] { click(findView(window, "selectAllLibrary")); };
-    printHold("“Select All Library”", typicalCostOf(model, selectAll, [&] { model.selectedTrackIDs.set({}); }));
+    const Cost selecting = typicalCostOf(model, selectAll, [&] { model.selectedTrackIDs.set({}); });
+    printFigure("Select All Library", selecting.longestHold, "ms");
     click(findView(window, "tag.genre"));
     printFigure("Frame of typing a tag after that", slowFrameMilliseconds([](int) { typeText("a"); }), "ms", frame);
 }
@@ -125,6 +134,7 @@ void measureFrames(MusicStudioViewModel& model, QWidget& window) {
 
 int main(int argc, char** argv) {
     using namespace ravo;
+    tuneAllocator();
     const QApplication application(argc, argv);
     if (!qEnvironmentVariableIsSet("RAVO_PRIVATE_DESKTOP"))
         qFatal("Run this through scripts/bench: it writes a library into the home folder.");
