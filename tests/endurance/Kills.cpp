@@ -2,6 +2,7 @@
 
 #include "Evidence.h"
 #include "Platform/Base/Files.h"
+#include "support/running/LargeLibrary.h"
 
 #include <sys/wait.h>
 
