@@ -4,13 +4,12 @@
 #include "Platform/Base/Locale.h"
 #include "RavoMusicCore/Models/AudioTrack.h"
 
-#include <cstring>
-
 namespace ravo {
 namespace {
 
+/// The searches of Qt and of the C library first build a table, which takes longer than reading so short a text.
 bool contains(QByteArrayView text, QByteArrayView part) {
-    return ::memmem(text.data(), text.size(), part.data(), part.size()) != nullptr;
+    return std::string_view(text.data(), text.size()).find(part.data(), 0, part.size()) != std::string_view::npos;
 }
 
 } // namespace
