@@ -30,7 +30,7 @@ void runEventLoopFor(Seconds time);
 /// Makes a few hundred frames and gives the time that 99 in 100 of them stay within.
 double slowFrameMilliseconds(const std::function<void(int frame)>& change);
 
-/// The goal is an upper bound.
+/// Name, value, unit and goal, with tabs between them. The goal is an upper bound.
 void printFigure(const QString& name, double measured, const char* unit, std::optional<double> goal = std::nullopt);
 
 } // namespace ravo
