@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 namespace ravo {
 namespace {
 
@@ -17,12 +19,24 @@ namespace {
         setenv("HOME", "/dev/null", 1);
 }
 
+/// Lets cases that run in one process start as each would in a process of its own.
 class CleanSlate : public testing::EmptyTestEventListener {
+public:
+    explicit CleanSlate(FilePath home) : m_home(std::move(home)) {}
+
+private:
     void OnTestStart(const testing::TestInfo&) override {
         if (!RavoLanguage::isFollowingSystem())
             RavoLanguage::setFollowSystem();
     }
-    void OnTestEnd(const testing::TestInfo&) override { WorkQueue::shared().drain(); }
+    void OnTestEnd(const testing::TestInfo&) override {
+        WorkQueue::shared().drain();
+        std::error_code ignored;
+        std::filesystem::remove_all(m_home.c_str(), ignored);
+        createDirectories(m_home);
+    }
+
+    const FilePath m_home;
 };
 
 /// An error that nobody handled must not go by as a line of output.
@@ -55,7 +69,7 @@ TestProcess::TestProcess(int& argc, char** argv) {
 }
 
 int TestProcess::runTests() {
-    testing::UnitTest::GetInstance()->listeners().Append(std::make_unique<CleanSlate>().release());
+    testing::UnitTest::GetInstance()->listeners().Append(std::make_unique<CleanSlate>(m_folder / "home").release());
     return RUN_ALL_TESTS();
 }
 
