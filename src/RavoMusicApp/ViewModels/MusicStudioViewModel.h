@@ -207,6 +207,7 @@ private:
     void installCatalog(TrackCatalog catalog);
     void addToLibrary(const TrackList& tracks, TrackCatalog::End end);
     void editTracks(const std::vector<TrackEdit>& edits);
+    void refreshCurrentTrack();
     void noteChanged(const TrackPtr& track);
     void rebuildLibraryIndex();
     void rebuildDisplayedTracks();

@@ -46,7 +46,7 @@ void MusicStudioViewModel::whenLoaded(std::function<void()> action) {
 
 void MusicStudioViewModel::installCatalog(TrackCatalog catalog) {
     replaceLarge(m_catalog, std::move(catalog));
-    m_currentTrack.set(latest(currentTrack()));
+    refreshCurrentTrack();
     rebuildLibraryIndex();
 }
 
@@ -81,13 +81,18 @@ void MusicStudioViewModel::editTracks(const std::vector<TrackEdit>& edits) {
     // Every copy of a list visits all its records, so the page of all tracks goes on sharing the library's.
     const bool showsLibraryItself = displayedTracks().isSharedWith(tracks());
     m_catalog.edit().replace(replacements);
-    m_currentTrack.set(latest(currentTrack()));
+    refreshCurrentTrack();
     if (removesAny || m_displayTask.isRunning())
         rebuildDisplayedTracks();
     else if (showsLibraryItself)
         replaceLarge(m_displayed, {tracks()});
     else
         applyReplacements(m_displayed.edit().tracks, replacements);
+}
+
+void MusicStudioViewModel::refreshCurrentTrack() {
+    m_currentTrack.set(latest(currentTrack()));
+    m_playbackEngine.updateTrack(currentTrack());
 }
 
 void MusicStudioViewModel::noteChanged(const TrackPtr& track) {

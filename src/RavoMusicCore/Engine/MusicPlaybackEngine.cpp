@@ -166,6 +166,11 @@ void MusicPlaybackEngine::seek(double seconds) {
     reportProgress();
 }
 
+void MusicPlaybackEngine::updateTrack(const TrackPtr& track) {
+    if (track && m_currentTrack && track->id == m_currentTrack->id)
+        m_currentTrack = track;
+}
+
 void MusicPlaybackEngine::shutdown() {
     m_isShutDown = true;
     stop();

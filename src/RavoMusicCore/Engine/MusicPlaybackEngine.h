@@ -54,6 +54,8 @@ public:
     /// Leaves the engine paused unless it was playing. Does nothing while no file is open.
     void seek(double seconds);
 
+    /// Takes the current track's new record, so that a restart finds a renamed file. Ignores any other track.
+    void updateTrack(const TrackPtr& track);
     /// To be called whenever what follows the current track may have changed.
     void refreshGaplessPreload();
     bool gaplessEnabled() const { return m_gaplessEnabled; }

@@ -60,6 +60,21 @@ TEST_F(Transport, QueueChangesTakeEffectOnTheVeryNextTrack) {
     EXPECT_EQ(hearToEnd(3), "ACB");
 }
 
+TEST_F(Transport, ATrackRenamedWhileItPlaysIsFoundAgainAfterTheOutputIsLost) {
+    model->playTrack(track("A"));
+    awaitSound();
+    model->renameFilesFromTags({track("A")->id}, FilenameTemplate::artistTitle);
+    settle();
+    ASSERT_NE(track("A")->url.fileName(), "A.flac");
+
+    sink->lose();
+    ASSERT_TRUE(eventually([&] {
+        clock.advance(Seconds(0.2));
+        return sink->openCount() > 1 || model->toastIsError();
+    }));
+    EXPECT_FALSE(model->toastIsError()) << model->toastMessage()->toStdString();
+}
+
 TEST_F(Transport, SkippingWrapsForwardAlwaysAndBackwardOnlyWithRepeat) {
     const auto current = [&] { return model->currentTrack()->title; };
     model->togglePlayPause();
