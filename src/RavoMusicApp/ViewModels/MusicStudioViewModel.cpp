@@ -90,6 +90,7 @@ void MusicStudioViewModel::prepareForTermination() {
         return;
     m_readingJobs.cancel();
     m_rescan.reset();
+    m_trashAfterTagJob.clear();
     m_scanProgressTimer.stop();
     m_playbackEngine.shutdown();
     m_changingJobs.finishNow();

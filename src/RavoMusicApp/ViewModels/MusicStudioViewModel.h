@@ -236,6 +236,7 @@ private:
     void endTagJob(const FileJobResult& result);
     void failTagJob(const std::exception& error);
     void applyFileJobResult(const FileJobResult& result);
+    void startTrashing(const DuplicateTrackGroup& group);
 
     void loadLyrics(const TrackPtr& track);
     void linkLyrics(const TrackPtr& track, const QString& text, const FilePath& file);
@@ -276,6 +277,7 @@ private:
     Observable<bool> m_isScanningDuplicates;
     bool m_isDuplicateScanOutdated = false;
     Observable<QSet<Uuid>> m_groupsBeingTrashed;
+    std::vector<DuplicateTrackGroup> m_trashAfterTagJob;
 
     Observable<PlaybackState> m_playbackState;
     Observable<TrackPtr> m_currentTrack;

@@ -103,6 +103,8 @@ void MusicStudioViewModel::endTagJob(const FileJobResult& result) {
     m_plannedRenames.reset();
     applyFileJobResult(result);
     applyRescanIfReady();
+    for (const DuplicateTrackGroup& group : std::exchange(m_trashAfterTagJob, {}))
+        startTrashing(group);
 }
 
 void MusicStudioViewModel::failTagJob(const std::exception& error) {
@@ -152,6 +154,15 @@ void MusicStudioViewModel::scanForDuplicates() {
 void MusicStudioViewModel::trashRedundantDuplicates(const DuplicateTrackGroup& group) {
     if (group.redundantTracks().isEmpty() || isTrashing(group.id))
         return;
+    m_groupsBeingTrashed.edit().insert(group.id);
+    // While files are being renamed, the path in a record may already belong to another song.
+    if (isProcessingTags())
+        m_trashAfterTagJob.push_back(group);
+    else
+        startTrashing(group);
+}
+
+void MusicStudioViewModel::startTrashing(const DuplicateTrackGroup& group) {
     // The group is as old as the last scan, and its tracks may since have been renamed or removed.
     const TrackPtr kept = m_catalog().withID(group.recommendedKeepTrackID);
     TrackList redundant;
@@ -159,7 +170,6 @@ void MusicStudioViewModel::trashRedundantDuplicates(const DuplicateTrackGroup& g
         redundant.append(m_catalog().withID(track->id));
     redundant.removeAll(nullptr);
 
-    m_groupsBeingTrashed.edit().insert(group.id);
     const auto done = [this, groupID = group.id](const FileJobResult& result) {
         m_groupsBeingTrashed.edit().remove(groupID);
         applyFileJobResult(result);

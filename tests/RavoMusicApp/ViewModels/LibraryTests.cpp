@@ -28,6 +28,13 @@ struct Library : testing::Test, TestPlayer {
         model->rescanLibrary();
         settle();
     }
+    /// Returns when the files have their new names and the view model has yet to hear of it.
+    void renameUnreported(const QSet<Uuid>& ids) {
+        model->renameFilesFromTags(ids, FilenameTemplate::artistTitle);
+        WorkQueue::shared().drain();
+        QCoreApplication::sendPostedEvents();
+        WorkQueue::shared().drain();
+    }
     void restart() {
         model->prepareForTermination();
         start();
@@ -179,10 +186,7 @@ TEST_F(Library, RecordsFindTheirFilesAfterACrashInTheMiddleOfARename) {
     model->toggleFavorite(track("b")->id);
     settle();
 
-    model->renameFilesFromTags(everyID() - QSet{track("d")->id}, FilenameTemplate::artistTitle);
-    WorkQueue::shared().drain();
-    QCoreApplication::sendPostedEvents();
-    WorkQueue::shared().drain();
+    renameUnreported(everyID() - QSet{track("d")->id});
     model.reset();
     renameFile(music / "Nina - e.flac", e);
     removeFile(c);
@@ -260,6 +264,21 @@ TEST_F(Library, ADuplicateGoesToTheTrashOnlyWhileTheKeptCopyIsThere) {
     EXPECT_TRUE(fileExists(applicationSupportDirectory() / "Trash/files" / redundant.fileName()));
     EXPECT_EQ(model->tracks().size(), 1);
     EXPECT_TRUE(model->duplicateSummary()->groups.isEmpty());
+}
+
+TEST_F(Library, TrashingDuringARenameSparesTheSongThatTookTheDuplicatesName) {
+    writeSong("Nina - b.flac", {"artist=Nina", "title=a"});
+    writeSong("b.flac", {"artist=Nina"});
+    writeSong("kept.flac");
+    start();
+    const DuplicateTrackGroup group{
+        .id = makeUuid(), .tracks = {track("kept"), track("a")}, .recommendedKeepTrackID = track("kept")->id};
+
+    renameUnreported({track("a")->id, track("b")->id});
+    model->trashRedundantDuplicates(group);
+    settle();
+    EXPECT_THAT(titlesOf(model->tracks()), UnorderedElementsAre("b", "kept"));
+    EXPECT_THAT(listDirectory(music), ElementsAre(music / "Nina - b.flac", music / "kept.flac"));
 }
 
 } // namespace
