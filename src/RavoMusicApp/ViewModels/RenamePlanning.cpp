@@ -24,10 +24,12 @@ private:
 
 } // namespace
 
-RenamePlan planRenames(const TrackList& targets, FilenameTemplate nameTemplate) {
+RenamePlan planRenames(const TrackList& targets, FilenameTemplate nameTemplate, const std::stop_token& stop) {
     DryRun files;
     RenamePlan plan;
     for (const TrackPtr& track : targets) {
+        if (stop.stop_requested())
+            break;
         const FilePath renamed = track->url.parent() / AudioTagEditorEngine::formatFilename(*track, nameTemplate);
         if (files.rename(track->url, renamed))
             plan.append({track->url, renamed});

@@ -5,10 +5,13 @@
 #include "RavoMusicCore/Models/MusicLibrarySnapshot.h"
 #include "RavoMusicCore/Tags/FilenameTags.h"
 
+#include <stop_token>
+
 namespace ravo {
 
-/// Leaves out a track whose file is missing, or whose new name will be taken when its turn comes.
-RenamePlan planRenames(const TrackList& targets, FilenameTemplate nameTemplate);
+/// Leaves out a track whose file is missing, or whose new name will be taken when its turn comes. Incomplete
+/// after a stop request.
+RenamePlan planRenames(const TrackList& targets, FilenameTemplate nameTemplate, const std::stop_token& stop);
 
 /// The part of a plan that the files on disk show to have been carried out.
 RenamePlan renamesCarriedOut(const RenamePlan& plan);

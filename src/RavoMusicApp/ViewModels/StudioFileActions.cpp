@@ -67,6 +67,10 @@ void MusicStudioViewModel::renameFilesFromTags(const QSet<Uuid>& trackIDs, Filen
     };
     // The new names are stored before any file gets one, or a crash would part the files from their records.
     const auto rename = [this, targets, nameTemplate, notice](RenamePlan plan) {
+        if (m_isTerminating) {
+            endTagJob({});
+            return;
+        }
         FileJob job = renameFromTagsJob(nameTemplate);
         if (!plan.isEmpty()) {
             m_plannedRenames = std::move(plan);

@@ -175,6 +175,18 @@ TEST_F(Library, ARenameCutShortByQuittingLeavesRecordsAndPlaylistsOnRealFiles) {
     EXPECT_EQ(track("0")->lyricsPath, music / "0.lrc");
 }
 
+TEST_F(Library, QuittingBetweenPlanningAndRenamingChangesNothing) {
+    const FilePath song = writeSong("a.flac", {"artist=Nina"});
+    start();
+    model->renameFilesFromTags(everyID(), FilenameTemplate::artistTitle);
+    model->prepareForTermination();
+
+    const MusicLibrarySnapshot stored = MusicLibraryStore().loadLibrary();
+    EXPECT_TRUE(fileExists(song));
+    EXPECT_EQ(stored.tracks.at(0)->url, song);
+    EXPECT_FALSE(stored.plannedRenames);
+}
+
 TEST_F(Library, RecordsFindTheirFilesAfterACrashInTheMiddleOfARename) {
     // "b" takes the name that "a" gives up, "c" finds its name taken, and the crash comes before the turn of "e".
     writeSong("Nina - b.flac", {"artist=Nina", "title=a"});
