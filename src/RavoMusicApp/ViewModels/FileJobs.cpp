@@ -4,6 +4,7 @@
 #include "Platform/Base/Text.h"
 #include "Platform/Desktop/Trash.h"
 #include "RavoKit/Utilities/RavoAppLogger.h"
+#include "RavoMusicApp/ViewModels/RenamePlanning.h"
 #include "RavoMusicCore/Services/ArtworkDiskCache.h"
 #include "RavoMusicCore/Services/LyricsSidecar.h"
 
@@ -158,13 +159,14 @@ FileJob trashJob(FilePath kept) {
     };
 }
 
-FileJobResult resultOfRenames(const RenamePlan& renames, const TrackCatalog& catalog) {
-    FileJobResult result;
-    for (const auto& [from, to] : renames) {
+MissedRenames findMissedRenames(const RenamePlan& plan, const TrackCatalog& catalog) {
+    MissedRenames missed{.outOfReach = renamesOutOfReach(plan)};
+    missed.outOfReach.removeIf([&](const PlannedRename& step) { return !catalog.atPath(step.from); });
+    for (const auto& [from, to] : renamesCarriedOut(plan)) {
         if (const TrackPtr track = catalog.atPath(from))
-            noteRename(*track, to, result);
+            noteRename(*track, to, missed.result);
     }
-    return result;
+    return missed;
 }
 
 } // namespace ravo

@@ -37,7 +37,14 @@ FileJob renameFromTagsJob(FilenameTemplate nameTemplate);
 /// Moves nothing unless `kept` is there, and never a target that is the same file.
 FileJob trashJob(FilePath kept);
 
-/// What the job that made these renames would have reported.
-FileJobResult resultOfRenames(const RenamePlan& renames, const TrackCatalog& catalog);
+/// What became of a plan whose job died with the player.
+struct MissedRenames {
+    /// What the job would have reported.
+    FileJobResult result;
+    /// To be looked at again, as long as their tracks are in the library.
+    RenamePlan outOfReach;
+};
+
+MissedRenames findMissedRenames(const RenamePlan& plan, const TrackCatalog& catalog);
 
 } // namespace ravo

@@ -25,9 +25,7 @@ MusicStudioViewModel::MusicStudioViewModel(
       m_scanProgressTimer(clock),
       m_searchDebounce(clock, searchDelay, [this] { rebuildDisplayedTracks(); }),
       m_configSave(clock, configSaveDelay, [this] { m_store->saveConfigAsync(config()); }),
-      m_librarySave(clock, librarySaveDelay, [this] {
-          m_store->saveLibraryAsync({tracks(), playlists(), m_clock.now(), m_plannedRenames});
-      }) {
+      m_librarySave(clock, librarySaveDelay, [this] { m_store->saveLibraryAsync(librarySnapshot()); }) {
     wireStore();
     wirePlaybackEngine();
     applyConfigToEngine();

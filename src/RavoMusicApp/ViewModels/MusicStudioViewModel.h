@@ -204,6 +204,10 @@ private:
     void loadLibrary();
     /// Changes wait for the stored library, which they would otherwise replace.
     void whenLoaded(std::function<void()> action);
+    void followMissedRenames(const MissedRenames& missed);
+    /// First looks whether the drive of a rename that a crash cut short is back.
+    void afterMissedRenames(const std::function<void()>& action);
+    MusicLibrarySnapshot librarySnapshot() const;
     void installCatalog(TrackCatalog catalog);
     void addToLibrary(const TrackList& tracks, TrackCatalog::End end);
     void editTracks(const std::vector<TrackEdit>& edits);
@@ -232,6 +236,7 @@ private:
 
     /// The tracks to work on. None if there is nothing to do, or another job is under way.
     TrackList beginTagJob(const QSet<Uuid>& trackIDs);
+    void startRenaming(const TrackList& targets, FilenameTemplate nameTemplate);
     void runTagJob(const TrackList& targets, FileJob job, std::function<QString(const FileJobResult&)> notice);
     void endTagJob(const FileJobResult& result);
     void failTagJob(const std::exception& error);
@@ -272,7 +277,10 @@ private:
     std::optional<Rescan> m_rescan;
     Observable<bool> m_isGeneratingDemo;
     Observable<bool> m_isProcessingTags;
-    std::optional<RenamePlan> m_plannedRenames;
+    /// Of the running job.
+    RenamePlan m_plannedRenames;
+    /// Of a job that died with the player, on a drive that has been away since.
+    RenamePlan m_renamesOutOfReach;
     Observable<std::optional<DuplicateScanSummary>> m_duplicateSummary;
     Observable<bool> m_isScanningDuplicates;
     bool m_isDuplicateScanOutdated = false;

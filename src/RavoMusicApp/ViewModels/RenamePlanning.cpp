@@ -2,6 +2,8 @@
 
 #include "Platform/Base/Files.h"
 
+#include <filesystem>
+
 namespace ravo {
 namespace {
 
@@ -46,6 +48,15 @@ RenamePlan renamesCarriedOut(const RenamePlan& plan) {
             carriedOut.prepend(step);
     }
     return carriedOut;
+}
+
+RenamePlan renamesOutOfReach(const RenamePlan& plan) {
+    RenamePlan outOfReach;
+    std::ranges::copy_if(plan, std::back_inserter(outOfReach), [](const PlannedRename& step) {
+        std::error_code failure;
+        return std::filesystem::is_empty(step.from.parent().c_str(), failure) || failure;
+    });
+    return outOfReach;
 }
 
 } // namespace ravo

@@ -16,4 +16,7 @@ RenamePlan planRenames(const TrackList& targets, FilenameTemplate nameTemplate, 
 /// The part of a plan that the files on disk show to have been carried out.
 RenamePlan renamesCarriedOut(const RenamePlan& plan);
 
+/// The part of a plan that cannot be judged, because its folders are missing or empty, as when their drive is away.
+RenamePlan renamesOutOfReach(const RenamePlan& plan);
+
 } // namespace ravo

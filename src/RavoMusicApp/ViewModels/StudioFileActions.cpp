@@ -58,7 +58,10 @@ void MusicStudioViewModel::fillTagsFromFilenames(const QSet<Uuid>& trackIDs) {
 }
 
 void MusicStudioViewModel::renameFilesFromTags(const QSet<Uuid>& trackIDs, FilenameTemplate nameTemplate) {
-    const TrackList targets = beginTagJob(trackIDs);
+    afterMissedRenames([this, trackIDs, nameTemplate] { startRenaming(beginTagJob(trackIDs), nameTemplate); });
+}
+
+void MusicStudioViewModel::startRenaming(const TrackList& targets, FilenameTemplate nameTemplate) {
     if (targets.isEmpty())
         return;
     const auto notice = [nameTemplate](const FileJobResult& result) {
@@ -104,7 +107,7 @@ void MusicStudioViewModel::runTagJob(
 
 void MusicStudioViewModel::endTagJob(const FileJobResult& result) {
     m_isProcessingTags.set(false);
-    m_plannedRenames.reset();
+    m_plannedRenames.clear();
     applyFileJobResult(result);
     applyRescanIfReady();
     for (const DuplicateTrackGroup& group : std::exchange(m_trashAfterTagJob, {}))

@@ -1,7 +1,6 @@
 // The view model's library: loading it, changing its records, and the lists made from it.
 
 #include "RavoMusicApp/ViewModels/MusicStudioViewModel.h"
-#include "RavoMusicApp/ViewModels/RenamePlanning.h"
 #include "RavoMusicApp/ViewModels/ReplaceLarge.h"
 
 namespace ravo {
@@ -10,8 +9,7 @@ namespace {
 struct LoadedLibrary {
     TrackCatalog catalog;
     QList<UserPlaylist> playlists;
-    /// What a job had done when the player died.
-    FileJobResult missedRenames;
+    MissedRenames missedRenames;
 };
 
 } // namespace
@@ -21,14 +19,14 @@ void MusicStudioViewModel::loadLibrary() {
         const MusicLibrarySnapshot snapshot = store->loadLibrary();
         LoadedLibrary library{TrackCatalog(snapshot.tracks), snapshot.playlists};
         if (snapshot.plannedRenames)
-            library.missedRenames = resultOfRenames(renamesCarriedOut(*snapshot.plannedRenames), library.catalog);
+            library.missedRenames = findMissedRenames(*snapshot.plannedRenames, library.catalog);
         return library;
     };
     m_readingJobs.add(Task::run(load, [this](LoadedLibrary library) {
         m_playlists.set(std::move(library.playlists));
         installCatalog(std::move(library.catalog));
         m_isLibraryLoaded.set(true);
-        applyFileJobResult(library.missedRenames);
+        followMissedRenames(library.missedRenames);
         publishLiveTile(true);
         if (tracks().isEmpty())
             rescanLibrary(true);
@@ -42,6 +40,30 @@ void MusicStudioViewModel::whenLoaded(std::function<void()> action) {
         action();
     else
         m_waitingForLibrary.push_back(std::move(action));
+}
+
+void MusicStudioViewModel::followMissedRenames(const MissedRenames& missed) {
+    m_renamesOutOfReach = missed.outOfReach;
+    applyFileJobResult(missed.result);
+}
+
+void MusicStudioViewModel::afterMissedRenames(const std::function<void()>& action) {
+    if (m_renamesOutOfReach.isEmpty()) {
+        action();
+        return;
+    }
+    const auto done = [this, plan = m_renamesOutOfReach, action](const MissedRenames& missed) {
+        // Another look may have come back first, and a rename must not be followed twice.
+        if (plan == m_renamesOutOfReach)
+            followMissedRenames(missed);
+        action();
+    };
+    m_readingJobs.add(Task::run(std::bind_front(findMissedRenames, m_renamesOutOfReach, m_catalog()), done));
+}
+
+MusicLibrarySnapshot MusicStudioViewModel::librarySnapshot() const {
+    const RenamePlan plan = m_renamesOutOfReach + m_plannedRenames;
+    return {tracks(), playlists(), m_clock.now(), plan.isEmpty() ? std::nullopt : std::optional(plan)};
 }
 
 void MusicStudioViewModel::installCatalog(TrackCatalog catalog) {

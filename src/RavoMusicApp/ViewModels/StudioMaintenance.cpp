@@ -16,10 +16,11 @@ using ScanProgress = std::atomic<std::shared_ptr<const QString>>;
 } // namespace
 
 void MusicStudioViewModel::rescanLibrary(bool silentIfEmpty) {
-    whenLoaded([this, silentIfEmpty] {
+    const auto rescan = [this, silentIfEmpty] {
         if (!isScanning())
             startRescan(silentIfEmpty);
-    });
+    };
+    whenLoaded([this, rescan] { afterMissedRenames(rescan); });
 }
 
 void MusicStudioViewModel::startRescan(bool silentIfEmpty) {

@@ -213,6 +213,26 @@ TEST_F(Library, RecordsFindTheirFilesAfterACrashInTheMiddleOfARename) {
     EXPECT_TRUE(eventually([] { return !MusicLibraryStore().loadLibrary().plannedRenames; }));
 }
 
+TEST_F(Library, ACrashedRenameIsFollowedWhenItsDriveComesBack) {
+    const FilePath song = writeSong("a.flac", {"artist=Nina"});
+    start().createPlaylist("Mix", {song});
+    model->toggleFavorite(track("a")->id);
+    settle();
+    renameUnreported(everyID());
+    model.reset();
+
+    renameFile(music, homeDirectory() / "away");
+    start();
+    rescan();
+    restart();
+    renameFile(homeDirectory() / "away", music);
+    rescan();
+    EXPECT_TRUE(track("a")->isFavorite);
+    EXPECT_THAT(model->playlists()[0].trackPaths, ElementsAre(music / "Nina - a.flac"));
+    model->prepareForTermination();
+    EXPECT_FALSE(MusicLibraryStore().loadLibrary().plannedRenames);
+}
+
 TEST_F(Library, ASaveThatFailsIsShownAndHoldsBackRenames) {
     const FilePath song = writeSong("a.flac", {"artist=Nina"});
     start();
