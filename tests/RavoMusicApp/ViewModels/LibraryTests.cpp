@@ -127,6 +127,24 @@ TEST_F(Library, OnlyAudioFilesAreImportedAndEachOnlyOnce) {
     EXPECT_THAT(titlesOf(model->playQueue()), ElementsAre("b", "a"));
 }
 
+TEST_F(Library, APlaylistTakesATrackOnceAndLeavesTheScreenWhenDeleted) {
+    const FilePath second = writeSong("b.flac");
+    writeSong("a.flac");
+    start().createPlaylist("Mix", {second});
+    model->createPlaylist("Other");
+    const Uuid mix = model->playlists()[0].id;
+    model->setSelectedDestination(mix);
+    model->addTracks(everyID(), mix);
+    EXPECT_THAT(titlesOf(model->displayedTracks()), ElementsAre("b", "a"));
+    EXPECT_EQ(model->toastMessage(), "Added 2 track(s) to 'Mix'.");
+
+    model->deletePlaylist(mix);
+    EXPECT_THAT(titlesOf(model->displayedTracks()), ElementsAre("a", "b"));
+    restart();
+    ASSERT_EQ(model->playlists().size(), 1);
+    EXPECT_EQ(model->playlists()[0].name, "Other");
+}
+
 TEST_F(Library, TheDemoTrackKeepsItsRecordWhenItIsMadeAgain) {
     start().generateAndPlaySampleHiResTrack();
     settle();

@@ -110,6 +110,31 @@ TEST_F(Transport, ShufflePutsTheCurrentTrackFirstAndARemovalFindsItsEntryThrough
     EXPECT_THAT(titlesOf(model->playQueue()), testing::UnorderedElementsAre("A", "B", "C"));
 }
 
+TEST_F(Transport, URLCommandsDriveThePlayerAndOnlySomeBringUpTheStudio) {
+    int studioRequests = 0;
+    model->onOpenStudioRequested = [&] { ++studioRequests; };
+    const auto run = [&](const QString& command) {
+        model->handleURLCommand(MusicURLCommand::parse("ravomusic://" + command).value());
+        settle();
+    };
+    run("open?path=~/Music/B.flac");
+    awaitSound();
+    EXPECT_EQ(model->currentTrack()->title, "B");
+
+    using enum PlaybackState;
+    const std::pair<QString, PlaybackState> steps[] = {
+        {"play", playing}, {"pause", paused}, {"pause", paused}, {"play", playing}, {"toggle", paused}};
+    for (const auto& [command, state] : steps) {
+        run(command);
+        EXPECT_EQ(model->playbackState(), state) << command.toStdString();
+    }
+    run("prev");
+    EXPECT_EQ(model->currentTrack()->title, "A");
+    run("dac");
+    EXPECT_EQ(model->selectedDestination().page, MusicSidebarDestination::dacAndEQ);
+    EXPECT_EQ(studioRequests, 2);
+}
+
 TEST_F(Transport, OnlyAWholeFiniteVolumeIsTakenFromAnotherApp) {
     const std::pair<QString, float> cases[] = {
         {"0.35", 0.35F}, {"nan", 0.35F}, {"inf", 0.35F}, {" 0.5", 0.35F}, {"0,5", 0.35F}, {"1e300", 1}};
