@@ -28,9 +28,7 @@ RavoMusicAppDelegate::RavoMusicAppDelegate()
                                 QSysInfo::kernelVersion()),
         "lifecycle");
 
-    m_studio.onDismissed = [this] {
-        m_afterDismissal.start(Seconds(0), [this] { showMiniBarAfterStudioDismissal(); });
-    };
+    m_studio.onDismissed = [this] { scheduleMiniBarAfterStudioDismissal(); };
     m_studio.onRestored = [this] { m_miniBar.hide(); };
     m_viewModel.onHideDockIconChanged = [this](bool) { applyDockPolicy(); };
     m_viewModel.onOpenStudioRequested = [this] { bringUpStudio(); };
@@ -74,10 +72,12 @@ void RavoMusicAppDelegate::quit() {
     QCoreApplication::exit(0);
 }
 
-void RavoMusicAppDelegate::showMiniBarAfterStudioDismissal() {
-    const bool isLastWayIn = !m_studio.isOpen() && !hasTray();
-    if (!m_studio.isOnScreen() && (m_viewModel.config().showMiniBarOnMinimize || isLastWayIn))
-        m_miniBar.show();
+void RavoMusicAppDelegate::scheduleMiniBarAfterStudioDismissal() {
+    m_afterDismissal.start(Seconds(0), [this] {
+        const bool isLastWayIn = !m_studio.isOpen() && !hasTray();
+        if (!m_studio.isOnScreen() && (m_viewModel.config().showMiniBarOnMinimize || isLastWayIn))
+            m_miniBar.show();
+    });
 }
 
 void RavoMusicAppDelegate::keepAWindow() {

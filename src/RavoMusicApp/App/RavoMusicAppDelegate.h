@@ -24,7 +24,7 @@ public:
     MusicStudioWindowController& studio() { return m_studio; }
 
 private:
-    void showMiniBarAfterStudioDismissal();
+    void scheduleMiniBarAfterStudioDismissal();
     void keepAWindow();
     void applyDockPolicy();
 

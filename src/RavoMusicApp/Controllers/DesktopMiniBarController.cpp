@@ -52,11 +52,15 @@ void DesktopMiniBarController::ensurePanel() {
     m_panel->move(saved ? saved->topLeft() : defaultBottomCenterOrigin());
 }
 
+void DesktopMiniBarController::ensureFrameOnScreen() {
+    if (!isReachableOnScreen(m_panel->geometry(), graspablePart))
+        m_panel->move(defaultBottomCenterOrigin());
+}
+
 void DesktopMiniBarController::show() {
     m_isShown.set(true);
     ensurePanel();
-    if (!isReachableOnScreen(m_panel->geometry(), graspablePart))
-        m_panel->move(defaultBottomCenterOrigin());
+    ensureFrameOnScreen();
     m_panel->show();
     showOnAllDesktops(*m_panel);
     setSkipsTaskbar(*m_panel, true);

@@ -18,6 +18,7 @@ public:
 
 private:
     void ensurePanel();
+    void ensureFrameOnScreen();
 
     MusicStudioViewModel& m_viewModel;
     Action m_onExpandStudio;
