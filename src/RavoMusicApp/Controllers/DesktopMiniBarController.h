@@ -14,7 +14,6 @@ public:
     /// Takes the focus from nobody.
     void show();
     void hide();
-    bool isShown() const { return m_isShown(); }
 
 private:
     void ensurePanel();
