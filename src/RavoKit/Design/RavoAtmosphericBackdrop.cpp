@@ -11,10 +11,10 @@ namespace ravo {
 namespace {
 
 // Every frame repaints what lies over the background too, and soft glows need few frames to look smooth.
-constexpr Seconds frameInterval(1.0 / 12);
+constexpr Seconds frameInterval(1.0 / 8);
 constexpr int glowPixels = 256;
 /// A frame has no edges, so it is composed this many times smaller and enlarged once.
-constexpr int frameReduction = 4;
+constexpr int frameReduction = 8;
 
 /// Places along a glow's radius, and the share of its peak opacity there.
 constexpr std::pair<double, double> falloff[] = {
