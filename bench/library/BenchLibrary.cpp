@@ -2,6 +2,7 @@
 
 #include "Platform/Base/Allocator.h"
 #include "Platform/Base/Files.h"
+#include "Platform/Base/ReplaceFile.h"
 #include "Platform/Base/Text.h"
 #include "RavoMusicCore/Services/MusicDuplicateFinder.h"
 #include "RavoMusicCore/Services/MusicLibraryScanner.h"
@@ -90,6 +91,8 @@ void measureStore(const TemporaryFolder& folder, const TrackList& tracks) {
     const double saving = typicalMillisecondsFor([&] { store.saveLibrary({.tracks = tracks}); });
     printFigure("Size of library.json", double(fileStatus(store.libraryFileURL())->size) / 1e6, "MB");
     printFigure("Saving it", saving, "ms", 200);
+    const QByteArray text = readFile(store.libraryFileURL());
+    printFigure("Only writing its bytes", typicalMillisecondsFor([&] { replaceFile(folder / "copy", text); }), "ms");
 
     // All are kept, so that each load fills fresh memory, as the one at a start does.
     std::vector<MusicLibrarySnapshot> loaded;

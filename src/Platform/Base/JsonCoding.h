@@ -261,10 +261,7 @@ struct JsonListCoding {
         return list;
     }
     static void write(JsonWriter& writer, const List& list) {
-        writer.beginArray();
-        for (const auto& element : list)
-            writeJson(writer, element);
-        writer.endArray();
+        writer.array(list.size(), [&](JsonWriter& target, std::size_t index) { writeJson(target, list[index]); });
     }
 };
 

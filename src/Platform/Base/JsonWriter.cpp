@@ -1,5 +1,7 @@
 #include "Platform/Base/JsonWriter.h"
 
+#include "Platform/Base/WorkQueue.h"
+
 #include <QStringEncoder>
 #include <QVarLengthArray>
 
@@ -11,6 +13,11 @@ namespace ravo {
 namespace {
 
 constexpr std::size_t pieceSize = 256 * 1024;
+
+// A long array is encoded a batch at a time, so that little of its text is ever in memory.
+constexpr std::size_t runLength = 128;
+constexpr std::size_t runsInBatch = 32;
+constexpr std::size_t batchLength = runLength * runsInBatch;
 
 void appendEscaped(std::string& output, char character) {
     constexpr std::string_view special = "\"\\/\b\f\n\r\t";
@@ -32,6 +39,32 @@ void JsonWriter::key(std::string_view name) {
     utf8(name);
     m_buffer += m_style.pretty ? " : " : ":";
     m_followsKey = true;
+}
+
+void JsonWriter::array(std::size_t count, const ElementWriter& writeElement) {
+    beginArray();
+    std::size_t index = 0;
+    for (; count - index >= batchLength; index += batchLength)
+        writeSideBySide(index, writeElement);
+    for (; index < count; ++index)
+        writeElement(*this, index);
+    endArray();
+}
+
+void JsonWriter::writeSideBySide(std::size_t first, const ElementWriter& writeElement) {
+    std::array<QByteArray, runsInBatch> runs;
+    parallelFor(runs.size(), [&](std::size_t run) {
+        const std::size_t start = first + run * runLength;
+        JsonWriter writer([&](QByteArrayView piece) { runs[run].append(piece); }, m_style);
+        writer.m_depth = m_depth;
+        writer.m_isFirstInContainer = start == 0;
+        for (std::size_t index = start; index < start + runLength; ++index)
+            writeElement(writer, index);
+        writer.finish();
+    });
+    finish();
+    std::ranges::for_each(runs, std::ref(m_sink));
+    m_isFirstInContainer = false;
 }
 
 void JsonWriter::null() {

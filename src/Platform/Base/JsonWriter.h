@@ -19,6 +19,7 @@ struct JsonStyle {
 class JsonWriter {
 public:
     using Sink = std::function<void(QByteArrayView)>;
+    using ElementWriter = std::function<void(JsonWriter&, std::size_t index)>;
 
     /// The sink gets the text in large pieces, the last of them from finish().
     explicit JsonWriter(Sink sink, JsonStyle style = {}) : m_sink(std::move(sink)), m_style(style) {}
@@ -29,6 +30,8 @@ public:
     void beginArray() { open('['); }
     void endArray() { close(']'); }
     void key(std::string_view name);
+    /// A whole array. The elements of a long one are encoded on all cores, each through the writer it is given.
+    void array(std::size_t count, const ElementWriter& writeElement);
 
     void null();
     void boolean(bool value);
@@ -41,6 +44,7 @@ public:
     void utf8(std::string_view value);
 
 private:
+    void writeSideBySide(std::size_t first, const ElementWriter& writeElement);
     void open(char bracket);
     void close(char bracket);
     void beginValue();

@@ -2,6 +2,8 @@
 #include "Platform/Base/UserDefaults.h"
 #include "support/core/Testing.h"
 
+#include <numeric>
+
 namespace ravo {
 namespace {
 
@@ -39,6 +41,16 @@ TEST(Json, ReadingIsStrictAboutTypesButNotAboutExtraKeys) {
 TEST(Json, PrettyStyleSortsAndIndents) {
     EXPECT_EQ(encodeJson(Fruit{"a/b", 2}, {.pretty = true, .sortedKeys = true, .escapedSlashes = true}),
         "{\n  \"name\" : \"a\\/b\",\n  \"pictures\" : [],\n  \"seeds\" : 2,\n  \"weight\" : 1\n}");
+}
+
+TEST(Json, ALongListKeepsItsOrderAndItsErrorsAcrossThreads) {
+    for (const int count : {4096, 10'001}) {
+        std::vector<double> numbers(count);
+        std::iota(numbers.begin(), numbers.end(), 0);
+        EXPECT_EQ(decodeJson<std::vector<double>>(encodeJson(numbers, {.pretty = true})), numbers);
+        numbers[3000] = INFINITY;
+        EXPECT_THROW(encodeJson(numbers), JsonError);
+    }
 }
 
 TEST(UserDefaults, TwoAppsKeepEachOthersKeys) {
