@@ -123,12 +123,16 @@ void CellView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void CellView::mousePressEvent(QMouseEvent* event) {
+    m_hasHadPress = true;
     m_pressed = event->button() == Qt::LeftButton ? hitAt(event->pos()) : std::nullopt;
 }
 
 // The actions below run on copies: this element may be deleted while one of them waits in a dialog.
 
 void CellView::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The first half went to another view, which opened this one.
+    if (!m_hasHadPress)
+        return;
     mousePressEvent(event);
     if (const auto action = m_cells.onDoubleClick; action && m_pressed && !m_pressed->area.action)
         action(std::exchange(m_pressed, std::nullopt)->index);

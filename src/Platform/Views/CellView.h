@@ -55,6 +55,7 @@ private:
     std::optional<QPoint> m_pointer;
     std::optional<Hit> m_hovered;
     std::optional<Hit> m_pressed;
+    bool m_hasHadPress = false;
 };
 
 } // namespace ravo

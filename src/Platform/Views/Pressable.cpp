@@ -38,6 +38,7 @@ bool Pressable::event(QEvent* event) {
     case QEvent::Leave:
     case QEvent::Hide:
         m_isHovered.set(false);
+        m_hasHadPress = false;
         [[fallthrough]];
     case QEvent::EnabledChange:
         m_isPressed.set(false);
@@ -55,8 +56,15 @@ bool Pressable::event(QEvent* event) {
 
 void Pressable::mousePressEvent(QMouseEvent* event) {
     event->setAccepted(event->button() == Qt::LeftButton);
-    if (event->isAccepted())
+    m_hasHadPress = event->isAccepted();
+    if (m_hasHadPress)
         m_isPressed.set(true);
+}
+
+// A double click's first half may have removed its own row. The button that moved up in its place was not meant.
+void Pressable::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (m_hasHadPress || event->button() != Qt::LeftButton)
+        mousePressEvent(event);
 }
 
 void Pressable::mouseMoveEvent(QMouseEvent* event) {

@@ -21,6 +21,7 @@ public:
 protected:
     bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -30,6 +31,7 @@ private:
     Action m_action;
     Observable<bool> m_isHovered{false};
     Observable<bool> m_isPressed{false};
+    bool m_hasHadPress = false;
     std::optional<bool> m_isChecked;
 };
 

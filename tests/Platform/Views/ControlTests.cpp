@@ -38,6 +38,25 @@ TEST(Button, ActsOnAFinishedClickOnKeysAndForScreenReadersButNotWhileDisabled) {
     EXPECT_EQ(presses, 3);
 }
 
+TEST(Button, TakesBothHalvesOfADoubleClickButNotTheSecondHalfOfAnothers) {
+    int presses = 0;
+    Observable<std::vector<int>> items({1, 2, 3});
+    const auto removeButton = [&](int item) {
+        const auto remove = [&items, item] {
+            std::erase(items.edit(), item);
+            processEvents();
+        };
+        return button(label("Remove"), remove).id(QString::number(item));
+    };
+    const View counter = button(label("Count"), [&] { ++presses; });
+    const auto window = showView(column({}, counter, forEach([&] { return items(); }, removeButton), spacer()));
+
+    doubleClick(counter.element());
+    EXPECT_EQ(presses, 2);
+    doubleClick(findView(*window, "1"));
+    EXPECT_EQ(items(), std::vector({2, 3}));
+}
+
 TEST(Button, SurvivesBeingDeletedWhileItsActionWaitsInADialog) {
     Observable<bool> isShown = true;
     QString result;

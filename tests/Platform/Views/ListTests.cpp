@@ -64,6 +64,23 @@ TEST(LazyList, ActionsSeeTheRowAsItIsAtTheClick) {
     EXPECT_THAT(log, ElementsAre("add y", "select x", "play x", "heart y", "heart y", "queue x"));
 }
 
+TEST(LazyList, IgnoresTheDoubleClickThatOpenedIt) {
+    Observable<bool> isOpen(false);
+    int plays = 0;
+    const auto open = [&] {
+        isOpen.set(true);
+        processEvents();
+    };
+    const Cells rows{.count = 100, .paint = [](Cell&) {}, .onDoubleClick = [&](int) { ++plays; }};
+    const auto window = showView(when(
+        isOpen, [&] { return lazyList({.rowHeight = 30}, rows); }, [&] { return button(label("Open"), open).fill(); }));
+
+    doubleClick(*window);
+    EXPECT_EQ(plays, 0);
+    doubleClick(*window);
+    EXPECT_EQ(plays, 1);
+}
+
 TEST(LazyGrid, FitsAsManyColumnsAsItCanAndIgnoresTheGaps) {
     std::vector<int> clicked;
     const auto window = showView(
