@@ -96,7 +96,7 @@ void Element::visit(const std::function<void(Element&)>& visitor) {
 
 void Element::releaseFocus() {
     if (isAncestorOf(window()->focusWidget()))
-        window()->setFocus();
+        (m_container ? m_container : window())->setFocus();
 }
 
 void Element::stopBindings() {

@@ -70,7 +70,7 @@ public:
     Element* container() const { return m_container; }
     /// Hides it and stops its bindings at once. It is deleted later, as its own action may still be running.
     void retire();
-    /// Hands the focus, if it is inside, to the window. Qt would move it on to some other control.
+    /// Hands the focus, if it is inside, to its container. Qt would move it on to some other control.
     void releaseFocus();
 
     Extent widths() const;

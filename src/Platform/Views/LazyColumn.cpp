@@ -40,9 +40,9 @@ protected:
         const QScopedValueRollback arranging(m_isArranging, true);
         do {
             setContentLength(contentLength());
-        } while (measureRowsInSight());
+        } while (measureNeededRows());
 
-        std::erase_if(m_rows, [this](const auto& entry) { return !isInSight(entry.first); });
+        std::erase_if(m_rows, [this](const auto& entry) { return !isNeeded(entry.first); });
         showRows();
         for (const auto& [index, view] : m_rows) {
             const QRect cell(qRound(m_options.padding.leading), m_tops[index] - offset(), rowWidth(), m_heights[index]);
@@ -61,8 +61,11 @@ private:
         return std::max(static_cast<int>(below - m_tops.begin()) - 1, 0);
     }
 
-    bool isInSight(int index) const {
-        return index >= firstInSight() && index < m_source.count && m_tops[index] < offset() + height();
+    // One row beyond either edge exists as well, so that Tab has somewhere to go.
+    int firstNeeded() const { return std::max(firstInSight() - 1, 0); }
+
+    bool isNeeded(int index) const {
+        return index >= firstNeeded() && index < m_source.count && m_tops[std::max(index - 1, 0)] < offset() + height();
     }
 
     void sumHeights() {
@@ -97,10 +100,10 @@ private:
     }
 
     /// Returns whether any height turned out different.
-    bool measureRowsInSight() {
+    bool measureNeededRows() {
         bool hasChanged = false;
         int growthAbove = 0;
-        for (int index = firstInSight(); isInSight(index); ++index) {
+        for (int index = firstNeeded(); isNeeded(index); ++index) {
             const Element& row = rowAt(index);
             const int rowHeight = std::max(row.heights(std::min(rowWidth(), row.widths().max)).ideal, 1);
             const int growth = rowHeight - std::exchange(m_heights[index], rowHeight);

@@ -29,7 +29,7 @@ struct LazyRows {
     std::function<View(int index)> build = {};
 };
 
-/// A scrolling column of rows that differ in height or hold controls. Only the rows in sight exist; they are built
+/// A scrolling column of rows that differ in height or hold controls. Only the rows near sight exist; they are built
 /// anew when something that `rows` read has changed, so let each row follow its own changing details.
 View lazyColumn(const LazyColumnOptions& options, std::function<LazyRows()> rows);
 

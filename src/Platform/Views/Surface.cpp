@@ -15,10 +15,20 @@ namespace {
 
 constexpr int popoverGap = 6;
 
+bool takesTab(const Element* element) {
+    return element->isEnabled() && element->focusPolicy() & Qt::TabFocus;
+}
+
+bool holdsFocus(const Element* element) {
+    const QWidget* focus = element->window()->focusWidget();
+    return focus && (element == focus || element->focusProxy() == focus);
+}
+
 /// In reading order. Qt's own order is that of creation, which conditional content upsets.
+/// A container that was handed the focus by a vanished control is among them, so that Tab goes on from there.
 void gatherFocusable(const Element& scope, std::vector<Element*>& found) {
     for (Element* child : scope.items()) {
-        if (child->isEnabled() && child->focusPolicy() & Qt::TabFocus)
+        if (takesTab(child) || holdsFocus(child))
             found.push_back(child);
         gatherFocusable(*child, found);
     }
@@ -119,9 +129,7 @@ bool Surface::focusNextPrevChild(bool isForward) {
         return true;
     if (!isForward)
         std::ranges::reverse(controls);
-    const auto current = std::ranges::find_if(controls, [this](const Element* control) {
-        return focusWidget() && (control == focusWidget() || control->focusProxy() == focusWidget());
-    });
+    const auto current = std::ranges::find_if(controls, holdsFocus);
     Element* next = controls.end() - current > 1 ? current[1] : controls.front();
     next->setFocus(isForward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     scrollIntoSight(*next, next->rect());

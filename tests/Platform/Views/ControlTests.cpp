@@ -112,6 +112,24 @@ TEST(Controls, TabFollowsReadingOrderAndScrollsTheFocusIntoSight) {
     }
 }
 
+TEST(Controls, TabWalksALazyColumnAndGoesOnFromWhereAControlVanished) {
+    Observable<int> pressed(-1);
+    const auto build = [&](int index) {
+        return button(label("Row"), [&pressed, index] { pressed.set(index); }).height(60);
+    };
+    // Reading `pressed` makes each press build the rows anew.
+    const View rows = lazyColumn({.spacing = 20}, [&] { return LazyRows{30 + pressed(), build}; });
+    const auto window = showView(column({}, button(label("Top"), [] {}), rows), {200, 200});
+
+    for (int step = 0; step < 12; ++step)
+        pressKey(Qt::Key_Tab);
+    pressKey(Qt::Key_Space);
+    EXPECT_EQ(pressed(), 10);
+    pressKey(Qt::Key_Tab);
+    pressKey(Qt::Key_Space);
+    EXPECT_LT(pressed(), 10) << "the first of the rows that exist comes next, not the top of the window";
+}
+
 TEST(Controls, ChoicesEditTheirValues) {
     Observable<bool> isOn = false;
     Observable<int> number = 98;
