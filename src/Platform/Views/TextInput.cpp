@@ -94,10 +94,8 @@ public:
         m_widget->setTabChangesFocus(true);
         m_widget->document()->setDocumentMargin(1);
         track([this, text] {
-            if (const QString wanted = text.get(); wanted != typedText()) {
-                const QSignalBlocker notAnEdit(m_widget);
-                m_widget->setPlainText(wanted);
-            }
+            if (const QString wanted = text.get(); wanted != typedText())
+                showText(wanted);
         });
         connect(m_widget, &QPlainTextEdit::textChanged, this, [this, text] { text.set(typedText()); });
     }
@@ -106,6 +104,17 @@ protected:
     Extent contentHeights(int) const override { return Extent::atLeast(2 * textFont().lineHeight()); }
 
 private:
+    /// What is added at the end goes in as if typed: in sight, with the caret after it, and it can be undone.
+    void showText(const QString& wanted) {
+        const QSignalBlocker notAnEdit(m_widget);
+        const QString typed = typedText();
+        if (typed.isEmpty() || !wanted.startsWith(typed))
+            return m_widget->setPlainText(wanted);
+        m_widget->moveCursor(QTextCursor::End);
+        m_widget->insertPlainText(wanted.mid(typed.size()));
+        m_widget->ensureCursorVisible();
+    }
+
     /// Unlike `toPlainText`, this keeps no-break spaces.
     QString typedText() const {
         QString text = m_widget->document()->toRawText();

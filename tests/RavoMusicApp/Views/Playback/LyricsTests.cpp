@@ -49,7 +49,8 @@ TEST_F(Lyrics, TheEditorWritesASidecarThatShowsAtOnce) {
     model().seek(65.456);
     press("createLyrics");
     press("insertTimestamp");
-    EXPECT_EQ(draft(), "[ti:Song]\n[ar:Unknown Artist]\n[00:00.00]\n\n[01:05.46]");
+    typeText("Sung");
+    EXPECT_EQ(draft(), "[ti:Song]\n[ar:Unknown Artist]\n[00:00.00]\n\n[01:05.46]Sung");
     keepScreenshots("lyrics-editor");
 
     replaceText(view("lyricsText"), "[00:01.00]Typed");
