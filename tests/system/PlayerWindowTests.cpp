@@ -35,6 +35,12 @@ TEST(PlayerWindows, TheMiniBarStandsInForTheStudioAndBothKeepTheirPlaces) {
         pressKeys("ctrl+shift+m");
         miniBarFrame = miniBarWindow.frame();
         EXPECT_TRUE(eventually([] { return !studioWindow.isShown(); }));
+
+        // The bar follows the user to another desktop, where the studio is not.
+        runTool("xdotool", {"set_desktop", "1"});
+        ASSERT_TRUE(eventually([] { return runTool("xdotool", {"get_desktop"}).trimmed() == "1"; }));
+        miniBarWindow.click({368, 22});
+        EXPECT_TRUE(eventually([] { return studioWindow.isShown(); }));
     }
     const RunningPlayer player;
     EXPECT_EQ(studioWindow.frame(), studioFrame);
@@ -47,7 +53,7 @@ TEST(PlayerWindows, TheMiniBarStandsInForTheStudioAndBothKeepTheirPlaces) {
 TEST(PlayerWindows, StartedInTheTrayItIsDrivenFromThere) {
     MusicLibraryStore().saveConfig({.startInMenuBarOnly = true});
     writeSong("A.flac", {}, TestSound::sine(440, 0.1, 8000 * 120, {8000, 1}));
-    const RunningPlayer player;
+    RunningPlayer player;
     ASSERT_TRUE(eventually([] { return !MusicLibraryStore().loadLibrary().tracks.isEmpty(); }));
     EXPECT_FALSE(studioWindow.isShown());
 
@@ -61,6 +67,11 @@ TEST(PlayerWindows, StartedInTheTrayItIsDrivenFromThere) {
     EXPECT_TRUE(RunningPlayer::comesToPlay("Paused A"));
     runTool("xdotool", {"mousemove", "300", "600", "click", "1"});
     EXPECT_TRUE(eventually([] { return !popoverWindow.isShown(); }));
+
+    clickIcon("1");
+    const QPoint quitButton(286, 318);
+    popoverWindow.click(quitButton);
+    EXPECT_EQ(player.awaitExit(), 0);
 }
 
 } // namespace

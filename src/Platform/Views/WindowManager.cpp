@@ -15,6 +15,8 @@
 namespace ravo {
 namespace {
 
+constexpr std::uint32_t allDesktops = 0xFFFFFFFF;
+
 xcb_connection_t* connection() {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 ? x11->connection() : nullptr;
@@ -65,9 +67,20 @@ void setSkipsTaskbar(const QWidget& window, bool skips) {
 }
 
 void showOnAllDesktops(const QWidget& window) {
-    constexpr std::uint32_t allDesktops = 0xFFFFFFFF;
     if (connection())
         ask(window.winId(), "_NET_WM_DESKTOP", {allDesktops});
+}
+
+void switchToDesktopOf(const QWidget& window) {
+    if (!connection() || !window.isVisible())
+        return;
+    const auto request = xcb_get_property(
+        connection(), false, xcb_window_t(window.winId()), atom("_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL, 0, 1);
+    const auto reply = owned(xcb_get_property_reply(connection(), request, nullptr));
+    if (!reply || reply->format != 32 || reply->value_len != 1)
+        return;
+    if (const auto desktop = *static_cast<std::uint32_t*>(xcb_get_property_value(reply.get())); desktop != allDesktops)
+        ask(rootWindow(), "_NET_CURRENT_DESKTOP", {desktop});
 }
 
 void setOtherProgramsHidden(bool areHidden) {

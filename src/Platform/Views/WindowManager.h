@@ -13,6 +13,9 @@ bool hasCompositor();
 void setSkipsTaskbar(const QWidget& window, bool skips);
 void showOnAllDesktops(const QWidget& window);
 
+/// Activating a window that is on another desktop would only mark it there as wanting attention.
+void switchToDesktopOf(const QWidget& window);
+
 /// Minimises the windows of all other programs, or brings them back.
 void setOtherProgramsHidden(bool areHidden);
 

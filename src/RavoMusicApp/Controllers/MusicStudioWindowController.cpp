@@ -64,6 +64,8 @@ void MusicStudioWindowController::installShortcuts(const Menu& items) {
 
 void MusicStudioWindowController::show(bool activates) {
     ensureWindow();
+    if (activates)
+        switchToDesktopOf(*m_window);
     m_window->setAttribute(Qt::WA_ShowWithoutActivating, !activates);
     m_window->setWindowState(m_window->windowState() & ~Qt::WindowMinimized);
     m_window->show();
