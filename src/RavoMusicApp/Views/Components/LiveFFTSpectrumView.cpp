@@ -5,23 +5,26 @@
 
 namespace ravo {
 
-View liveFFTSpectrumView(const PlaybackSpectrumState& spectrumState, Action onCycleStyle,
-    std::function<void(SpectrumVisualizerStyle)> onSelectStyle) {
+Menu spectrumStyleMenu(SpectrumVisualizerStyle current, const SelectStyle& onSelectStyle) {
+    Menu menu;
+    for (const SpectrumVisualizerStyle style : allCases<SpectrumVisualizerStyle>()) {
+        const auto select = [onSelectStyle, style] {
+            if (onSelectStyle)
+                onSelectStyle(style);
+        };
+        menu.push_back({rowOf(style).localizedName(), select, style == current});
+    }
+    return menu;
+}
+
+View liveFFTSpectrumView(const PlaybackSpectrumState& spectrumState, Action onCycleStyle, SelectStyle onSelectStyle) {
     const auto paint = [&spectrumState](QPainter& painter, const QRectF& rect) {
         painter.translate(rect.topLeft());
         drawSpectrum(painter, {spectrumState.frame(), spectrumState.isPlaying(), rect.size()}, spectrumState.style());
         painter.translate(-rect.topLeft());
     };
     const auto styleMenu = [&spectrumState, onSelectStyle] {
-        Menu menu;
-        for (const auto& style : enumTable(SpectrumVisualizerStyle{})) {
-            const auto select = [onSelectStyle, value = style.value] {
-                if (onSelectStyle)
-                    onSelectStyle(value);
-            };
-            menu.push_back({style.localizedName(), select, style.value == spectrumState.style()});
-        }
-        return menu;
+        return spectrumStyleMenu(spectrumState.style(), onSelectStyle);
     };
     const auto hint = [&spectrumState] {
         const LocalizedText& name = rowOf(spectrumState.style()).localizedName;

@@ -22,7 +22,7 @@ QString dragTooltip(const TrackPtr& track) {
     return track ? formatText("{} — {}\n{}", track->title, track->displayArtist(), hint) : hint;
 }
 
-View trackArea(MusicStudioViewModel& model, Action onExpand) {
+View trackArea(MusicStudioViewModel& model, Action onExpandStudio) {
     const auto track = [&] {
         return column({.spacing = 1}, currentTitle(model).font(11, Weight::Semibold), currentArtist(model).font(9));
     };
@@ -35,7 +35,7 @@ View trackArea(MusicStudioViewModel& model, Action onExpand) {
             currentArtwork(model, 30, 6), when(hasTrack(model), track, idle));
     return layers(content.color(textPrimary).lines(1).fillWidth().passesClicks(),
         box()
-            .dragsWindow(std::move(onExpand))
+            .dragsWindow(std::move(onExpandStudio))
             .tooltip([&] { return dragTooltip(model.currentTrack()); })
             .id("trackArea"))
         .size(140, 34);
@@ -52,16 +52,16 @@ View transport(MusicStudioViewModel& model) {
         .font(10, Weight::Semibold);
 }
 
-View windowButtons(Action onExpand, Action onClose) {
+View windowButtons(Action onExpandStudio, Action onCloseMiniBar) {
     return row({.spacing = 4},
-        iconButton("arrow.up.left.and.arrow.down.right", std::move(onExpand))
+        iconButton("arrow.up.left.and.arrow.down.right", std::move(onExpandStudio))
             .font(8, Weight::Semibold)
             .color(textPrimary)
             .size(17, 17)
             .background(surface2, capsule)
             .tooltip(text("Restore RavoMusic Studio", "RavoMusic Stüdyoyu Büyüt"))
             .id("restoreStudio"),
-        iconButton("xmark", std::move(onClose))
+        iconButton("xmark", std::move(onCloseMiniBar))
             .font(8, Weight::Bold)
             .color(textSecondary)
             .size(17, 17)
@@ -79,14 +79,14 @@ void drawBackdrop(QPainter& painter, const QRectF& rect) {
 
 } // namespace
 
-View desktopMiniBarView(MusicStudioViewModel& model, Action onExpand, Action onClose) {
+View desktopMiniBarView(MusicStudioViewModel& model, Action onExpandStudio, Action onCloseMiniBar) {
     const View spectrumPanel =
         layers(spectrum(model).size(44, 18)).padding(3, 2).background(black(0.3), 6).border(borderSubtle, 0.6);
     const View controls = row({.spacing = 6}, transport(model), spectrumPanel, volumeBar(model, true, false).width(72),
-        windowButtons(onExpand, std::move(onClose)));
+        windowButtons(onExpandStudio, std::move(onCloseMiniBar)));
     const View progress = compactProgressBarScrubberView(model.clockState, hasTrack(model), false, seekAction(model));
     const View content = column({.spacing = 2, .align = Align::Center},
-        row({.spacing = 6}, trackArea(model, std::move(onExpand)), withCursor(Qt::ArrowCursor, controls))
+        row({.spacing = 6}, trackArea(model, std::move(onExpandStudio)), withCursor(Qt::ArrowCursor, controls))
             .padding(Insets(8, 4, 8, 0)),
         layers(withCursor(Qt::ArrowCursor, progress)).padding(Insets(12, 0, 12, 2)));
     return withCursor(Qt::OpenHandCursor, layers(canvas(drawBackdrop), content).size(404, 50).dragsWindow());

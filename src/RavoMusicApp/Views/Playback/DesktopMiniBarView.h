@@ -6,6 +6,6 @@
 namespace ravo {
 
 /// The floating strip, 404 by 50, which also drags its window. Main thread only.
-View desktopMiniBarView(MusicStudioViewModel& model, Action onExpand, Action onClose);
+View desktopMiniBarView(MusicStudioViewModel& model, Action onExpandStudio, Action onCloseMiniBar);
 
 } // namespace ravo

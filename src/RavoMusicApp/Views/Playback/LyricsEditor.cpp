@@ -53,7 +53,7 @@ void LyricsEditor::save() {
         m_saveError.set(m_model.toastMessage().value_or("")); // The sheet covers the notice.
 }
 
-View LyricsEditor::sheet() {
+View LyricsEditor::lrcEditorSheet() {
     const auto insert = [this] { insertCurrentTimestamp(); };
     const auto cancel = [this] { showEditorSheet.set(false); };
     const View header = row({},

@@ -15,7 +15,7 @@ public:
     void createLyrics();
 
     /// Must not outlive the editor.
-    View sheet();
+    View lrcEditorSheet();
 
     Observable<bool> showEditorSheet;
 

@@ -80,8 +80,4 @@ View volumeBar(MusicStudioViewModel& model, bool compact, bool showPercentage) {
         .onCommitVolume = [&](float volume) { model.setVolume(volume); }});
 }
 
-View cardTitle(Live<QString> title, const QString& symbol) {
-    return label(std::move(title), symbol).font(Fonts::headline).color(accent);
-}
-
 } // namespace ravo

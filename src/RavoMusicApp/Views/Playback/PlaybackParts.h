@@ -27,6 +27,4 @@ View playPauseGlyph(const MusicStudioViewModel& model);
 View spectrum(MusicStudioViewModel& model);
 View volumeBar(MusicStudioViewModel& model, bool compact, bool showPercentage);
 
-View cardTitle(Live<QString> title, const QString& symbol);
-
 } // namespace ravo

@@ -105,7 +105,7 @@ View syncedLyricsView(MusicStudioViewModel& model) {
     };
     return column({.spacing = 0}, headerBar(model, *editor), divider(borderSubtle),
         when(hasTrack(model), trackContent, noTrackPlaceholder))
-        .sheet(editor->showEditorSheet, [editor] { return editor->sheet().keep(editor); })
+        .sheet(editor->showEditorSheet, [editor] { return editor->lrcEditorSheet().keep(editor); })
         .keep(editor);
 }
 

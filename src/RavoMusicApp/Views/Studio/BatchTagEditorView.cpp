@@ -35,7 +35,7 @@ View hintCard() {
                            "(MP3) or Vorbis Comment / Picture (FLAC) metadata directly.",
         "MP3 (ID3v2.3) veya FLAC (Vorbis Comment / Picture) etiketlerini doğrudan düzenlemek için kütüphaneden bir "
         "veya daha fazla parça seçin (çoklu seçim için Ctrl+Tık).");
-    return RavoGlassCard(16, 14, label(hint).color(textSecondary));
+    return RavoGlassCard(16, 14, label(hint).color(textSecondary).fillWidth());
 }
 
 View targetSummaryCard(MusicStudioViewModel& model, const Form& form) {
@@ -133,19 +133,22 @@ View previewLine(Live<QString> line, const QColor& color) {
     return label(std::move(line)).font(Fonts::caption.monospaced()).color(color);
 }
 
+View toolButton(MusicStudioViewModel& model, Live<QString> title, const QString& symbol, Action action) {
+    const auto isBusy = [&] { return model.isProcessingTags(); };
+    return glassButton(std::move(title), symbol, std::move(action)).disabled(isBusy);
+}
+
 View parseColumn(MusicStudioViewModel& model, const Form& form) {
     const auto fileName = ofFirstTarget(form, [](const AudioTrack& track) { return track.url.fileName().text(); });
     const auto parsed = [fileName] {
         const FilenameTagSuggestion tags = AudioTagEditorEngine::parseFilenameToTags(fileName());
         return formatText("→ #{} · {} · {}", tags.trackNumber.value_or(0), tags.artist.value_or("—"), tags.title);
     };
+    const auto extract = [&model, form] { model.fillTagsFromFilenames(form->targetIDs()); };
     return column({}, toolHeading(text("Parse Filenames → Tags", "Dosya Adından → Etiket Çıkar")),
         previewLine([fileName] { return "Preview: " + fileName(); }, textMuted).lines(1), previewLine(parsed, accent),
-        glassButton(text("Extract Tags from Filenames", "Dosya Adlarından Etiketle"), "arrow.down.doc", [&model, form] {
-            model.fillTagsFromFilenames(form->targetIDs());
-        }).disabled([&] {
-              return model.isProcessingTags();
-          }).id("extractTags"));
+        toolButton(model, text("Extract Tags from Filenames", "Dosya Adlarından Etiketle"), "arrow.down.doc", extract)
+            .id("extractTags"));
 }
 
 View renameColumn(MusicStudioViewModel& model, const Form& form) {
@@ -155,24 +158,20 @@ View renameColumn(MusicStudioViewModel& model, const Form& form) {
     const auto renameTitle = [form] {
         return ravoFormat("Rename {} File(s)", "{} Dosyayı Adlandır", form->targetTracks().size());
     };
+    const auto rename = [&model, form] { model.renameFilesFromTags(form->targetIDs(), form->renameTemplate()); };
     return column({}, toolHeading(text("Rename Files ← Tags", "Etiketlerden → Dosyaları Yeniden Adlandır")),
         picker(optionsOf<FilenameTemplate>(form->renameTemplate, allCases<FilenameTemplate>(), displayExample))
             .maxWidth(260)
             .accessibleName(text("Template", "Şablon"))
             .id("renameTemplate"),
-        previewLine(newName, accent).lines(1), glassButton(renameTitle, "pencil.and.outline", [&model, form] {
-            model.renameFilesFromTags(form->targetIDs(), form->renameTemplate());
-        }).disabled([&] {
-              return model.isProcessingTags();
-          }).id("renameFiles"));
+        previewLine(newName, accent).lines(1),
+        toolButton(model, renameTitle, "pencil.and.outline", rename).id("renameFiles"));
 }
 
 View filenameToolsCard(MusicStudioViewModel& model, const Form& form) {
     return RavoGlassCard(16, 14,
         column({.spacing = 14},
-            label(text("Filename ↔ Tag Automation", "Dosya Adı ↔ Etiket Otomasyonu"), "wand.and.stars")
-                .font(Fonts::headline)
-                .color(accent),
+            cardTitle(text("Filename ↔ Tag Automation", "Dosya Adı ↔ Etiket Otomasyonu"), "wand.and.stars"),
             row({.spacing = 16, .align = Align::Top}, parseColumn(model, form).fillWidth(),
                 verticalDivider(borderSubtle), renameColumn(model, form).fillWidth())));
 }

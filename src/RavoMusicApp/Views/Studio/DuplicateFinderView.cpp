@@ -29,9 +29,7 @@ View introductionCard(MusicStudioViewModel& model) {
         "Otomatik olarak en yüksek kaliteli Kayıpsız/Hi-Res kopyayı (AAC/MP3 yerine FLAC/ALAC/WAV) korumanızı önerir.");
     return RavoGlassCard(24, 14,
         column({.spacing = 10},
-            label(text("Audiophile Duplicate Auditor", "Odyofil Kopya Denetçisi"), "doc.on.doc.fill")
-                .font(Fonts::headline)
-                .color(accent),
+            cardTitle(text("Audiophile Duplicate Auditor", "Odyofil Kopya Denetçisi"), "doc.on.doc.fill"),
             label(description).font(Fonts::callout).color(textSecondary),
             primaryButton(text("Scan Library Now", "Kütüphaneyi Şimdi Tara"), "magnifyingglass",
                 [&] { model.scanForDuplicates(); })
@@ -66,7 +64,8 @@ View noDuplicatesCard() {
                 label(text("Your library has no exact SHA-256 or metadata/duration (±3s) duplicates.",
                           "Kütüphanenizde birebir SHA-256 veya etiket/süre (±3sn) kopyası bulunmuyor."))
                     .font(Fonts::caption)
-                    .color(textSecondary))));
+                    .color(textSecondary)),
+            spacer()));
 }
 
 View copyRow(const AudioTrack& track, bool isKeeper) {

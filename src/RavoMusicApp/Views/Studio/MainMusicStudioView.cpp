@@ -6,7 +6,7 @@
 #include "RavoKit/Design/RavoToastBanner.h"
 #include "RavoKit/Design/RavoUnifiedTitlebar.h"
 #include "RavoKit/UI/Version/RavoVersionBadgeButton.h"
-#include "RavoMusicApp/Views/Playback/TransportBarView.h"
+#include "RavoMusicApp/Views/Playback/GlassTransportBarView.h"
 #include "RavoMusicApp/Views/Studio/CenterWorkspace.h"
 #include "RavoMusicApp/Views/Studio/PageParts.h"
 #include "RavoMusicApp/Views/Studio/StudioSidebar.h"
@@ -98,11 +98,11 @@ View newPlaylistAlert(MusicStudioViewModel& model, const std::shared_ptr<MainStu
 
 View mainMusicStudioView(MusicStudioViewModel& model, MenuSource mainMenu) {
     const auto state = std::make_shared<MainStudioUIState>();
-    const View sidebar = studioSidebar(model, [state] { state->showNewPlaylistAlert.set(true); });
+    const View sidebar = leftSidebar(model, [state] { state->showNewPlaylistAlert.set(true); });
     return layers(RavoGroundBackground(playerPalette),
         column({.spacing = 0}, headerBar(model, std::move(mainMenu)), divider(borderSubtle),
             row({.spacing = 0}, sidebar.width(236), verticalDivider(borderSubtle), centerWorkspace(model).fill()),
-            transportBarView(model)),
+            glassTransportBarView(model)),
         ravoToastLayer(
             [&] { return model.toastMessage(); }, [&] { return model.toastIsError(); }, 102, RavoToastClicks::stop))
         .sheet(state->showNewPlaylistAlert, [&model, state] { return newPlaylistAlert(model, state); })

@@ -10,6 +10,10 @@ View pageHeading(Live<QString> title, const View& subtitle) {
         subtitle.font(11.5).color(textSecondary));
 }
 
+View cardTitle(Live<QString> title, const QString& symbol) {
+    return label(std::move(title), symbol).font(Fonts::headline).color(accent);
+}
+
 View busyButton(
     Live<QString> title, const QString& symbol, const Live<bool>& isBusy, Action action, const ButtonStyle& style) {
     const View content = when(

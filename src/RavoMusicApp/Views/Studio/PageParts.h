@@ -11,6 +11,8 @@ namespace ravo {
 /// A page's title above a line of smaller text.
 View pageHeading(Live<QString> title, const View& subtitle);
 
+View cardTitle(Live<QString> title, const QString& symbol);
+
 /// A button that shows a spinner, and cannot be pressed, while its job runs.
 View busyButton(
     Live<QString> title, const QString& symbol, const Live<bool>& isBusy, Action action, const ButtonStyle& style);

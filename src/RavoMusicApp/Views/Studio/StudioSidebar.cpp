@@ -101,7 +101,7 @@ View toolRows(MusicStudioViewModel& model) {
 
 } // namespace
 
-View studioSidebar(MusicStudioViewModel& model, Action onNewPlaylist) {
+View leftSidebar(MusicStudioViewModel& model, Action onNewPlaylist) {
     const View newPlaylist = iconButton("plus", std::move(onNewPlaylist))
                                  .font(10.5, Weight::Bold)
                                  .color(accent)

@@ -7,6 +7,6 @@ namespace ravo {
 class MusicStudioViewModel;
 
 /// The rows that choose what the studio's centre shows. Main thread only.
-View studioSidebar(MusicStudioViewModel& model, Action onNewPlaylist);
+View leftSidebar(MusicStudioViewModel& model, Action onNewPlaylist);
 
 } // namespace ravo

@@ -6,6 +6,6 @@
 namespace ravo {
 
 /// The bar at the foot of the studio: what is playing, transport, spectrum and volume. Main thread only.
-View transportBarView(MusicStudioViewModel& model);
+View glassTransportBarView(MusicStudioViewModel& model);
 
 } // namespace ravo

@@ -1,5 +1,6 @@
-#include "RavoMusicApp/Views/Playback/TransportBarView.h"
+#include "RavoMusicApp/Views/Playback/GlassTransportBarView.h"
 
+#include "RavoMusicApp/Views/Components/LiveFFTSpectrumView.h"
 #include "RavoMusicApp/Views/Playback/PlaybackParts.h"
 #include "RavoMusicApp/Views/Playback/SignalPathCard.h"
 
@@ -60,14 +61,8 @@ View transportControlsRow(MusicStudioViewModel& model) {
 
 View styleMenu(MusicStudioViewModel& model) {
     const auto current = [&] { return rowOf(model.config().visualizerStyle); };
-    const auto items = [=, &model] {
-        Menu menu;
-        for (const SpectrumVisualizerStyle style : allCases<SpectrumVisualizerStyle>()) {
-            const auto choose = [style, &model] { model.setVisualizerStyle(style); };
-            menu.push_back({rowOf(style).localizedName(), choose, style == current().value});
-        }
-        return menu;
-    };
+    const auto choose = [&](SpectrumVisualizerStyle style) { model.setVisualizerStyle(style); };
+    const auto items = [=] { return spectrumStyleMenu(current().value, choose); };
     const auto help = [=] {
         const LocalizedText name = current().localizedName;
         return ravoText(formatText("Visualizer Style: {}", name.en), formatText("Gösterge Stili: {}", name.tr));
@@ -120,7 +115,7 @@ View volumeCluster(MusicStudioViewModel& model) {
 
 } // namespace
 
-View transportBarView(MusicStudioViewModel& model) {
+View glassTransportBarView(MusicStudioViewModel& model) {
     const View transport = column({.spacing = 6, .align = Align::Center}, transportControlsRow(model),
         liveSeekScrubberView(model.clockState, hasTrack(model), false, seekAction(model)));
     return column({.spacing = 0}, divider(faded(borderStrong, 0.6)),
