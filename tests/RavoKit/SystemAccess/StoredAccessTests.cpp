@@ -71,6 +71,9 @@ TEST(RavoPermissionCenter, ClassifiesRequirementsAndProbesTheDisk) {
     EXPECT_TRUE(classifyCodeRequirement("cdhash and Anchor Apple").isStableForTCC());
     EXPECT_EQ(classifyCodeRequirement(" CDHash x\n").requirementSummary(), "CDHash x");
     EXPECT_EQ(classifyCodeRequirement(" ").requirementSummary(), "unknown");
+    EXPECT_EQ(settingsURL(*fromRawValue<RavoSystemPermissionKind>("screenRecording")),
+        "x-apple.systempreferences:com.apple.preference.security?Privacy_ScreenCapture");
+    EXPECT_FALSE(fromRawValue<RavoSystemPermissionKind>("ScreenRecording"));
 
     const TemporaryFolder home;
     home.write(".Trash", "a file, not a folder");
