@@ -3,6 +3,7 @@
 #include "Platform/Base/MainThread.h"
 #include "Platform/Base/Numbers.h"
 
+#include <QObject>
 #include <QTimerEvent>
 
 namespace ravo {

@@ -29,7 +29,8 @@ struct FileIdentity {
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
 
-    friend auto operator<=>(const FileIdentity&, const FileIdentity&) = default;
+    friend auto operator<=>(
+        const FileIdentity&, const FileIdentity&) = default; // NOLINT(modernize-use-nullptr): a false alarm
 };
 
 enum class FileKind { Regular, Directory, Other };

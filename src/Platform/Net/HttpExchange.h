@@ -2,6 +2,8 @@
 
 #include "Platform/Net/HttpClient.h"
 
+#include <QObject>
+
 class QNetworkReply;
 
 namespace ravo {

@@ -2,6 +2,8 @@
 
 #include "Platform/Views/View.h"
 
+#include <ranges>
+
 // Controls that choose among a few values. Main thread only.
 
 namespace ravo {
@@ -26,6 +28,8 @@ struct Option {
 template <typename T, typename Values, typename Title>
 std::vector<Option> optionsOf(const TwoWay<T>& selection, const Values& values, Title titleOf) {
     std::vector<Option> options;
+    if constexpr (std::ranges::sized_range<Values>)
+        options.reserve(std::ranges::size(values));
     for (const T& value : values) {
         options.push_back(
             {[=] { return titleOf(value); }, [=] { return selection.get() == value; }, [=] { selection.set(value); }});

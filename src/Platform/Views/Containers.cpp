@@ -5,6 +5,7 @@ namespace {
 
 std::vector<Element*> elementsOf(const std::vector<View>& views) {
     std::vector<Element*> elements;
+    elements.reserve(views.size());
     for (const View& view : views)
         elements.push_back(&view.element());
     return elements;

@@ -3,6 +3,7 @@
 #include "Platform/Views/View.h"
 
 #include <algorithm>
+#include <ranges>
 
 // The views that hold other views. Main thread only.
 
@@ -117,6 +118,8 @@ Children forEach(Source items, Builder build) {
 template <std::ranges::range Items, typename Builder>
 std::vector<View> viewsOf(const Items& items, Builder build) {
     std::vector<View> views;
+    if constexpr (std::ranges::sized_range<Items>)
+        views.reserve(std::ranges::size(items));
     for (const auto& item : items)
         views.push_back(build(item));
     return views;

@@ -14,27 +14,31 @@ struct Font {
         return Font(points, fontWeight).monospaced();
     }
 
-    constexpr Font weighted(Weight fontWeight) const { return with(&Font::weight, fontWeight); }
-    constexpr Font monospaced() const { return with(&Font::isMonospaced, true); }
-    constexpr Font tracked(double letterSpacing) const { return with(&Font::tracking, letterSpacing); }
+    constexpr Font weighted(Weight fontWeight) const {
+        Font font = *this;
+        font.weight = fontWeight;
+        return font;
+    }
+    constexpr Font monospaced() const {
+        Font font = *this;
+        font.isMonospaced = true;
+        return font;
+    }
+    constexpr Font tracked(double letterSpacing) const {
+        Font font = *this;
+        font.tracking = letterSpacing;
+        return font;
+    }
 
     /// Main thread only.
     QFont toQFont() const;
     int lineHeight() const;
-    auto operator<=>(const Font&) const = default;
+    auto operator<=>(const Font&) const = default; // NOLINT(modernize-use-nullptr): a false alarm
 
     double size;
     Weight weight;
     bool isMonospaced = false;
     double tracking = 0;
-
-private:
-    template <typename T>
-    constexpr Font with(T Font::*field, T value) const {
-        Font font = *this;
-        font.*field = value;
-        return font;
-    }
 };
 
 /// The named text styles.

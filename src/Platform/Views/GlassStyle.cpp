@@ -18,6 +18,7 @@ constexpr int scrollBarWidth = 11;
 constexpr int shortestHandle = 32;
 constexpr int menuRowHeight = 26;
 constexpr int menuSeparatorHeight = 9;
+constexpr int menuSeparatorLine = menuSeparatorHeight / 2; // a whole pixel, so that the line stays sharp
 constexpr int menuGutter = 26;
 
 const std::map<QStyle::StandardPixmap, const char*> dialogSymbols{
@@ -96,8 +97,7 @@ QString withoutMnemonics(QString title) {
 void drawMenuItem(QPainter& painter, const QStyleOptionMenuItem& item) {
     const QRectF rect = item.rect;
     if (item.menuItemType == QStyleOptionMenuItem::Separator) {
-        painter.fillRect(
-            QRectF(rect.left() + 8, rect.top() + menuSeparatorHeight / 2, rect.width() - 16, 1), Theme::outline);
+        painter.fillRect(QRectF(rect.left() + 8, rect.top() + menuSeparatorLine, rect.width() - 16, 1), Theme::outline);
         return;
     }
     const bool isEnabled = item.state & QStyle::State_Enabled;

@@ -2,6 +2,8 @@
 
 #include "Platform/Base/Files.h"
 
+#include <QByteArrayList>
+
 namespace ravo::RavoBinaryLocator {
 
 std::optional<FilePath> locate(

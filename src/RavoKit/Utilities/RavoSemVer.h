@@ -39,7 +39,8 @@ struct RavoSemVer {
     /// Throws RavoSemVerError unless `to` is exactly one step of that kind after `from`.
     static void validateTransition(const RavoSemVer& from, const RavoSemVer& to, RavoVersionBumpKind kind);
 
-    friend auto operator<=>(const RavoSemVer&, const RavoSemVer&) = default;
+    friend auto operator<=>(
+        const RavoSemVer&, const RavoSemVer&) = default; // NOLINT(modernize-use-nullptr): a false alarm
 
     static constexpr auto jsonFields() {
         return std::tuple{jsonField("major", &RavoSemVer::major), jsonField("minor", &RavoSemVer::minor),

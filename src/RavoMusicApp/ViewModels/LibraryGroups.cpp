@@ -2,6 +2,9 @@
 
 #include "Platform/Base/Locale.h"
 
+#include <QHash>
+#include <QSet>
+
 namespace ravo {
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include "Platform/Base/Files.h"
 
+#include <QHash>
+
 #include <filesystem>
 
 namespace ravo {
@@ -43,9 +45,9 @@ RenamePlan renamesCarriedOut(const RenamePlan& plan) {
     // They are those that can be undone, last first.
     DryRun files;
     RenamePlan carriedOut;
-    for (const PlannedRename& step : plan | std::views::reverse) {
-        if (files.rename(step.to, step.from))
-            carriedOut.prepend(step);
+    for (auto step = plan.crbegin(); step != plan.crend(); ++step) {
+        if (files.rename(step->to, step->from))
+            carriedOut.prepend(*step);
     }
     return carriedOut;
 }

@@ -15,7 +15,7 @@ constexpr float smallestStoredVolumeStep = 0.002F;
 
 void MusicStudioViewModel::playTrack(TrackPtr track, std::optional<TrackList> context) {
     PlayQueue queue;
-    queue.begin(track, context ? std::move(*context) : displayedTracks(), config().shuffleEnabled);
+    queue.begin(track, context ? std::move(*context) : TrackList(displayedTracks()), config().shuffleEnabled);
     replaceLarge(m_queue, std::move(queue));
     start(track);
     if (selectedDestination() == MusicSidebarDestination::queue)

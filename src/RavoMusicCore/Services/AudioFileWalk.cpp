@@ -5,6 +5,8 @@
 #include "Platform/Base/WorkQueue.h"
 #include "RavoMusicCore/Models/AudioCodecKind.h"
 
+#include <QSet>
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -5,6 +5,8 @@
 #include "Platform/Base/Locale.h"
 #include "RavoMusicCore/Services/TrackReader.h"
 
+#include <QHash>
+#include <QSet>
 #include <QtEndian>
 
 #include <thread>

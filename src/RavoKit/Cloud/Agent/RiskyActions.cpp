@@ -1,5 +1,7 @@
 #include "RavoKit/Cloud/Agent/RavoWebPageAgentBridge.h"
 
+#include <QStringList>
+
 namespace ravo::RavoWebPageAgentBridge {
 namespace {
 

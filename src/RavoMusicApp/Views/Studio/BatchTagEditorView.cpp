@@ -69,7 +69,8 @@ View targetSummaryCard(MusicStudioViewModel& model, const Form& form) {
 
 View coverColumn(const Form& form) {
     const auto pickCoverArtFile = [form] {
-        const Form kept = form; // The page may go while the dialog is open.
+        // The page, and this copy of the lambda with it, may go while the dialog is open.
+        const Form kept = form; // NOLINT(performance-unnecessary-copy-initialization)
         for (const FilePath& file : chooseFiles({.extensions = {"jpg", "jpeg", "png"}}))
             kept->chooseCover(file);
     };
