@@ -28,7 +28,7 @@ View catalogRow(const RavoAIUnifiedSettingsUIState& ui) {
     const auto update = [&catalog] { catalog.refresh({.force = true, .discoverLocal = true}); };
     const View updateTitle = row({.spacing = 5}, busyIcon(isSyncing, "arrow.triangle.2.circlepath"),
         label(ui.t("Update Model List", "Model Listesini Güncelle")));
-    return row({}, label(status).font(11).color(textSecondary).id("catalogStatus"), spacer(),
+    return rowOrColumn(8, label(status).font(11).color(textSecondary).id("catalogStatus"),
         button(updateTitle, update, RavoGlassButtonStyle()).disabled(isSyncing).id("updateModels"));
 }
 

@@ -42,8 +42,8 @@ View balanceRow(RavoCreditsAccountStore& store, RavoLanguageAwareUIState ui) {
     const View actions =
         flow({.spacing = 6, .lineSpacing = 6, .fillsWidth = false}, topUpButton(store, ui, RavoPrimaryButtonStyle()),
             usagePageButton(store, ui, text("Spending ↗", "Harcama Özeti ↗")), signOutButton(store, ui));
-    return row(
-        {.spacing = 12}, column({.spacing = 3}, balanceLine(store, ui, 21, 12), emailLabel(store)), spacer(), actions);
+    // Where both would be squeezed, the buttons go below the balance: beside it, they were cut off or hid the amount.
+    return rowOrColumn(12, column({.spacing = 3}, balanceLine(store, ui, 21, 12), emailLabel(store)), actions);
 }
 
 View connectedBody(RavoAIUnifiedSettingsUIState& ui) {

@@ -102,7 +102,8 @@ View creditsHint(const RavoAIUnifiedSettingsUIState& ui) {
 
 View content(RavoAIUnifiedSettingsUIState& ui) {
     return column({.spacing = 11}, introduction(ui),
-        row({}, viewsOf(tiles, [&ui](const Tile& tile) { return providerTile(ui, tile); })),
+        grid({.columns = 3, .minColumnWidth = 120},
+            viewsOf(tiles, [&ui](const Tile& tile) { return providerTile(ui, tile); })),
         when(usesProvider(ui, RavoAIProvider::openAI), [&ui] { return ownKeyBlock(ui); }),
         when(usesProvider(ui, RavoAIProvider::quenloCredits), [&ui] { return creditsHint(ui); }));
 }

@@ -98,7 +98,8 @@ View quickPicksCard(RavoAIUnifiedSettingsUIState& ui) {
     });
     return RavoGlassCard(16, 14,
         column({.spacing = 11}, row({.align = Align::Top}, heading, spacer(6), activeModelPill(ui)),
-            grid({.columns = 2}, cells)));
+            // One column where two would leave a tile too narrow to read.
+            grid({.columns = 2, .minColumnWidth = 170}, cells)));
 }
 
 } // namespace ravo

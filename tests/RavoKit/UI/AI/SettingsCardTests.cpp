@@ -225,6 +225,23 @@ TEST_F(SettingsCard, TheAccountSectionSignsInEditsCapsAndSignsOut) {
     EXPECT_FALSE(has("connectionCode") || has("spendingLimits"));
 }
 
+TEST_F(SettingsCard, ANarrowCardPutsBelowWhatWouldNotFitBeside) {
+    RavoLanguage::setCurrent(RavoLanguage::tr);
+    connect(overBudgetAccount());
+    window = showView(scroll(card.view().padding(12)), {280, 1600});
+    settle();
+    for (const char* id : {"ownKey", "advanced"})
+        press(id);
+    const auto frame = [&](const QString& id) {
+        return QRect(view(id).mapTo(window.get(), QPoint()), view(id).size());
+    };
+    for (const char* id : {"balance", "topUp", "usagePage", "signOut", "pickFast", "ollamaLocal", "updateModels"})
+        EXPECT_TRUE(frame("aiSettings").contains(frame(id))) << id;
+    EXPECT_EQ(view("balance").width(), view("balance").idealSize().width());
+    EXPECT_GT(frame("pickFast").top(), frame("pickAuto").bottom());
+    look("narrow");
+}
+
 TEST_F(SettingsCard, TheCatalogWaitsForTheAccountAndIsLeftAloneOnceTheCardHasGone) {
     Gate slow;
     connect(healthyAccount());
