@@ -40,6 +40,10 @@ const GalleryPage signedOut = accountPage("AI Signed Out", {}, {"otherSignIns", 
 const GalleryPage healthy = accountPage("AI Healthy", healthyAccount(), {"creditsPill"});
 const GalleryPage low = accountPage("AI Low Balance", lowAccount(), {"spendingLimits", "editCaps", "creditsPill"});
 const GalleryPage overBudget = accountPage("AI Over Budget", overBudgetAccount(), {"creditsPill", "editCaps"});
+// What the folded sections hold.
+const GalleryPage models =
+    accountPage("AI Models", healthyAccount(), {"allModels", "category.installed", "ollama/llama3.2"});
+const GalleryPage ownKey = accountPage("AI Own Key", healthyAccount(), {"ownKey", "openAI", "advanced", "modelId"});
 
 } // namespace
 } // namespace ravo
