@@ -5,6 +5,7 @@
 #include "support/cloud/ScriptedCloud.h"
 #include "support/core/Testing.h"
 #include "support/views/ViewDriver.h"
+#include <QApplication>
 
 namespace ravo {
 namespace {
@@ -42,6 +43,15 @@ struct SettingsCard : testing::Test, ScriptedCloud {
         for (const Element* row : view("modelList").items())
             ids << row->objectName();
         return ids;
+    }
+    /// Presses Tab until the focus is in the view, at most as often as the card has controls.
+    bool tabTo(const QString& id) {
+        for (int step = 0; step < 40; ++step) {
+            pressKey(Qt::Key_Tab);
+            if (view(id).isAncestorOf(QApplication::focusWidget()) || &view(id) == QApplication::focusWidget())
+                return true;
+        }
+        return false;
     }
     void expectConfig(RavoAIProvider provider, const QString& endpoint, const QString& model) {
         EXPECT_EQ(encodeJson(config()), encodeJson(RavoAIConfig{provider, endpoint, model}));
@@ -90,6 +100,18 @@ TEST_F(SettingsCard, EachKindOfRowWritesProviderEndpointAndModel) {
         expectConfig(expected.provider, expected.endpointURL, expected.model);
         EXPECT_TRUE(isChosen(id));
     }
+}
+
+TEST_F(SettingsCard, AModelCanBeFoundAndPickedWithTheKeyboard) {
+    showSettled();
+    press("allModels");
+    replaceText(view("modelSearch"), "gemini 2.5 pro");
+    ASSERT_TRUE(tabTo("category.cloud"));
+    pressKey(Qt::Key_Space);
+    ASSERT_TRUE(tabTo("google/gemini-2.5-pro"));
+    pressKey(Qt::Key_Space);
+    EXPECT_TRUE(isChosen("category.cloud"));
+    expectConfig(quenloCredits, gatewayEndpoint, "google/gemini-2.5-pro");
 }
 
 TEST_F(SettingsCard, SearchAndChipsFilterTogetherAndOutlastFoldingAndTheLanguage) {
