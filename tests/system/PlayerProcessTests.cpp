@@ -80,9 +80,14 @@ TEST(Player, ObeysTheSuiteAndReportsToItUntilItQuits) {
     scanTwoSongs();
     RavoSuiteCommandBus::shared().enqueue(
         {makeUuid(), currentDate(), RavoSuiteApp::ravoDials, RavoSuiteApp::ravoMusic, musicTogglePlayPause});
+    const auto tileSymbol = [&] {
+        const auto tiles = telemetry.readLiveTiles(currentDate(), Seconds(60));
+        return tiles.empty() ? QString() : tiles[0].symbolName;
+    };
     RunningPlayer player;
+    // The two files are written one after the other, so a reader may see the new status beside the old tile.
     ASSERT_TRUE(eventually([&] { return status().isPlaying && status().title == "A"; }));
-    EXPECT_EQ(telemetry.readLiveTiles(currentDate(), Seconds(60)).at(0).symbolName, "waveform");
+    EXPECT_TRUE(eventually([&] { return tileSymbol() == "waveform"; }));
 
     const auto skip = [](double age, RavoSuiteApp target) {
         return encodeJson(RavoSuiteCommandEnvelope{
