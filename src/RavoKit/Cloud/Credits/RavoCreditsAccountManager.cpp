@@ -11,7 +11,7 @@ constexpr Seconds readTimeout{12};
 constexpr Seconds logoutTimeout{8};
 
 /// The gateway knows its desktop clients by this word.
-constexpr auto clientPlatform = " macOS";
+constexpr auto clientPlatform = " Linux"; // the running system, as the gateway is told it
 
 QString grantedToken(const HttpResponse& response) {
     return response.json()["access_token"].text().value_or("");

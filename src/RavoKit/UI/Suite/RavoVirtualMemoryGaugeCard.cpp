@@ -128,7 +128,7 @@ struct Tile {
 };
 
 Tile swapTile(const Summary& memory, RavoLanguageAwareUIState) {
-    return {memory.swapFileCount > 0 ? formatText("macOS Swap ({})", memory.swapFileCount) : "macOS Swap",
+    return {memory.swapFileCount > 0 ? formatText("Linux Swap ({})", memory.swapFileCount) : "Linux Swap",
         byteRatioText(memory.swapUsedBytes, memory.swapTotalBytes),
         memory.swapTotalBytes > 0
             ? percentText(memory.swapUsedPercent()) + " • " + (memory.swapEncrypted ? "AES-XTS" : "Plain")

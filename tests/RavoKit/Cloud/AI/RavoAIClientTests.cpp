@@ -46,7 +46,7 @@ TEST_F(AIClient, SpeaksEachProvidersDialect) {
     for (const auto& [provider, key, authorization] : cases) {
         EXPECT_EQ(complete(config(provider), key), "hello");
         EXPECT_EQ(lastRequest().header("Authorization"), authorization);
-        EXPECT_EQ(lastRequest().header("X-Quenlo-App").endsWith(" macOS"), provider == quenloCredits);
+        EXPECT_EQ(lastRequest().header("X-Quenlo-App").endsWith(" Linux"), provider == quenloCredits);
         Json::Object body{
             {"model", "m"}, {"messages", json(R"([{"role":"system","content":""},{"role":"user","content":"hi"}])")}};
         if (provider == ollamaLocal)

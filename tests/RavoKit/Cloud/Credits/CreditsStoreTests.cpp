@@ -15,7 +15,7 @@ TEST_F(CreditsStore, APastedTokenConnectsOnlyIfItsOwnProfileRequestSucceeds) {
     EXPECT_TRUE(paste(" good\n"));
     EXPECT_EQ(store.healthStatus(), RavoCreditsHealthStatus::healthy);
     EXPECT_EQ(store.activeAIProviders().size(), 1u);
-    EXPECT_EQ(gateway.requests().at(0).header("X-Quenlo-App"), "RavoMusic/1.1.0 macOS");
+    EXPECT_EQ(gateway.requests().at(0).header("X-Quenlo-App"), "RavoMusic/1.1.0 Linux");
 
     gateway.on("GET /v1/me", Reply::text("cannot check s3cret now", 500));
     EXPECT_FALSE(paste("s3cret"));

@@ -146,7 +146,7 @@ TEST_F(SignIn, TheDeviceFlowPollsAtTheServersPaceUntilApproved) {
         waitOut(seconds);
     awaitEnd();
     EXPECT_TRUE(store.isSignedIn());
-    EXPECT_EQ(lastBody("POST /v1/device/code")["client"], Json("RavoMusic macOS"));
+    EXPECT_EQ(lastBody("POST /v1/device/code")["client"], Json("RavoMusic Linux"));
     EXPECT_EQ(lastBody(pollRoute)["device_code"], Json("dc"));
     EXPECT_TRUE(eventually([&] { return browser.opened() == QStringList{"https://portal.invalid/device"}; }));
 }
