@@ -113,7 +113,8 @@ void measureSearch(TestPlayer& player) {
 }
 
 void measureFrames(MusicStudioViewModel& model, QWidget& window) {
-    for (const auto& [page, list] : {std::pair(allTracks, "tracks"), {albums, "albums"}, {artists, "artists"}}) {
+    for (const auto& [shown, list] : {std::pair(allTracks, "tracks"), {albums, "albums"}, {artists, "artists"}}) {
+        const auto page = shown; // not every compiler lets a lambda capture a structured binding
         costOf(model, [&] { model.setSelectedDestination(page); });
         CellView& cells = findCells(window, list);
         // Up and down, so that a short list does not come to rest at its end.

@@ -62,8 +62,10 @@ void runEventLoopFor(Seconds time) {
 }
 
 double slowFrameMilliseconds(const std::function<void(int frame)>& change) {
+    constexpr int frames = 200;
     std::vector<double> times;
-    for (int frame = 0; frame < 200; ++frame) {
+    times.reserve(frames);
+    for (int frame = 0; frame < frames; ++frame) {
         times.push_back(millisecondsFor([&] {
             change(frame);
             Binding::runPending();

@@ -12,6 +12,13 @@ std::map<QString, const GalleryPage*>& GalleryPage::all() {
     return pages;
 }
 
+QStringList GalleryPage::names() {
+    QStringList names;
+    for (const auto& [name, page] : all())
+        names << name;
+    return names;
+}
+
 View gallerySection(const QString& title, View content) {
     const View heading =
         label(title.toUpper()).font(Font(10, Weight::Bold).tracked(0.8)).color(RavoGlassTokens::textMuted);

@@ -11,6 +11,8 @@ struct GalleryPage {
 
     /// By name.
     static std::map<QString, const GalleryPage*>& all();
+    /// In order.
+    static QStringList names();
 
     QString name;
     ViewBuilder build;

@@ -36,7 +36,7 @@ View header() {
 }
 
 View sidebar(Observable<QString>& shown) {
-    const auto rows = viewsOf(GalleryPage::all() | std::views::keys, [&](const QString& name) {
+    const auto rows = viewsOf(GalleryPage::names(), [&](const QString& name) {
         const Live<bool> isShown = [&shown, name] { return shown() == name; };
         return button(label(name).lines(1), [&shown, name] { shown.set(name); })
             .font(either(isShown, Font(12.5, Weight::Semibold), Font(12.5)))
@@ -83,7 +83,7 @@ int run() {
     parser.process(*qApp);
     QStringList names = parser.positionalArguments();
     if (names.isEmpty())
-        std::ranges::copy(GalleryPage::all() | std::views::keys, std::back_inserter(names));
+        names = GalleryPage::names();
     for (const QString& name : names) {
         if (!GalleryPage::all().contains(name)) {
             qCritical() << "No page is named" << name;

@@ -6,7 +6,7 @@
 #include <QProcess>
 
 // libsecret keeps a few bytes for good after a search that finds a locked item.
-extern "C" const char* __lsan_default_suppressions() {
+extern "C" const char* __lsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier): the name it asks for
     return "leak:g_malloc0\n";
 }
 

@@ -76,8 +76,8 @@ QString LoopbackServer::unreachableUrl() {
     return "http://127.0.0.1:1";
 }
 
-void LoopbackServer::on(const QByteArray& route, Responder responder) {
-    m_routes.insert(route, std::move(responder));
+void LoopbackServer::on(const QByteArray& route, const Responder& responder) {
+    m_routes.insert(route, responder);
 }
 
 void LoopbackServer::on(const QByteArray& route, const Reply& reply) {
@@ -118,6 +118,6 @@ Reply LoopbackServer::replyTo(const RecordedRequest& request) {
 } // namespace ravo
 
 /// Qt's HTTP thread quits with the application, and does not free a request that is still being aborted then.
-extern "C" const char* __lsan_default_suppressions() {
+extern "C" const char* __lsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier): the name it asks for
     return "leak:libQt6Network.so";
 }

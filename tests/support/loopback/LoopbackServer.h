@@ -37,7 +37,7 @@ public:
     static QString unreachableUrl();
 
     /// Scripts a route such as "POST /v1/logout", replacing its earlier script.
-    void on(const QByteArray& route, Responder responder);
+    void on(const QByteArray& route, const Responder& responder);
     void on(const QByteArray& route, const Reply& reply);
     /// One reply per request, in order; the last one repeats.
     void onEach(const QByteArray& route, std::vector<Reply> replies);

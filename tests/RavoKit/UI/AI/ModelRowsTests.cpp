@@ -3,6 +3,8 @@
 #include "RavoKit/UI/AI/RavoUnifiedCatalogBuilder.h"
 #include "support/core/Testing.h"
 
+#include <span>
+
 namespace ravo {
 namespace {
 
@@ -30,7 +32,7 @@ ModelRows rowsOf(const std::vector<RavoAIModelSpec>& models, const DiscoveredLoc
 /// Those after the gateway's own three, with a star if installed.
 QStringList idsOf(const ModelRows& rows) {
     QStringList ids;
-    for (const Row& row : rows | std::views::drop(3))
+    for (const Row& row : std::span(rows).subspan(3))
         ids << row.id + (row.isInstalledLocally ? "*" : "");
     return ids;
 }
