@@ -1,6 +1,7 @@
 #include "Platform/Base/UserDefaults.h"
 #include "RavoKit/Cloud/Feedback/RavoFeedbackUpload.h"
 #include "support/core/ManualClock.h"
+#include "support/core/TestFiles.h"
 #include "support/loopback/Awaited.h"
 #include "support/loopback/LoopbackServer.h"
 #include "support/loopback/RecordingBrowser.h"
@@ -37,6 +38,19 @@ TEST(FeedbackPage, OpensPrefilledInTheUsersLanguage) {
     ASSERT_TRUE(eventually([&] { return !browser.opened().isEmpty(); }));
     EXPECT_EQ(browser.opened()[0],
         "https://a.invalid/tr/geri-bildirim?type=new_app&source=desktop_app&os=" + os + "&app=photolab2&version=1.1.0");
+}
+
+TEST(FeedbackPage, NamesTheAppByItsDisplayNameThenItsNameThenTheProgram) {
+    const TemporaryFolder folder;
+    const std::pair<const char*, QString> cases[] = {
+        {R"({"CFBundleDisplayName": " Photo Lab Pro", "CFBundleName": "Photo Lab"})", "Photo Lab Pro"},
+        {R"({"CFBundleDisplayName": " \n", "CFBundleName": " Photo Lab\t"})", "Photo Lab"},
+        {R"({"CFBundleDisplayName": 7, "CFBundleName": " "})", executablePath().fileName().text()},
+    };
+    for (const auto& [info, name] : cases) {
+        folder.write("Info.json", info);
+        EXPECT_EQ(resolvedCurrentAppName(Bundle(folder.path()), "fallback"), name) << info;
+    }
 }
 
 TEST(FeedbackScreenshot, APngIsTakenAsItIsAndOtherImagesAreConverted) {

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMimeData>
 
 namespace ravo {
 namespace {
@@ -97,6 +98,34 @@ TEST_F(FeedbackSheet, AnUploadOutlivesItsSheetAndThenLetsGo) {
     const std::weak_ptr watched = std::exchange(state, {});
     EXPECT_TRUE(eventually([&] { return watched.expired(); }));
     EXPECT_EQ(server.requests().size(), 1U);
+}
+
+TEST_F(FeedbackSheet, PastingHintsInTheSheetsLanguageAndRefusesInTheInterfaceLanguage) {
+    const auto state = std::make_shared<RavoFeedbackSheetState>();
+    const auto paste = [&](const QByteArray& png) {
+        auto content = std::make_unique<QMimeData>();
+        content->setData("image/png", png);
+        QGuiApplication::clipboard()->setMimeData(content.release());
+        state->pasteFromClipboard(RavoLanguage::tr);
+    };
+    state->errorMessage.set("earlier");
+    QGuiApplication::clipboard()->setText("no picture");
+    state->pasteFromClipboard(RavoLanguage::tr);
+    EXPECT_EQ(state->errorMessage(), std::nullopt);
+    EXPECT_EQ(state->statusHint(),
+        "Panoda görsel bulunamadı. Önce ekran görüntüsü alıp ardından Panodan Yapıştır'a tıklayın.");
+
+    paste(QByteArray(RavoFeedbackService::maxScreenshotBytes + 1, 'x'));
+    EXPECT_EQ(state->errorMessage(), "Each screenshot must be smaller than 5 MB.");
+    EXPECT_THAT(state->screenshots(), testing::IsEmpty());
+    for (int count = 0; count < RavoFeedbackService::maxScreenshots; ++count)
+        paste(QByteArray(RavoFeedbackService::maxScreenshotBytes, 'x'));
+    EXPECT_EQ(state->errorMessage(), std::nullopt);
+    EXPECT_EQ(state->statusHint(), "Panodaki ekran görüntüsü eklendi.");
+    paste("one too many");
+    EXPECT_EQ(state->screenshots().size(), 5U);
+    EXPECT_EQ(state->errorMessage(), "You can attach up to 5 screenshots.");
+    EXPECT_EQ(state->statusHint(), "Panodaki ekran görüntüsü eklendi.");
 }
 
 TEST_F(FeedbackSheet, RefusesAnOversizedFileUnreadAndStopsAtFive) {
