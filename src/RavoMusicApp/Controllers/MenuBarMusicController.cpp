@@ -97,7 +97,7 @@ void MenuBarMusicController::showPopover() {
         };
     };
     const View content =
-        menuBarMusicPopoverView(m_viewModel, closingThen(m_onOpenStudio), closingThen(m_onOpenMiniBar));
+        menuBarMusicPopoverView(m_viewModel, closingThen(m_onOpenStudio), closingThen(m_onOpenMiniBar), m_onQuit);
     m_popover = new Popover(content, [this] { m_viewModel.setPopoverVisible(false); });
     m_popover->setWindowTitle("RavoMusic Mini Player");
     m_popover->setAttribute(Qt::WA_DeleteOnClose);

@@ -3,8 +3,6 @@
 #include "RavoKit/Design/RavoBrandMark.h"
 #include "RavoMusicApp/Views/Playback/PlaybackParts.h"
 
-#include <QCoreApplication>
-
 namespace ravo {
 namespace {
 
@@ -54,13 +52,13 @@ View smallButton(Live<QString> title, Action action, const ButtonStyle& style = 
 
 } // namespace
 
-View menuBarMusicPopoverView(MusicStudioViewModel& model, Action onOpenStudio, Action onOpenMiniBar) {
+View menuBarMusicPopoverView(MusicStudioViewModel& model, Action onOpenStudio, Action onOpenMiniBar, Action onQuit) {
     const auto scrubber = [&] { return liveSeekScrubberView(model.clockState, true, true, seekAction(model)); };
     const View buttons = row({},
         smallButton(text("Open Studio", "Stüdyoyu Aç"), std::move(onOpenStudio), RavoTintedButtonStyle(accent))
             .id("openStudio"),
         smallButton(text("Mini Bar", "Mini Bar"), std::move(onOpenMiniBar)).id("openMiniBar"), spacer(),
-        smallButton(text("Quit", "Çıkış"), QCoreApplication::quit).id("quit"));
+        smallButton(text("Quit", "Çıkış"), std::move(onQuit)).id("quit"));
     const auto hint =
         text("Middle-click icon: Play/Pause · Right-click: Menu", "Orta tık: Oynat/Duraklat · Sağ tık: Menü");
     return column({.spacing = 12}, header(model), nowPlayingCard(model), when(hasTrack(model), scrubber),

@@ -106,8 +106,9 @@ TEST_F(Transport, MiniBarControlsPlaybackAndRestoresOnADoubleClickOfItsTrack) {
 
 TEST_F(Transport, PopoverGrowsWithATrackAndFollowsTheLanguage) {
     QStringList calls;
-    window = std::make_unique<Surface>(menuBarMusicPopoverView(
-                                           model(), [&] { calls << "studio"; }, [&] { calls << "mini bar"; }),
+    window = std::make_unique<Surface>(
+        menuBarMusicPopoverView(
+            model(), [&] { calls << "studio"; }, [&] { calls << "mini bar"; }, [&] { calls << "quit"; }),
         SurfaceOptions{.fitsContent = true});
     showWindow(*window);
     EXPECT_THAT(shownTexts(*window), IsSupersetOf({"No Track Playing", "2 tracks in library"}));
@@ -121,9 +122,10 @@ TEST_F(Transport, PopoverGrowsWithATrackAndFollowsTheLanguage) {
     RavoLanguage::setCurrent(RavoLanguage::tr);
     press("openStudio");
     press("openMiniBar");
+    press("quit");
     keepScreenshot(*window, "popover");
     EXPECT_THAT(shownTexts(*window), Contains("10-Bant EQ (" + ravo::rowOf(EQPreset::flat).localizedName() + u')'));
-    EXPECT_THAT(calls, ElementsAre("studio", "mini bar"));
+    EXPECT_THAT(calls, ElementsAre("studio", "mini bar", "quit"));
 }
 
 } // namespace
