@@ -35,9 +35,22 @@ TEST(CatalogDocument, IsRejectedForOneBadModel) {
         {R"("webSearch":false)", R"("webSearch":0)", false}, {"40960", "2.5", false},
         {R"("tags":)", R"("pricing":{"currency":"USD"},"tags":)", false},
         {R"("tags":)", R"("pricing":{"currency":"USD","inputPer1M":null,"freeTierAvailable":true},"new":1,"tags":)",
-            true}};
+            true},
+        {R"("strengths":)", R"("strengths":"fast","old":)", false},
+        {R"("strengths":)", R"("strengths":[],"old":)", false},
+        {R"("strengths":)", R"("strengths":{"tr":[],"en":[]},"old":)", true}};
     for (const auto& [from, to, isAccepted] : edits)
         EXPECT_EQ(tryDecodeJson<Document>(QByteArray(good).replace(from, to)).has_value(), isAccepted) << to;
+}
+
+TEST(CatalogSyncRecord, KnowsOnlyItsOwnOrigins) {
+    const std::pair<const char*, bool> records[] = {{R"({"sourceUrl":"u","origin":"localCache"})", true},
+        {R"({"sourceUrl":"u","origin":"LocalCache"})", false}, {R"({"sourceUrl":"u","origin":"cache"})", false},
+        {R"({"sourceUrl":"u","origin":2})", false}, {R"({"etag":"e","origin":"remote"})", false}};
+    for (const auto& [text, isAccepted] : records)
+        EXPECT_EQ(tryDecodeJson<RavoAIModelSyncMeta>(text).has_value(), isAccepted) << text;
+    EXPECT_EQ(decodeJson<RavoAIModelSyncMeta>(R"({"etag":null,"sourceUrl":"u","origin":"bundled"})"),
+        (RavoAIModelSyncMeta{.sourceUrl = "u", .origin = bundled}));
 }
 
 TEST(CatalogDocument, LooksUpAndFilters) {

@@ -28,7 +28,9 @@ TEST(AnySendableValue, IsReadLeniently) {
     const std::tuple<const char*, std::optional<QString>, std::optional<bool>, std::optional<std::int64_t>> cases[] = {
         {"5", "5", {}, 5}, {"-0.0", "0", {}, 0}, {"-3.9", "-3.9", {}, -3}, {"1e18", "1000000000000000000", {}, 1e18},
         {"1e300", "1e+300", {}, {}}, {"false", "false", false, {}}, {"\"YES\"", "YES", true, {}},
-        {"\"+7\"", "+7", false, 7}, {"\" 1\"", " 1", false, {}}, {"\"4.0\"", "4.0", false, {}}, {"[]", {}, {}, {}}};
+        {"\"+7\"", "+7", false, 7}, {"\"-0\"", "-0", false, 0}, {"\" 1\"", " 1", false, {}},
+        {"\"4.0\"", "4.0", false, {}}, {"\"99999999999999999999\"", "99999999999999999999", false, {}},
+        {"\"y\"", "y", false, {}}, {"\"\"", "", false, {}}, {"2.5", "2.5", {}, 2}, {"[]", {}, {}, {}}};
     for (const auto& [source, text, flag, integer] : cases) {
         const AnySendableValue value = valueOf(source);
         EXPECT_EQ(std::tuple(value.stringValue(), value.boolValue(), value.intValue()), std::tuple(text, flag, integer))

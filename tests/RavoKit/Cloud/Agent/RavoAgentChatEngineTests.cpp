@@ -68,8 +68,10 @@ TEST_F(AgentEngine, FallsBackToTextWhenALocalModelHasNoTools) {
     EXPECT_EQ(run(), "Done.");
     EXPECT_TRUE(sent(0)["tools"].array() && sent(0)["tool_choice"].isNull());
     EXPECT_TRUE(sent(1)["tools"].isNull());
-    EXPECT_EQ(
-        sent(3)["messages"].elements().at(3), json(R"({"role":"user","content":"[Tool result for find]:\nran find"})"));
+    const Json afterTheCall = sent(3);
+    const Json::Array& messages = afterTheCall["messages"].elements();
+    EXPECT_EQ(messages.at(2), json(R"({"role":"assistant","content":"{\"tool\":\"find\"}"})"));
+    EXPECT_EQ(messages.at(3), json(R"({"role":"user","content":"[Tool result for find]:\nran find"})"));
 
     EXPECT_EQ(run(), "HTTP 400: m does not support Tools");
     EXPECT_EQ(server.requests().size(), 6u);
