@@ -13,7 +13,7 @@
 namespace ravo {
 namespace {
 
-constexpr int killsPerOperation = 25;
+constexpr int killsPerOperation = 100;
 constexpr Seconds patience{20};
 
 // Places in the studio window, with several tracks selected.
