@@ -3,6 +3,8 @@
 #include "Platform/Base/Lzfse/Lzfse.h"
 #include "support/core/Testing.h"
 
+#include <QtEndian>
+
 #include <random>
 
 namespace ravo {
@@ -29,6 +31,23 @@ TEST(Lzfse, RefusesTruncatedUnknownAndOversizedStreams) {
         EXPECT_THROW(decompressLzfse(stream, 100), LzfseError);
         EXPECT_THROW(decompressLzfse("bvx1" + stream.sliced(4)), LzfseError);
     }
+}
+
+// A block that decodes to nothing, with tables whose states read no bits, so that its literals and matches cost
+// no input at all. Left unchecked, each 136 bytes of it took two million steps.
+TEST(Lzfse, RefusesABlockThatClaimsMoreLiteralsOrMatchesThanItDecodesTo) {
+    const QByteArray endless = sample("endless.lzfse");
+    const auto withCounts = [&](std::uint64_t literals, std::uint64_t matches) {
+        QByteArray block = endless;
+        const auto counts = qFromLittleEndian<std::uint64_t>(block.constData() + 8) & ~(0xFFFFFULL | 0xFFFFFULL << 40);
+        qToLittleEndian(counts | literals | matches << 40, block.data() + 8);
+        return block;
+    };
+    EXPECT_THROW(decompressLzfse(endless), LzfseError);
+    EXPECT_THROW(decompressLzfse(withCounts(4, 0)), LzfseError);
+    EXPECT_THROW(decompressLzfse(withCounts(0, 2)), LzfseError);
+    // What four streams and a closing match may need.
+    EXPECT_EQ(decompressLzfse(withCounts(3, 1)), "");
 }
 
 TEST(Lzfse, DamageGivesAnErrorOrTheStatedSize) {

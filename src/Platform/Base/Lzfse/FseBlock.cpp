@@ -136,6 +136,10 @@ Header readHeader(ByteReader& stream) {
 void decodeFseBlock(ByteReader& stream, BlockOutput& output) {
     Header header = readHeader(stream);
     require(header.size >= Header::fixedSize);
+    // Each literal is output, but for the three that may even out its four streams, and each match adds at least
+    // a byte, but for one that may close the block. Larger counts would keep a table of zero-bit states decoding
+    // nothing for millions of steps.
+    require(header.literalCount <= output.missing() + 3 && header.matchCount <= output.missing() + 1);
 
     Bits frequencies(stream.bytes(header.size - Header::fixedSize));
     ValueDecoder literalLengths(frequencies, 64, header.literalLengthState, lengthExtraBits({2, 3, 5, 8}));

@@ -30,6 +30,7 @@ public:
             m_decoded.append(m_decoded.at(m_decoded.size() - qsizetype(distance)));
     }
 
+    std::uint64_t missing() const { return m_missing; }
     bool isComplete() const { return m_missing == 0; }
 
 private:
