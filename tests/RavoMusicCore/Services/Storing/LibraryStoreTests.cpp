@@ -26,6 +26,32 @@ TEST(MusicLibraryStore, TheLastSaveComesBackWholeAndInOrder) {
     EXPECT_TRUE(store.loadLibrary() == last);
 }
 
+TEST(MusicLibraryStore, WritesTheSettingsReadableAndSortedAndTheLibraryOnOneLine) {
+    const TemporaryFolder folder;
+    MusicLibraryStore store(folder.path());
+    MusicAppConfig config;
+    config.watchedFolders = {"/srv/music"};
+    store.saveConfig(config);
+    const QByteArray settings = readFile(store.configFileURL());
+    EXPECT_THAT(settings.toStdString(), testing::HasSubstr(R"("\/srv\/music")"));
+    EXPECT_GT(settings.count('\n'), 12);
+    const auto isBefore = [&](const char* one, const char* other) {
+        return settings.indexOf(one) < settings.indexOf(other);
+    };
+    EXPECT_TRUE(isBefore("\"bandsDB\"", "\"isEnabled\"") && isBefore("\"isEnabled\"", "\"preampDB\""));
+    EXPECT_TRUE(isBefore("\"eqConfig\"", "\"experienceMode\"") && isBefore("\"volume\"", "\"watchedFolders\""));
+
+    // A fraction of a second is not stored, and a snapshot without a scan time is stored without one.
+    MusicLibrarySnapshot library = libraryOf(2);
+    library.tracks[0] = makeTrack({.url = "/a.flac", .dateAdded = dateFromUnixTime(1'700'000'000.75)});
+    store.saveLibrary(library);
+    const QByteArray stored = readFile(store.libraryFileURL());
+    EXPECT_FALSE(stored.contains('\n'));
+    EXPECT_FALSE(stored.contains("lastScannedAt"));
+    EXPECT_EQ(store.loadLibrary().tracks[0]->dateAdded, dateFromUnixTime(1'700'000'000));
+    EXPECT_EQ(store.loadLibrary().lastScannedAt, std::nullopt);
+}
+
 TEST(MusicLibrarySnapshot, DecodingInRunsIsNotMisledByTextsOrLayout) {
     MusicLibrarySnapshot library = libraryOf(0);
     library.playlists[0].name = "tracks";
