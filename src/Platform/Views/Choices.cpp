@@ -1,5 +1,6 @@
 #include "Platform/Views/Choices.h"
 
+#include "Platform/Base/Text.h"
 #include "Platform/Views/Animation.h"
 #include "Platform/Views/Button.h"
 #include "Platform/Views/Canvas.h"
@@ -73,7 +74,7 @@ View checkbox(Live<QString> title, TwoWay<bool> isOn) {
 }
 
 View stepper(TwoWay<int> value, int minimum, int maximum) {
-    return row({}, label([value] { return QString::number(value.get()); }),
+    return row({}, label([value] { return formatText("{}", value.get()); }),
         row({.spacing = 0}, stepButton("minus", value, -1, minimum), verticalDivider(Theme::outline).height(12),
             stepButton("plus", value, 1, maximum))
             .background(Theme::control, 7)

@@ -1,5 +1,6 @@
 #include "Platform/Views/Slider.h"
 
+#include "Platform/Base/Text.h"
 #include "Platform/Views/Theme.h"
 
 #include <QKeyEvent>
@@ -23,7 +24,7 @@ public:
         setAttribute(Qt::WA_Hover);
     }
 
-    QString spokenValue() const override { return QString::number(m_value.get()); }
+    QString spokenValue() const override { return formatText("{:g}", m_value.get()); }
 
     void drag(const Drag& drag) {
         const QLineF line = travel(contentRect());

@@ -121,7 +121,7 @@ Operands operandsOf(const RavoSuiteCommandEnvelope& envelope) {
     return {
         {"payload", payload},
         {"name", name},
-        {"pid", pid >= lowestTargetPID ? QString::number(pid) : QString()},
+        {"pid", pid >= lowestTargetPID ? formatText("{}", pid) : QString()},
         {"process", processName(name.isEmpty() ? payload : name)},
         {"action", normalizeToggleAction(payload)},
         {"path", path},

@@ -81,7 +81,7 @@ AudioDACDevice AudioDACDevice::from(const OutputDevice& output) {
     const auto nodeName = nonEmpty(output.properties.value("node.name"));
     return {
         .id = output.id,
-        .uid = nodeName.value_or(QString::number(output.id)),
+        .uid = nodeName.value_or(formatText("{}", output.id)),
         .name = nonEmpty(output.properties.value("node.description")).value_or("Audio Output"),
         .manufacturer = output.properties.value("device.vendor.name"),
         .transport = readTransportKind(output),

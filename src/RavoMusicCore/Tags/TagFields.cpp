@@ -33,7 +33,7 @@ QString storedText(const AudioTagMetadata& metadata, const FieldSlot& slot) {
     if (slot.text)
         return (metadata.*slot.text).value_or(QString());
     const std::optional<qint64>& number = metadata.*slot.number;
-    return number ? QString::number(*number) : QString();
+    return number ? formatText("{}", *number) : QString();
 }
 
 } // namespace

@@ -83,7 +83,7 @@ std::optional<QString> AnySendableValue::stringValue() const {
         return *flag ? "true" : "false";
     if (const auto* number = std::get_if<double>(&value)) {
         const auto whole = Json(*number).integer();
-        return whole ? QString::number(*whole) : formatText("{}", *number);
+        return whole ? formatText("{}", *whole) : formatText("{}", *number);
     }
     return std::nullopt;
 }

@@ -186,7 +186,7 @@ private:
                                    .padding(10, 5)
                                    .background(surface2, 8);
         const auto attachments = [count = receipt.attachmentsCount] {
-            return label("📷 " + QString::number(count)).font(Fonts::caption).color(textSecondary);
+            return label("📷 " + formatText("{}", count)).font(Fonts::caption).color(textSecondary);
         };
         const View another = button(
             label(say("Send Another Note", "Yeni Bildirim Gönder")), [this] { m_state->startAnotherNote(); },

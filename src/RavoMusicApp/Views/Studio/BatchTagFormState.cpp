@@ -33,7 +33,7 @@ QString commonYear(const TrackList& tracks) {
         else if (track->year && track->year != year)
             return {};
     }
-    return year ? QString::number(*year) : QString();
+    return year ? formatText("{}", *year) : QString();
 }
 
 /// Whether the two would fill the form alike. A play count or a favourite makes a new record, but no difference here.

@@ -47,12 +47,12 @@ View kpiTile(LocalizedText title, const QString& value, const QColor& color) {
 
 View summaryKPIStrip(const DuplicateScanSummary& summary) {
     return row({.spacing = 12},
-        kpiTile(text("Exact SHA-256 Groups", "Birebir SHA-256 Grupları"), QString::number(summary.exactGroupCount()),
+        kpiTile(text("Exact SHA-256 Groups", "Birebir SHA-256 Grupları"), formatText("{}", summary.exactGroupCount()),
             warning),
-        kpiTile(text("Fuzzy Metadata Groups", "Akıllı Etiket Grupları"), QString::number(summary.fuzzyGroupCount()),
+        kpiTile(text("Fuzzy Metadata Groups", "Akıllı Etiket Grupları"), formatText("{}", summary.fuzzyGroupCount()),
             accent),
         kpiTile(
-            text("Redundant Copies", "Fazla Kopyalar"), QString::number(summary.totalRedundantTrackCount()), danger),
+            text("Redundant Copies", "Fazla Kopyalar"), formatText("{}", summary.totalRedundantTrackCount()), danger),
         kpiTile(text("Reclaimable Space", "Kazanılabilir Alan"),
             RavoByteFormatter::format(summary.totalReclaimableBytes()), success));
 }

@@ -17,7 +17,7 @@ View sidebarRow(MusicStudioViewModel& model, const Destination& destination, con
         if (destination.page != Destination::albums)
             model.setSelectedAlbumForDetail(std::nullopt);
     };
-    const View badge = label([count] { return QString::number(count()); })
+    const View badge = label([count] { return formatText("{}", count()); })
                            .font(Font::mono(10, Weight::Semibold))
                            .color(either(isSelected, accent, textMuted))
                            .idealWidth()

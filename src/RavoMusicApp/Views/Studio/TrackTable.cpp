@@ -49,7 +49,7 @@ void paintTrackRow(MusicStudioViewModel& model, ArtworkLoader& covers, Cell& cel
         drawSymbol(painter, number, isPlaying ? "waveform" : "pause.fill", {12, Weight::Bold}, accent);
     } else {
         // A long list's positions may spill into the gaps on either side.
-        drawText(painter, number.adjusted(-8, 0, 8, 0), QString::number(track.trackNumber.value_or(cell.index + 1)),
+        drawText(painter, number.adjusted(-8, 0, 8, 0), formatText("{}", track.trackNumber.value_or(cell.index + 1)),
             Font::mono(11.5), textMuted, Align::Center);
     }
     covers.draw(painter, artwork, track.artworkCacheKey, 6);
