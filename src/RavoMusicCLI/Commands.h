@@ -6,7 +6,7 @@
 
 #include <QStringList>
 
-// The tool's commands. Scripts read what they report, so every word and key is fixed.
+// The tool's commands. Scripts read what they report, so every word and key is fixed. Any thread.
 
 namespace ravo::RavoMusicCLI {
 

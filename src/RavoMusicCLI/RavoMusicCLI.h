@@ -2,7 +2,7 @@
 
 #include <QByteArrayList>
 
-/// The front end of the command-line tool: from arguments to what is printed.
+/// The front end of the command-line tool: from arguments to what is printed. Main thread only.
 namespace ravo::RavoMusicCLI {
 
 struct Outcome {

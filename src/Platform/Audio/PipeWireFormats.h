@@ -2,6 +2,8 @@
 
 #include "Platform/Audio/OutputDevices.h"
 
+// Reads the audio formats that PipeWire nodes offer. Any thread.
+
 struct spa_pod;
 
 namespace ravo {

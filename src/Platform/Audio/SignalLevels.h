@@ -2,6 +2,8 @@
 
 #include <span>
 
+// The peak and energy of a run of samples. Any thread.
+
 namespace ravo {
 
 struct SignalLevels {

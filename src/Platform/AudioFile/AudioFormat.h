@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+// The shape of decoded audio, as a value. Any thread.
+
 namespace ravo {
 
 /// The shape of decoded audio, which is always interleaved 32-bit floats.

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+// How long a file's sound really is, which its container may misstate. Any thread.
+
 namespace ravo {
 
 /// Longer than any recording, and small enough to calculate with.

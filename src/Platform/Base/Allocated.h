@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <memory>
 
+// Ownership of what a C library has allocated. Any thread.
+
 namespace ravo {
 
 /// Takes over something that a C library has allocated with malloc.

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+// The one bounds-checked way for a parser to read bytes. One thread at a time.
+
 namespace ravo {
 
 class TruncatedDataError : public Error {

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <optional>
 
+// Moments of wall-clock time, and their text forms in records. Any thread.
+
 namespace ravo {
 
 using Seconds = std::chrono::duration<double>;

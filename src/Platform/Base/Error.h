@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+// The base of every typed error, and how one is described. Any thread.
+
 namespace ravo {
 
 /// The base of our typed errors: an exception whose description can be shown to the user.

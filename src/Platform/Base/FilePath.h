@@ -6,6 +6,8 @@
 
 #include <optional>
 
+// File names as bytes, and the small path operations that touch no file. Any thread.
+
 namespace ravo {
 
 /// A path exactly as the file system has it: bytes, which need not be UTF-8. Cheap to copy; touches no file.

@@ -4,6 +4,8 @@
 
 #include <string>
 
+// Streams JSON text, as records are written. One thread at a time.
+
 namespace ravo {
 
 struct JsonStyle {

@@ -1,6 +1,6 @@
 #pragma once
 
-// Arithmetic on numbers from outside, which stops at the ends of the range instead of overflowing.
+// Arithmetic on numbers from outside, which stops at the ends of the range instead of overflowing. Any thread.
 
 #include <cmath>
 #include <concepts>

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+// Identifiers of records, and their one text form. Any thread.
+
 namespace ravo {
 
 using Uuid = QUuid;

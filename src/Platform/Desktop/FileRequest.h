@@ -7,6 +7,8 @@
 #include <functional>
 #include <vector>
 
+// What a file dialog asks for, and the function that asks it. Main thread only.
+
 namespace ravo {
 
 /// What a file dialog is to ask for.

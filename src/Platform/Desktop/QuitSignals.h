@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 
+// Quitting on the signals that end a process. Main thread only.
+
 class QSocketNotifier;
 
 namespace ravo {

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QPainter>
 
+// Prepares an image for recognition and matching. Any thread.
+
 namespace ravo {
 
 class ImagingError : public Error {

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+// What a view's modifiers set, gathered for its element. Main thread only.
+
 namespace ravo {
 
 struct LineLimit {

@@ -5,6 +5,8 @@
 
 #include <initializer_list>
 
+// Colours and gradients as values. Any thread.
+
 namespace ravo {
 
 constexpr QColor rgb(int red, int green, int blue, double opacity = 1) {

@@ -9,6 +9,8 @@
 #include <span>
 #include <vector>
 
+// Lengths, alignments and insets for laying views out. Any thread.
+
 namespace ravo {
 
 /// The length of something that takes all the room it is offered.

@@ -1,6 +1,6 @@
 #pragma once
 
-// The whole view kit; docs/views.md shows how to use it.
+// The whole view kit; docs/views.md shows how to use it. Main thread only.
 
 #include "Platform/Views/Animation.h"
 #include "Platform/Views/Button.h"

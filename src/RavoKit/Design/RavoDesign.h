@@ -1,6 +1,6 @@
 #pragma once
 
-// The view kit with the parts of the design system that nearly every view uses.
+// The view kit with the parts of the design system that nearly every view uses. Main thread only.
 
 #include "Platform/Views/Views.h"
 #include "RavoKit/Design/RavoGlassComponents.h"

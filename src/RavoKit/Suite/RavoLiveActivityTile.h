@@ -3,6 +3,8 @@
 #include "RavoKit/Suite/RavoSuiteApp.h"
 #include "RavoKit/Suite/Status/LiveRecord.h"
 
+// The card that any of the suite's apps shows about what it is doing, as a value. Any thread.
+
 namespace ravo {
 
 /// A small card about what an app is doing, in one shape for all apps.

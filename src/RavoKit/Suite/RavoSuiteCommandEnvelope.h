@@ -4,6 +4,8 @@
 #include "RavoKit/Suite/RavoSuiteCommandKind.h"
 #include "RavoKit/Suite/WholeSecondDate.h"
 
+// A command that one of the suite's apps leaves for another, as a value. Any thread.
+
 namespace ravo {
 
 /// One command from one app to another, as it lies in a command file.

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+// How a command between the suite's apps went, as a value. Any thread.
+
 namespace ravo {
 
 /// The road that a command took.

@@ -3,6 +3,8 @@
 #include "RavoKit/Suite/MountedSparseDisks.h"
 #include "RavoKit/Suite/Status/RavoHeadroomLiveStatus.h"
 
+// A snapshot of the machine's memory, as a value. Any thread.
+
 namespace ravo {
 
 /// One snapshot of physical memory, swap, and the extra memory that the memory tool manages. Sums saturate.

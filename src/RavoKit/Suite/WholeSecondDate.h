@@ -2,6 +2,8 @@
 
 #include "Platform/Base/JsonCoding.h"
 
+// Dates in the records that the suite's apps exchange. Any thread.
+
 namespace ravo {
 
 /// A date in a record that the suite's apps exchange. They all refuse one that is written with a fraction.

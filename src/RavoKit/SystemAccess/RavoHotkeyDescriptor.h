@@ -3,6 +3,8 @@
 #include "Platform/Base/JsonCoding.h"
 #include "Platform/Hotkeys/KeyGrabber.h"
 
+// Key combinations in the form that the suite stores. Any thread.
+
 namespace ravo {
 
 /// A key combination in the form in which the suite stores one on every platform.

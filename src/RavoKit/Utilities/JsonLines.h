@@ -3,6 +3,8 @@
 #include "Platform/Base/Files.h"
 #include "Platform/Base/JsonCoding.h"
 
+// Reads files of one JSON record to a line. Any thread.
+
 namespace ravo {
 
 /// The wanted records of a file with one JSON object to a line, from the last line backwards and at most `limit`.

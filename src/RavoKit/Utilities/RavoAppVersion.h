@@ -3,6 +3,8 @@
 #include "Platform/Base/Bundle.h"
 #include "RavoKit/Utilities/RavoSemVer.h"
 
+// The version that the program runs as. Any thread.
+
 namespace ravo {
 
 /// The version that a program runs as.

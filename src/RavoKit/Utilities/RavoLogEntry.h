@@ -2,6 +2,8 @@
 
 #include "Platform/Base/JsonCoding.h"
 
+// A line of the app's log files, as a value. Any thread.
+
 namespace ravo {
 
 enum class RavoLogLevel { debug, info, warn, error };

@@ -2,6 +2,8 @@
 
 #include "Platform/Base/JsonCoding.h"
 
+// Versions of three numbers and the rule for the next one. Any thread.
+
 namespace ravo {
 
 enum class RavoVersionBumpKind { build, patch, minor, major };

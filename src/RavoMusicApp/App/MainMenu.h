@@ -2,6 +2,8 @@
 
 #include "Platform/Views/Menu.h"
 
+// The player's main menu. Main thread only.
+
 namespace ravo {
 
 class RavoMusicAppDelegate;

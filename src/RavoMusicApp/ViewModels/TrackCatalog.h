@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QSet>
 
+// The library's tracks with the tables that find one, kept apart from the view model. Any thread.
+
 namespace ravo {
 
 /// New records by the records that they replace. Null removes one.

@@ -2,6 +2,8 @@
 
 #include "RavoMusicCore/Models/MusicLibrarySnapshot.h"
 
+// A library's totals, as a value. Any thread.
+
 namespace ravo {
 
 /// The figures that sum a library up.

@@ -2,6 +2,8 @@
 
 #include "Platform/Base/EnumNames.h"
 
+// Whether the engine plays, pauses or rests, with the names that reports use. Any thread.
+
 namespace ravo {
 
 enum class PlaybackState { stopped, playing, paused };

@@ -2,6 +2,8 @@
 
 #include "Platform/Base/Text.h"
 
+// Splits the text files that the engine reads into lines. Any thread.
+
 namespace ravo {
 
 /// The lines of a CUE sheet or an LRC file, trimmed and without the blank ones. Only CR and LF end a line there.

@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+// The audio formats that the library takes, with their extensions and names. Any thread.
+
 namespace ravo {
 
 enum class AudioCodecKind { flac, alac, wav, aiff, m4a, aac, mp3, caf, other };

@@ -4,6 +4,8 @@
 
 #include <array>
 
+// The equalizer's bands, presets and settings, as values. Any thread.
+
 namespace ravo {
 
 inline constexpr std::size_t eqBandCount = 10;

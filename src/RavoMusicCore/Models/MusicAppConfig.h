@@ -3,6 +3,8 @@
 #include "RavoKit/Utilities/RavoExperienceMode.h"
 #include "RavoMusicCore/Models/EQConfiguration.h"
 
+// The settings of config.json, as values. Any thread.
+
 namespace ravo {
 
 enum class RepeatMode { off, all, one };

@@ -2,6 +2,8 @@
 
 #include "Platform/Base/Error.h"
 
+// The tag engine's typed error. Any thread.
+
 namespace ravo {
 
 /// A failure of the tag engine, described in English.

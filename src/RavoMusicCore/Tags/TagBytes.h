@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-// Small byte routines that the tag formats share.
+// Small byte routines that the tag formats share. Any thread.
 
 namespace ravo {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// The two compressed kinds of block in an LZFSE stream.
+// The two compressed kinds of block in an LZFSE stream. Any thread.
 
 #include "Platform/Base/ByteReader.h"
 #include "Platform/Base/Lzfse/Lzfse.h"

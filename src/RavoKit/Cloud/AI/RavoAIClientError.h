@@ -5,6 +5,8 @@
 
 #include <optional>
 
+// The typed error of a chat request. Any thread.
+
 namespace ravo {
 
 /// Why a chat request failed. Its description is in the interface language of the moment at which it is made.

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+// The typed error of the credits account. Any thread.
+
 namespace ravo {
 
 /// Worded for the interface language and the distribution channel of the moment at which it is made.

@@ -5,6 +5,8 @@
 
 #include <span>
 
+// The pen that the emblems' artwork is drawn with. Any thread.
+
 namespace ravo {
 
 /// The paints and shapes that the artwork is written in, so that one shape is one short line. Angles are in degrees.

@@ -4,6 +4,8 @@
 
 #include <QRectF>
 
+// The live status file of the day planner. Any thread.
+
 namespace ravo {
 
 /// A frame on the screen.

@@ -2,6 +2,8 @@
 
 #include "RavoKit/Suite/Status/LiveRecord.h"
 
+// The live status file of the level controller. Any thread.
+
 namespace ravo {
 
 /// One app whose sound the level controller handles.

@@ -2,6 +2,8 @@
 
 #include "RavoKit/Suite/Status/LiveRecord.h"
 
+// The live status file of the memory tool. Any thread.
+
 namespace ravo {
 
 /// How far the memory tool's offload run has come. Steps count from 1.

@@ -2,6 +2,8 @@
 
 #include "RavoKit/Suite/Status/LiveRecord.h"
 
+// The live status file of the music player. Any thread.
+
 namespace ravo {
 
 /// What the music player is playing.

@@ -2,6 +2,8 @@
 
 #include "RavoKit/Suite/Status/LiveRecord.h"
 
+// The live status file of the process terminator. Any thread.
+
 namespace ravo {
 
 /// What the process terminator has found.

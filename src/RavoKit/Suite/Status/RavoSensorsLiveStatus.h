@@ -2,6 +2,8 @@
 
 #include "RavoKit/Suite/Status/LiveRecord.h"
 
+// The live status file of the sensors monitor. Any thread.
+
 namespace ravo {
 
 /// The readings of the sensors monitor.

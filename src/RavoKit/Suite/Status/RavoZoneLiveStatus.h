@@ -2,6 +2,8 @@
 
 #include "RavoKit/Suite/Status/LiveRecord.h"
 
+// The live status file of the concentration timer. Any thread.
+
 namespace ravo {
 
 /// The state of the concentration timer. Missing keys take their defaults, and reading normalizes.
