@@ -13,8 +13,4 @@ QString clipboardText() {
     return QGuiApplication::clipboard()->text();
 }
 
-QImage clipboardImage() {
-    return QGuiApplication::clipboard()->image();
-}
-
 } // namespace ravo

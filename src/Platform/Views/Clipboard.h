@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QImage>
 #include <QString>
 
 // The system clipboard. Main thread only.
@@ -9,7 +8,5 @@ namespace ravo {
 
 void copyToClipboard(const QString& text);
 QString clipboardText();
-/// A null image when the clipboard holds none.
-QImage clipboardImage();
 
 } // namespace ravo
