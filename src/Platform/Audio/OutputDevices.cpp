@@ -3,8 +3,10 @@
 #include "Platform/Audio/AudioSink.h"
 #include "Platform/Audio/PipeWireSnapshot.h"
 #include "Platform/Base/Json.h"
+#include "Platform/Base/Text.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ravo {
 
@@ -23,8 +25,14 @@ auto withServer(Ask ask) -> std::invoke_result_t<Ask, PipeWireSnapshot&> {
     }
 }
 
+/// 0 for a setting that is missing or is no whole number of the int range.
+int rateSetting(const PipeWireSnapshot& server, const char* key) {
+    const auto rate = parseInt(server.entry("settings", key));
+    return rate && std::in_range<int>(*rate) ? static_cast<int>(*rate) : 0;
+}
+
 int forcedRateOf(const PipeWireSnapshot& server) {
-    return server.entry("settings", "clock.force-rate").toInt();
+    return rateSetting(server, "clock.force-rate");
 }
 
 bool covers(const std::vector<SampleRateRange>& ranges, double rate) {
@@ -39,7 +47,7 @@ double currentRate(
         return forced;
     if (sink.activeFormat)
         return sink.activeFormat->sampleRate;
-    const int usual = server.entry("settings", "clock.rate").toInt();
+    const int usual = rateSetting(server, "clock.rate");
     return sink.offeredFormats.empty() || covers(offered, usual) ? usual : sink.offeredFormats.front().sampleRate;
 }
 

@@ -45,7 +45,7 @@ QString firstEntry(const AVFormatContext& format, std::initializer_list<const ch
 QString trackNumberOf(const AVFormatContext& format) {
     QString text = firstEntry(format, {"track", "track number"});
     // MP4 stores a number, not a text, and there 0 means none.
-    if (isContainer(format, "mp4") && text.section(u'/', 0, 0).toInt() < 1)
+    if (isContainer(format, "mp4") && parseInt(text.section(u'/', 0, 0)).value_or(0) < 1)
         return {};
     return text;
 }

@@ -35,7 +35,8 @@ QMap<QString, Drawing> readTable() {
         if (line.startsWith(u'#'))
             continue;
         const QStringList columns = line.split(u' ', Qt::SkipEmptyParts);
-        table.insert(columns.value(0), {columns.value(1), columns.value(2, "1").toDouble(), columns.value(3)});
+        table.insert(
+            columns.value(0), {columns.value(1), parseDouble(columns.value(2, "1")).value_or(0), columns.value(3)});
     }
     return table;
 }
