@@ -1,5 +1,7 @@
 #include "RavoMusicCore/Models/MusicURLCommand.h"
 
+#include "Platform/Base/EnumNames.h"
+
 #include <QRegularExpression>
 
 namespace ravo {

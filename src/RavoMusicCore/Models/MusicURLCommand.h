@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Platform/Base/EnumNames.h"
 #include "Platform/Base/FilePath.h"
 
 namespace ravo {
