@@ -1,5 +1,6 @@
 // Shows the suite's components page by page.
-// Usage: gallery [--save FOLDER] [PAGE...]; with --save it writes each page as a PNG, in English and in Turkish.
+// Usage: gallery [--save FOLDER] [--smallest] [PAGE...]; with --save it writes each page as a PNG, in English and in
+// Turkish; with --smallest the window has its smallest size.
 
 #include "RavoKit/Design/RavoBrandMark.h"
 #include "RavoKit/Design/RavoGroundBackground.h"
@@ -20,6 +21,7 @@ using namespace RavoGlassTokens;
 
 constexpr RavoProductPalette palette = RavoProductPalette::deepEmerald;
 bool hasFailed = false;
+bool isSmallest = false;
 
 void noteFailures(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     hasFailed |= isViewWarning(context) || type == QtCriticalMsg;
@@ -58,7 +60,7 @@ std::unique_ptr<Surface> galleryWindow(const QString& firstPage) {
     auto window =
         std::make_unique<RavoUnifiedTitlebarWindow>(layers(RavoGroundBackground(palette), content).keep(shown));
     window->setMinimumSize(880, 520);
-    window->resize(1240, 790);
+    window->resize(isSmallest ? window->minimumSize() : QSize(1240, 790));
     return window;
 }
 
@@ -80,7 +82,9 @@ void save(const GalleryPage& page, const QDir& folder) {
 int run() {
     QCommandLineParser parser;
     parser.addOption({"save", "Write the pages as PNG files into the folder.", "folder"});
+    parser.addOption({"smallest", "Show the window at its smallest size."});
     parser.process(*qApp);
+    isSmallest = parser.isSet("smallest");
     QStringList names = parser.positionalArguments();
     if (names.isEmpty())
         names = GalleryPage::names();
