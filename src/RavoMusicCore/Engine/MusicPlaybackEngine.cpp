@@ -227,6 +227,8 @@ void MusicPlaybackEngine::comeToRest(PlaybackState state) {
 
 void MusicPlaybackEngine::failPlayback(const std::exception& error) {
     comeToRest(PlaybackState::stopped);
+    // The desktop would otherwise go on naming the track that played before the one that failed.
+    m_nowPlaying.clear();
     notify(onStateChanged, PlaybackState::stopped);
     notify(onError, "Playback error: " + errorDescription(error));
 }

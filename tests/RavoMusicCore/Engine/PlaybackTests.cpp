@@ -139,6 +139,7 @@ TEST_F(Playback, ReportsEachFailureInItsOwnWords) {
     EXPECT_THAT(eventsUpTo(notFound), ElementsAre("stopped", notFound));
     EXPECT_EQ(engine.currentTrack(), missing);
     EXPECT_EQ(engine.nowPlaying().state(), NowPlayingState::stopped);
+    EXPECT_FALSE(engine.nowPlaying().item().has_value());
 
     start(track);
     sink->failure = "No device.";
