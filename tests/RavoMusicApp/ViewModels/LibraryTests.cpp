@@ -1,5 +1,6 @@
 #include "Platform/Base/Files.h"
 #include "Platform/Base/UserFolders.h"
+#include "RavoKit/Localization/RavoLanguage.h"
 #include "support/player/TestPlayer.h"
 
 #include <QCoreApplication>
@@ -59,6 +60,10 @@ TEST_F(Library, GroupsAndSearchesWhatTheFirstStartFinds) {
         clock.advance(Seconds(0.08));
         EXPECT_EQ(titlesOf(model->displayedTracks()), found) << query.toStdString();
     }
+
+    RavoLanguage::setCurrent(RavoLanguage::tr);
+    rescan();
+    EXPECT_EQ(model->toastMessage(), "Kütüphane güncellendi: 4 parça (0 Hi-Res)");
 }
 
 TEST_F(Library, NothingIsWrittenBeforeTheStoredLibraryHasLoaded) {
@@ -91,14 +96,17 @@ TEST_F(Library, WhatHappensDuringARescanWinsOverItsResult) {
     model->rescanLibrary();
     model->toggleFavorite(track("a")->id);
     model->renameFilesFromTags({track("b")->id}, FilenameTemplate::artistTitle);
-    answerPanelWith(elsewhere.path());
-    model->addWatchedFolderViaPanel();
     settle();
-
-    EXPECT_THAT(titlesOf(model->tracks()), UnorderedElementsAre("a", "b", "c"));
     EXPECT_TRUE(track("a")->isFavorite);
     EXPECT_TRUE(track("b")->isFavorite);
     EXPECT_EQ(track("b")->url, music / "Nina - b.flac");
+
+    // A folder added meanwhile makes the scan start again, over every folder.
+    model->rescanLibrary();
+    answerPanelWith(elsewhere.path());
+    model->addWatchedFolderViaPanel();
+    settle();
+    EXPECT_THAT(titlesOf(model->tracks()), UnorderedElementsAre("a", "b", "c"));
 }
 
 TEST_F(Library, AFavouriteSurvivesItsFolderBeingAway) {
