@@ -1,6 +1,7 @@
 #include "RavoKit/Suite/RavoSuiteCommandBus.h"
 
 #include "Platform/Base/UserFolders.h"
+#include "Platform/Desktop/Broadcast.h"
 #include "support/core/ManualClock.h"
 #include "support/core/Testing.h"
 
@@ -112,6 +113,19 @@ TEST_F(CommandBus, TheLastCommandWrittenBeforeTheStartIsPickedUpUnlessListeningE
     clock.advance(Seconds(0.35));
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0].kind, musicPreviousTrack);
+}
+
+TEST_F(CommandBus, AListenerTakesACommandUpToTwentyFiveSecondsOld) {
+    const auto listening = listen(ravoMusic);
+    clock.advance(Seconds(1));
+    for (const int age : {26, 25}) {
+        ASSERT_TRUE(
+            bus.enqueue({.timestamp = clock.now() - Seconds(age), .targetApp = ravoMusic, .kind = musicNextTrack}));
+        postBroadcast(RavoSuiteCommandBus::notificationName(ravoMusic));
+        ASSERT_TRUE(eventually([&] { return !fileExists(musicFile); })) << age;
+    }
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].timestamp, clock.now() - Seconds(25));
 }
 
 TEST_F(CommandBus, ADataChangedNoticeReachesOnlyThoseWhoFollowThatApp) {
