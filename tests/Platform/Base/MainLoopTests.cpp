@@ -105,7 +105,7 @@ TEST(WorkQueue, ParallelForVisitsEachIndexOnceAndPassesAnErrorOn) {
     EXPECT_THROW(parallelFor(100, [](std::size_t) { throw Error("no"); }), Error);
 }
 
-TEST(Debouncer, WaitsForQuiet) {
+TEST(Debouncer, WaitsForQuietAndAFlushRunsOnlyWhatIsPending) {
     ManualClock clock;
     int runs = 0;
     Debouncer debouncer(clock, Seconds(1), [&] { ++runs; });
@@ -115,8 +115,14 @@ TEST(Debouncer, WaitsForQuiet) {
     }
     EXPECT_EQ(runs, 0);
     clock.advance(Seconds(0.1));
-    debouncer.flush();
     EXPECT_EQ(runs, 1);
+
+    debouncer.trigger();
+    debouncer.flush();
+    EXPECT_EQ(runs, 2);
+    clock.advance(Seconds(1));
+    debouncer.flush();
+    EXPECT_EQ(runs, 2);
 }
 
 TEST(Timer, MayBeDestroyedByItsOwnCall) {
