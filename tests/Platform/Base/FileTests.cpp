@@ -58,14 +58,16 @@ TEST(ReplaceFile, KeepsLinkModeAndAttributes) {
     const FilePath file = folder.write(FilePath(QByteArray(255, 'n')), "old");
     fs::permissions(file.c_str(), fs::perms(0640));
     fs::create_symlink(file.fileName().c_str(), (folder / "link").c_str());
-    const bool hasAttributes = ::setxattr(file.c_str(), "user.rating", "5", 1, 0) == 0;
+    ASSERT_EQ(::setxattr(file.c_str(), "user.rating", "5", 1, 0), 0) << "the temporary folder must keep attributes";
 
     replaceFile(folder / "link", "new");
 
     EXPECT_EQ(readFile(file), "new");
     EXPECT_TRUE(fs::is_symlink((folder / "link").c_str()));
     EXPECT_EQ(fs::status(file.c_str()).permissions(), fs::perms(0640));
-    EXPECT_EQ(::getxattr(file.c_str(), "user.rating", nullptr, 0) == 1, hasAttributes);
+    char rating = 0;
+    EXPECT_EQ(::getxattr(file.c_str(), "user.rating", &rating, 1), 1);
+    EXPECT_EQ(rating, '5');
 }
 
 TEST(ReplaceFile, AFailureLeavesTheOldFileAndNothingElse) {
