@@ -1,3 +1,4 @@
+#include "Platform/Base/Clock.h"
 #include "Platform/Base/Files.h"
 #include "Platform/Base/UserFolders.h"
 #include "RavoMusicCore/Services/MusicLibraryScanner.h"
@@ -222,10 +223,13 @@ TEST_F(Scanner, ReportsOnTheCallingThreadAndLosesNothingWhenStopped) {
     };
     scanner.scan({folder / "missing"}, {}, record);
     EXPECT_THAT(reports, IsEmpty());
+    const Seconds began = Clock::system().monotonic();
     const TrackList known = scanner.scan({music}, {}, record);
+    const Seconds took = Clock::system().monotonic() - began;
     EXPECT_EQ(reports.front(), std::pair(1, QString("100.mp3")));
     EXPECT_EQ(reports.back(), std::pair(50, QString("149.mp3")));
-    EXPECT_LT(reports.size(), 50u);
+    // Between the first report and the last, each waits 0.12 s for the one before it, however fast the scan.
+    EXPECT_LE(reports.size(), 2 + static_cast<std::size_t>(took / Seconds(0.12)));
 
     add("new.mp3");
     std::stop_source stop;
