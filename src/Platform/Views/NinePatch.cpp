@@ -4,6 +4,8 @@
 
 #include <QPixmapCache>
 
+#include <optional>
+
 namespace ravo {
 namespace {
 
@@ -17,20 +19,38 @@ std::array<int, 4> cutsAlong(int start, int length, int corner) {
                                    : std::array{start, end, end, end};
 }
 
+/// The one colour of the sample's middle, if it has one. Such a middle is filled rather than stretched: stretching
+/// goes through every pixel one by one, which took most of the time of a list of cards.
+std::optional<QColor> middleColor(const QImage& sample, const QRect& middle) {
+    const QRgb first = sample.pixel(middle.topLeft());
+    for (int y = middle.top(); y <= middle.bottom(); ++y) {
+        for (int x = middle.left(); x <= middle.right(); ++x) {
+            if (sample.pixel(x, y) != first)
+                return std::nullopt;
+        }
+    }
+    return QColor::fromRgba(qUnpremultiply(first));
+}
+
 /// In device pixels. The sample's middle rows and columns are the ones that repeat.
 void drawStretched(QPainter& painter, const QRect& target, const QPixmap& sample, int corner) {
     const auto toX = cutsAlong(target.x(), target.width(), corner);
     const auto toY = cutsAlong(target.y(), target.height(), corner);
     const auto fromX = cutsAlong(0, sample.width(), corner);
     const auto fromY = cutsAlong(0, sample.height(), corner);
-    const bool isHollow = qAlpha(sample.toImage().pixel(sample.rect().center())) == 0;
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const auto patch = [=](const auto& xs, const auto& ys) {
                 return QRect(xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]);
             };
-            if (!patch(toX, toY).isEmpty() && !(isHollow && row == 1 && column == 1))
+            if (patch(toX, toY).isEmpty())
+                continue;
+            if (row != 1 || column != 1)
                 painter.drawPixmap(patch(toX, toY), sample, patch(fromX, fromY));
+            else if (const auto color = middleColor(sample.toImage(), patch(fromX, fromY)); !color)
+                painter.drawPixmap(patch(toX, toY), sample, patch(fromX, fromY));
+            else if (color->alpha() > 0)
+                painter.fillRect(patch(toX, toY), *color);
         }
     }
 }
