@@ -5,12 +5,15 @@
 #include "Platform/Views/Symbols.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QTextLayout>
 #include <QPixmapCache>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <tuple>
 
 namespace ravo {
 namespace {
@@ -41,9 +44,37 @@ void drawCentered(QPainter& painter, const QRectF& rect, const QPixmap& pixmap) 
     painter.drawPixmap(QPointF(corner.toPoint()) / scale, pixmap);
 }
 
+/// A line of text as glyphs, and how far its baseline lies below their origin.
+struct ShapedLine {
+    QList<QGlyphRun> runs;
+    double ascent = 0;
+};
+
+/// Shaping a text took half the time of a frame of a list that scrolls, which draws the same texts again and again.
+/// The glyphs are those that QPainter::drawText would draw from the baseline.
+const ShapedLine& shapedLine(const QString& line, const Font& font, Qt::LayoutDirection direction) {
+    constexpr std::size_t limit = 2000;
+    static std::map<std::tuple<QString, Font, Qt::LayoutDirection>, ShapedLine> lines;
+    if (lines.size() >= limit)
+        lines.clear();
+    const auto [entry, isNew] = lines.try_emplace({line, font, direction});
+    if (isNew) {
+        QTextLayout layout(line, font.toQFont());
+        QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+        option.setTextDirection(direction);
+        option.setWrapMode(QTextOption::NoWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine shaped = layout.createLine();
+        layout.endLayout();
+        if (shaped.isValid())
+            entry->second = {shaped.glyphRuns(), shaped.ascent()};
+    }
+    return entry->second;
+}
+
 QPixmap croppedAndRounded(const QImage& image, QSize pixels, double radius) {
-    const QImage scaled = image.scaled(pixels, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-    QImage cropped = scaled.copy(alignedRect(pixels, scaled.rect(), Align::Center));
+    QImage cropped = filledImage(image, pixels);
     cropped.setDevicePixelRatio(1);
     QPixmap result(pixels);
     result.fill(Qt::transparent);
@@ -164,7 +195,10 @@ void drawText(QPainter& painter, const QRectF& rect, const QString& text, const 
     }
     painter.setFont(font.toQFont());
     painter.setPen(color);
-    painter.drawText(QPointF(alignedRect({width, 0}, rect.toRect(), alignment).x(), textBaseline(rect, font)), line);
+    const ShapedLine& shaped = shapedLine(line, font, painter.layoutDirection());
+    const QPointF origin(alignedRect({width, 0}, rect.toRect(), alignment).x(), textBaseline(rect, font) - shaped.ascent);
+    for (const QGlyphRun& run : shaped.runs)
+        painter.drawGlyphRun(origin, run);
 }
 
 QSize symbolSize(const Font& font) {
@@ -176,9 +210,20 @@ void drawSymbol(QPainter& painter, const QRectF& rect, const QString& name, cons
         drawCentered(painter, rect, symbolPixmap(name, font, color, painter.device()->devicePixelRatio()));
 }
 
+QImage filledImage(const QImage& image, QSize pixels) {
+    if (image.size() == pixels)
+        return image;
+    const QImage scaled = image.scaled(pixels, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    return scaled.copy(alignedRect(pixels, scaled.rect(), Align::Center));
+}
+
+QSize devicePixels(const QPainter& painter, const QRectF& rect) {
+    return (rect.size() * painter.device()->devicePixelRatio()).toSize();
+}
+
 void drawImageFilling(QPainter& painter, const QRectF& rect, const QImage& image, double cornerRadius) {
     const double scale = painter.device()->devicePixelRatio();
-    const QSize pixels = (rect.size() * scale).toSize();
+    const QSize pixels = devicePixels(painter, rect);
     if (image.isNull() || pixels.isEmpty())
         return;
     const QString key =

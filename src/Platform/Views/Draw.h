@@ -51,5 +51,10 @@ QSize symbolSize(const Font& font);
 
 /// The image scaled to fill the rounded rectangle, its longer side cropped.
 void drawImageFilling(QPainter& painter, const QRectF& rect, const QImage& image, double cornerRadius);
+/// What that draws before rounding, so that another thread can do the scaling: drawing the result to the same
+/// rectangle then leaves only the corners to do. Any thread.
+QImage filledImage(const QImage& image, QSize pixels);
+/// The pixels that drawing to the rectangle fills.
+QSize devicePixels(const QPainter& painter, const QRectF& rect);
 
 } // namespace ravo

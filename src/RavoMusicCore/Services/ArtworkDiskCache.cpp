@@ -144,11 +144,16 @@ QImage ArtworkDiskCache::image(const QString& key, int maxPixelSize) {
     return m_state->image(key, maxPixelSize);
 }
 
-Task ArtworkDiskCache::loadImage(const QString& key, int maxPixelSize, std::function<void(const QImage&)> done) {
+Task ArtworkDiskCache::loadImage(
+    const QString& key, int maxPixelSize, std::function<void(const QImage&)> done, Finishing finish) {
     // While a list scrolls, the covers asked for last are the ones in sight.
     static WorkQueue decoders(3, WorkQueue::Order::NewestFirst);
-    return Task::run([state = m_state, key, maxPixelSize] { return state->image(key, maxPixelSize); }, std::move(done),
-        {}, decoders);
+    return Task::run(
+        [state = m_state, key, maxPixelSize, finish = std::move(finish)] {
+            const QImage thumbnail = state->image(key, maxPixelSize);
+            return finish && !thumbnail.isNull() ? finish(thumbnail) : thumbnail;
+        },
+        std::move(done), {}, decoders);
 }
 
 } // namespace ravo

@@ -33,9 +33,12 @@ public:
     QImage cachedImage(const QString& key, int maxPixelSize) const;
     /// From memory, or else decoded now. Threads that want the same thumbnail share one decoding.
     QImage image(const QString& key, int maxPixelSize);
+    /// What a load may make of the thumbnail before handing it over, on the thread that decoded it.
+    using Finishing = std::function<QImage(const QImage& thumbnail)>;
     /// The same in the background, latest request first. `done` is called in a later turn of the event loop, unless
-    /// the task is gone by then. Main thread only.
-    Task loadImage(const QString& key, int maxPixelSize, std::function<void(const QImage&)> done);
+    /// the task is gone by then, with the thumbnail as `finish` made it; memory keeps the thumbnail. Main thread only.
+    Task loadImage(
+        const QString& key, int maxPixelSize, std::function<void(const QImage&)> done, Finishing finish = {});
 
 private:
     struct State;

@@ -46,5 +46,28 @@ TEST(Draw, StretchedBoxesAndShadowsLookLikeTracedOnes) {
     }
 }
 
+TEST(Draw, TextShapedOnceLooksAsQtDrawsIt) {
+    const QString texts[] = {"Blue Train", "Çağlayan Şarkıları", "東京の夜", "Ночной город", "שלום עולם",
+        "مرحبا بالعالم", "Mixed עברית and English 東京", "R&B <b>x</b>", ""};
+    const Font font(13, Weight::Semibold);
+    const QRectF rect(0, 0, 320, 20);
+    for (const double scale : {1.0, 2.0}) {
+        for (const QString& text : texts) {
+            const auto ours = [&](QPainter& painter, const QRectF& box) {
+                drawText(painter, box, text, font, white());
+            };
+            const auto qts = [&](QPainter& painter, const QRectF& box) {
+                painter.setFont(font.toQFont());
+                painter.setPen(white());
+                painter.drawText(QPointF(box.x(), textBaseline(box, font)), text);
+            };
+            // The second time comes from what the first one shaped.
+            const QImage first = pictureOf(ours, rect, scale);
+            EXPECT_EQ(largestDifference(first, pictureOf(qts, rect, scale)), 0) << text.toStdString() << " at " << scale;
+            EXPECT_EQ(first, pictureOf(ours, rect, scale)) << text.toStdString();
+        }
+    }
+}
+
 } // namespace
 } // namespace ravo

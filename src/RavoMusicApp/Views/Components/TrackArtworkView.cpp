@@ -24,7 +24,7 @@ void drawPlaceholder(QPainter& painter, const QRectF& square, double cornerRadiu
 
 } // namespace
 
-QImage ArtworkLoader::resolvedImage(const std::optional<QString>& key, double size) {
+QImage ArtworkLoader::resolvedImage(const std::optional<QString>& key, double size, QSize pixels) {
     if (!key)
         return {};
     if (std::exchange(m_hasNewArrival, false))
@@ -32,21 +32,25 @@ QImage ArtworkLoader::resolvedImage(const std::optional<QString>& key, double si
     m_arrivals.noteRead();
 
     ArtworkDiskCache& cache = ArtworkDiskCache::shared();
-    const int pixels = ArtworkDiskCache::thumbnailBucket(size);
-    const QImage cached = cache.cachedImage(*key, pixels);
-    if (const auto known = m_loads.find({*key, pixels}); known != m_loads.end()) {
+    const int thumbnailPixels = ArtworkDiskCache::thumbnailBucket(size);
+    const std::tuple wanted(*key, pixels.width(), pixels.height());
+    if (const auto known = m_loads.find(wanted); known != m_loads.end()) {
         known->second.isWanted = true;
-        return cached.isNull() ? known->second.image : cached;
+        if (!known->second.image.isNull())
+            return known->second.image;
+    } else if (!cache.isKnownMissing(*key)) {
+        Load& load = m_loads[wanted];
+        load.task = cache.loadImage(
+            *key, thumbnailPixels,
+            [this, &load](const QImage& image) {
+                load.image = image;
+                m_hasNewArrival = true;
+                m_arrivals.notifyChanged();
+            },
+            [pixels](const QImage& thumbnail) { return filledImage(thumbnail, pixels); });
     }
-    if (cached.isNull() && !cache.isKnownMissing(*key)) {
-        Load& load = m_loads[{*key, pixels}];
-        load.task = cache.loadImage(*key, pixels, [this, &load](const QImage& image) {
-            load.image = image;
-            m_hasNewArrival = true;
-            m_arrivals.notifyChanged();
-        });
-    }
-    return cached;
+    // The thumbnail in memory serves until the scaled cover arrives, which scaling it here would hold up the frame.
+    return cache.cachedImage(*key, thumbnailPixels);
 }
 
 // An arrival makes the view paint again, so what it has not asked for between two of them is out of sight.
@@ -60,7 +64,7 @@ void ArtworkLoader::draw(
     QPainter& painter, const QRectF& square, const std::optional<QString>& key, double cornerRadius) {
     // The thumbnail sizes allow for two pixels to a point, so a coarser screen gets by with a smaller one.
     const double size = square.width() * std::min(painter.device()->devicePixelRatio() / 2, 1.0);
-    if (const QImage image = resolvedImage(key, size); image.isNull())
+    if (const QImage image = resolvedImage(key, size, devicePixels(painter, square)); image.isNull())
         drawPlaceholder(painter, square, cornerRadius);
     else
         drawImageFilling(painter, square, image, cornerRadius);

@@ -4,6 +4,7 @@
 #include "Platform/Views/View.h"
 
 #include <map>
+#include <tuple>
 
 // Covers from the shared artwork cache, or a placeholder until there is one. Main thread only.
 
@@ -13,20 +14,22 @@ namespace ravo {
 class ArtworkLoader {
 public:
     /// Null while it is being loaded, and if there is none.
-    QImage resolvedImage(const std::optional<QString>& key, double size);
+    QImage resolvedImage(const std::optional<QString>& key, double size, QSize pixels);
     void draw(QPainter& painter, const QRectF& square, const std::optional<QString>& key, double cornerRadius);
 
 private:
     struct Load {
         Task task;
+        /// Already scaled to fill its pixels, so that painting it costs a frame little.
         QImage image;
         bool isWanted = true;
     };
 
     void dropUnwantedLoads();
 
-    /// By key and pixel size. Finished ones stay while they are in sight, as the cache may not hold them all.
-    std::map<std::pair<QString, int>, Load> m_loads;
+    /// By key and the pixels that the cover fills. Finished ones stay while they are in sight, as the cache may not
+    /// hold them all.
+    std::map<std::tuple<QString, int, int>, Load> m_loads;
     bool m_hasNewArrival = false;
     ChangeSource m_arrivals;
 };
