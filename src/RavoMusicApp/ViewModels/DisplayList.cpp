@@ -1,6 +1,7 @@
 #include "RavoMusicApp/ViewModels/DisplayList.h"
 
 #include "Platform/Base/Locale.h"
+#include "Platform/Base/WorkQueue.h"
 
 namespace ravo {
 namespace {
@@ -43,9 +44,19 @@ DisplayList DisplayRequest::result() const {
     if (query.isEmpty())
         return {base};
 
+    // Reading every record is most of the time that a search takes, so each share of them is read on a core.
+    constexpr qsizetype shareSize = 4096;
+    std::vector<QList<qsizetype>> matching(std::size_t(base.size() + shareSize - 1) / shareSize);
+    parallelFor(matching.size(), [&](std::size_t share) {
+        const qsizetype start = qsizetype(share) * shareSize;
+        for (qsizetype position = start; position < std::min(start + shareSize, base.size()); ++position) {
+            if (base[position]->keys.matches(query))
+                matching[share].append(position);
+        }
+    });
     DisplayList found;
-    for (qsizetype position = 0; position < base.size(); ++position) {
-        if (base[position]->keys.matches(query)) {
+    for (const QList<qsizetype>& positions : matching) {
+        for (const qsizetype position : positions) {
             found.tracks.append(base[position]);
             found.sourcePositions.append(position);
         }

@@ -66,6 +66,21 @@ TEST_F(Library, GroupsAndSearchesWhatTheFirstStartFinds) {
     EXPECT_EQ(model->toastMessage(), "Kütüphane güncellendi: 4 parça (0 Hi-Res)");
 }
 
+TEST(DisplayRequest, ASearchOfManyTracksKeepsTheirOrderAndPositions) {
+    TrackList tracks;
+    for (int number = 0; number < 10'000; ++number) {
+        const QString title = number % 7 == 0 ? formatText("Wanted {}", number) : formatText("Other {}", number);
+        tracks.append(makeTrack({.id = makeUuid(), .url = FilePath(formatText("/m/{}.flac", number)), .title = title}));
+    }
+    const TrackCatalog catalog(tracks);
+    const DisplayList found = DisplayRequest{catalog, DisplayRequest::WholeLibrary(), "wanted"}.result();
+    ASSERT_EQ(found.tracks.size(), 1429);
+    for (qsizetype row = 0; row < found.tracks.size(); ++row) {
+        EXPECT_EQ(found.sourcePosition(row), row * 7);
+        EXPECT_EQ(found.tracks[row], catalog.tracks()[row * 7]);
+    }
+}
+
 TEST_F(Library, NothingIsWrittenBeforeTheStoredLibraryHasLoaded) {
     writeSong("a.flac");
     start().createPlaylist(" Kept\n");
