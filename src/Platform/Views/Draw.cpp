@@ -6,8 +6,8 @@
 
 #include <QFontMetricsF>
 #include <QGlyphRun>
-#include <QTextLayout>
 #include <QPixmapCache>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -196,7 +196,8 @@ void drawText(QPainter& painter, const QRectF& rect, const QString& text, const 
     painter.setFont(font.toQFont());
     painter.setPen(color);
     const ShapedLine& shaped = shapedLine(line, font, painter.layoutDirection());
-    const QPointF origin(alignedRect({width, 0}, rect.toRect(), alignment).x(), textBaseline(rect, font) - shaped.ascent);
+    const QPointF origin(
+        alignedRect({width, 0}, rect.toRect(), alignment).x(), textBaseline(rect, font) - shaped.ascent);
     for (const QGlyphRun& run : shaped.runs)
         painter.drawGlyphRun(origin, run);
 }
@@ -221,13 +222,14 @@ QSize devicePixels(const QPainter& painter, const QRectF& rect) {
     return (rect.size() * painter.device()->devicePixelRatio()).toSize();
 }
 
-void drawImageFilling(QPainter& painter, const QRectF& rect, const QImage& image, double cornerRadius) {
+void drawImageFilling(QPainter& painter, const QRectF& rect, const QImage& image, double cornerRadius,
+    const std::optional<QString>& picture) {
     const double scale = painter.device()->devicePixelRatio();
     const QSize pixels = devicePixels(painter, rect);
     if (image.isNull() || pixels.isEmpty())
         return;
-    const QString key =
-        formatText("image {} {} {} {} {}", image.cacheKey(), pixels.width(), pixels.height(), cornerRadius, scale);
+    const QString key = formatText("image {} {} {} {} {}", picture.value_or(QString::number(image.cacheKey())),
+        pixels.width(), pixels.height(), cornerRadius, scale);
     QPixmap pixmap;
     if (!QPixmapCache::find(key, &pixmap)) {
         pixmap = croppedAndRounded(image, pixels, cornerRadius * scale);

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <optional>
+
 // What views paint with, for canvases and list rows too. Main thread only.
 
 namespace ravo {
@@ -49,8 +51,10 @@ Insets baselineInsets(const Font& font, const Font& larger);
 void drawSymbol(QPainter& painter, const QRectF& rect, const QString& name, const Font& font, const QColor& color);
 QSize symbolSize(const Font& font);
 
-/// The image scaled to fill the rounded rectangle, its longer side cropped.
-void drawImageFilling(QPainter& painter, const QRectF& rect, const QImage& image, double cornerRadius);
+/// The image scaled to fill the rounded rectangle, its longer side cropped. Images of the same `picture`, such as
+/// a thumbnail and the same one scaled already, share what is kept of that drawing.
+void drawImageFilling(QPainter& painter, const QRectF& rect, const QImage& image, double cornerRadius,
+    const std::optional<QString>& picture = std::nullopt);
 /// What that draws before rounding, so that another thread can do the scaling: drawing the result to the same
 /// rectangle then leaves only the corners to do. Any thread.
 QImage filledImage(const QImage& image, QSize pixels);

@@ -45,12 +45,12 @@ void drawStretched(QPainter& painter, const QRect& target, const QPixmap& sample
             };
             if (patch(toX, toY).isEmpty())
                 continue;
-            if (row != 1 || column != 1)
+            const bool isMiddle = row == 1 && column == 1;
+            const auto fill = isMiddle ? middleColor(sample.toImage(), patch(fromX, fromY)) : std::nullopt;
+            if (!fill)
                 painter.drawPixmap(patch(toX, toY), sample, patch(fromX, fromY));
-            else if (const auto color = middleColor(sample.toImage(), patch(fromX, fromY)); !color)
-                painter.drawPixmap(patch(toX, toY), sample, patch(fromX, fromY));
-            else if (color->alpha() > 0)
-                painter.fillRect(patch(toX, toY), *color);
+            else if (fill->alpha() > 0)
+                painter.fillRect(patch(toX, toY), *fill);
         }
     }
 }

@@ -67,7 +67,7 @@ void ArtworkLoader::draw(
     if (const QImage image = resolvedImage(key, size, devicePixels(painter, square)); image.isNull())
         drawPlaceholder(painter, square, cornerRadius);
     else
-        drawImageFilling(painter, square, image, cornerRadius);
+        drawImageFilling(painter, square, image, cornerRadius, key);
     drawBox(painter, square, {.radius = cornerRadius, .border = RavoGlassTokens::borderSubtle});
 }
 
