@@ -3,6 +3,8 @@
 #include "support/core/Testing.h"
 #include "support/tags/TaggedFiles.h"
 
+#include <atomic>
+
 namespace ravo {
 namespace {
 
@@ -86,6 +88,27 @@ TEST_F(ArtworkCache, ConcurrentLoadsShareOneDecodingAndOutliveTheCache) {
     EXPECT_EQ(images.first().size(), QSize(96, 96));
     for (const QImage& image : std::as_const(images))
         EXPECT_EQ(image.cacheKey(), images.first().cacheKey());
+}
+
+TEST_F(ArtworkCache, ALoadFinishesTheThumbnailAndMemoryKeepsItAsItWas) {
+    const QString key = *cache.store(picture(600, 300));
+    const QString missing = *cache.store("no picture");
+    QList<QImage> finished;
+    std::atomic<int> finishings = 0;
+    TaskGroup loads;
+    for (const QString& wanted : {key, missing}) {
+        loads.add(cache.loadImage(
+            wanted, 256, [&](const QImage& image) { finished += image; },
+            [&](const QImage& thumbnail) {
+                ++finishings;
+                return thumbnail.copy(0, 0, 10, 10);
+            }));
+    }
+    ASSERT_TRUE(eventually([&] { return finished.size() == 2; }));
+    EXPECT_EQ(finishings, 1);
+    EXPECT_EQ(finished.count(QImage()), 1);
+    EXPECT_EQ(std::ranges::max(finished, {}, &QImage::width).size(), QSize(10, 10));
+    EXPECT_EQ(cache.cachedImage(key, 256).size(), QSize(256, 128));
 }
 
 } // namespace
