@@ -49,7 +49,8 @@ QImage ArtworkLoader::resolvedImage(const std::optional<QString>& key, double si
             },
             [pixels](const QImage& thumbnail) { return filledImage(thumbnail, pixels); });
     }
-    // The thumbnail in memory serves until the scaled cover arrives, which scaling it here would hold up the frame.
+    // Until the cover scaled for these pixels arrives, a thumbnail in memory serves. Its drawing is mostly kept still
+    // from when it was last in sight, since scaling it here would hold up the frame.
     return cache.cachedImage(*key, thumbnailPixels);
 }
 
