@@ -63,7 +63,8 @@ TEST(Draw, TextShapedOnceLooksAsQtDrawsIt) {
             };
             // The second time comes from what the first one shaped.
             const QImage first = pictureOf(ours, rect, scale);
-            EXPECT_EQ(largestDifference(first, pictureOf(qts, rect, scale)), 0) << text.toStdString() << " at " << scale;
+            EXPECT_EQ(largestDifference(first, pictureOf(qts, rect, scale)), 0)
+                << text.toStdString() << " at " << scale;
             EXPECT_EQ(first, pictureOf(ours, rect, scale)) << text.toStdString();
         }
     }
