@@ -35,6 +35,7 @@ FilePath makeNoise(int seconds) {
 /// The real sink, watched for the first sound and for blocks that the decoder had not delivered in time.
 class WatchedSink final : public AudioSink, private AudioSource {
 public:
+    void prepare() override { m_sink.prepare(); }
     void open(const AudioFormat& format, AudioSource& source) override {
         m_source = &source;
         m_sink.open(format, *this);

@@ -23,6 +23,11 @@ void AudioGraph::connect(const AudioFormat& format) {
     m_format = format;
 }
 
+void AudioGraph::prepare() {
+    if (!m_isOpen)
+        m_sink->prepare();
+}
+
 void AudioGraph::start() {
     if (m_isOpen) {
         m_sink->setRunning(true);

@@ -23,6 +23,8 @@ public:
 
     /// Sets the format of the segments to come. When it is a new one, the player is emptied and the stream closed.
     void connect(const AudioFormat& format);
+    /// The stream will be needed soon: the sink may get ready for it while the file is being opened.
+    void prepare();
     /// Runs the stream, opening it if need be. Throws AudioOutputError.
     void start();
     /// Lets the stream rest, so that the device can sleep.

@@ -31,6 +31,8 @@ class AudioSink {
 public:
     virtual ~AudioSink() = default;
 
+    /// A stream is about to be opened: what of that does not depend on its format may begin in the background.
+    virtual void prepare() {}
     /// Opens the stream and starts pulling from `source`. Throws AudioOutputError.
     virtual void open(const AudioFormat& format, AudioSource& source) = 0;
     /// Lets an open stream rest, or wakes it. What has been rendered is still played out.

@@ -166,14 +166,31 @@ PipeWireSink::~PipeWireSink() {
     close();
 }
 
+void PipeWireSink::prepare() {
+    dropBrokenConnection();
+    if (m_connection || m_connecting.isRunning())
+        return;
+    // A failure here is left to open(), which tries again and reports it.
+    m_connecting = Task::run([] { return std::make_unique<PipeWireConnection>(PipeWireConnection::Purpose::playback); },
+        [this](std::unique_ptr<PipeWireConnection> connection) { adopt(std::move(connection)); },
+        [](const std::exception&) {}, m_connector);
+}
+
 void PipeWireSink::open(const AudioFormat& format, AudioSource& source) {
     close();
-    auto connection = std::make_unique<PipeWireConnection>(PipeWireConnection::Purpose::playback);
+    m_connecting.finishNow();
+    dropBrokenConnection();
+    if (!m_connection)
+        adopt(std::make_unique<PipeWireConnection>(PipeWireConnection::Purpose::playback));
+    const std::scoped_lock lock(*m_connection);
+    m_stream = std::make_unique<Stream>(*m_connection, format, source, m_trouble);
+    m_isRunning = true;
+}
+
+void PipeWireSink::adopt(std::unique_ptr<PipeWireConnection> connection) {
     const std::scoped_lock lock(*connection);
     connection->onBroken = [this] { m_trouble.signal(); };
-    m_stream = std::make_unique<Stream>(*connection, format, source, m_trouble);
     m_connection = std::move(connection);
-    m_isRunning = true;
 }
 
 void PipeWireSink::setRunning(bool isRunning) {
@@ -192,17 +209,28 @@ void PipeWireSink::setRunning(bool isRunning) {
 
 void PipeWireSink::close() {
     m_timer.stop();
-    if (m_connection) {
+    if (m_stream) {
         const std::scoped_lock lock(*m_connection);
         m_stream.reset();
     }
-    m_connection.reset();
+    dropBrokenConnection();
+}
+
+void PipeWireSink::dropBrokenConnection() {
+    if (!m_connection || m_stream)
+        return;
+    std::unique_lock lock(*m_connection);
+    const bool isBroken = m_connection->isBroken();
+    lock.unlock();
+    if (isBroken)
+        m_connection.reset();
 }
 
 void PipeWireSink::reportLoss() {
-    // The signal may be left over from a stream that has been closed since.
-    if (!m_connection)
-        return;
+    // The signal may be left over from a stream that has been closed since, or tell of a server that went away
+    // while no stream was open.
+    if (!m_stream)
+        return dropBrokenConnection();
     std::unique_lock lock(*m_connection);
     const bool isLost = m_connection->isBroken() || m_stream->hasFailed();
     lock.unlock();

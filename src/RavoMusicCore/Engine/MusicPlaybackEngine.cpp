@@ -81,6 +81,7 @@ void MusicPlaybackEngine::play(TrackPtr track, double startAt) {
     m_opening = Task::run([url = m_currentTrack->url] { return std::make_shared<AudioDecoder>(url); },
         [this, startAt](std::shared_ptr<AudioDecoder> file) { finishStartingPlayback(std::move(file), startAt); },
         [this](const std::exception& error) { failPlayback(error); }, m_fileOpener);
+    m_graph.prepare();
 }
 
 void MusicPlaybackEngine::finishStartingPlayback(std::shared_ptr<AudioDecoder> file, double startAt) {
@@ -89,14 +90,15 @@ void MusicPlaybackEngine::finishStartingPlayback(std::shared_ptr<AudioDecoder> f
     if (m_currentFile->frameCount() < 1)
         return stop();
 
-    // Scheduled first, so that decoding gets under way while the stream is being set up.
+    // Scheduled and sounding before the stream is set up, so that decoding gets under way meanwhile, and the
+    // stream's first cycle already carries the track.
     scheduleFrom(startAt);
+    beginSounding();
     try {
         m_graph.start();
     } catch (const AudioOutputError& error) {
         return failPlayback(error);
     }
-    beginSounding();
     updateNowPlayingInfo();
     m_nowPlaying.announceSeek(m_currentTime);
     notify(onStateChanged, PlaybackState::playing);
