@@ -1,6 +1,5 @@
 #include "Platform/Base/File.h"
 
-#include "Platform/Base/LargePages.h"
 #include "Platform/Base/Text.h"
 
 #include <fcntl.h>
@@ -69,7 +68,6 @@ QByteArray File::read(std::int64_t offset, std::int64_t count) const {
         count = std::clamp(status().size - offset, pieceSize, count);
     }
     QByteArray bytes(std::max<std::int64_t>(count, 0), Qt::Uninitialized);
-    preferLargePages(bytes.data(), bytes.size());
     qsizetype filled = 0;
     while (filled < bytes.size()) {
         const ssize_t got = ::pread(descriptor(), bytes.data() + filled, bytes.size() - filled, offset + filled);

@@ -1,7 +1,5 @@
 #include "Platform/Base/JsonValue.h"
 
-#include "Platform/Base/LargePages.h"
-
 #include "Platform/Base/Text.h"
 
 #include <simdjson.h>
@@ -109,11 +107,6 @@ JsonDocument::JsonDocument(QByteArrayView text) : m_storage(std::make_unique<Sto
     if (!padded.data() || parser.allocate(size, maximumDepth) || document.allocate(size))
         throw JsonError("The data is too large.");
 
-    // The parser's buffers have room for at least one element to each byte of the text.
-    preferLargePages(padded.data(), size);
-    preferLargePages(parser.implementation->structural_indexes.get(), size * sizeof(std::uint32_t));
-    preferLargePages(document.tape.get(), size * sizeof(std::uint64_t));
-    preferLargePages(document.string_buf.get(), size);
     std::ranges::copy(text, padded.data());
     if (parser.parse_into_document(document, padded).error())
         throw JsonError("The data is not valid JSON.");
