@@ -4,7 +4,9 @@
 
 #include <QPixmapCache>
 
+#include <map>
 #include <optional>
+#include <utility>
 
 namespace ravo {
 namespace {
@@ -20,20 +22,35 @@ std::array<int, 4> cutsAlong(int start, int length, int corner) {
 }
 
 /// The one colour of the sample's middle, if it has one. Such a middle is filled rather than stretched: stretching
-/// goes through every pixel one by one, which took most of the time of a list of cards.
-std::optional<QColor> middleColor(const QImage& sample, const QRect& middle) {
-    const QRgb first = sample.pixel(middle.topLeft());
+/// goes through every pixel one by one, which took most of the time of a list of cards. Reading the sample back
+/// copies it, so the answer is kept for the sample's key and corner.
+std::optional<QColor> middleColor(const QString& sampleKey, const QPixmap& sample, int corner) {
+    constexpr std::size_t limit = 1000;
+    static std::map<std::pair<QString, int>, std::optional<QColor>> colors;
+    if (colors.size() >= limit)
+        colors.clear();
+    const auto [entry, isNew] = colors.try_emplace(std::pair(sampleKey, corner));
+    if (!isNew)
+        return entry->second;
+    const auto xs = cutsAlong(0, sample.width(), corner);
+    const auto ys = cutsAlong(0, sample.height(), corner);
+    const QRect middle(xs[1], ys[1], xs[2] - xs[1], ys[2] - ys[1]);
+    if (middle.isEmpty())
+        return std::nullopt;
+    const QImage image = sample.toImage();
+    const QRgb first = image.pixel(middle.topLeft());
     for (int y = middle.top(); y <= middle.bottom(); ++y) {
         for (int x = middle.left(); x <= middle.right(); ++x) {
-            if (sample.pixel(x, y) != first)
+            if (image.pixel(x, y) != first)
                 return std::nullopt;
         }
     }
-    return QColor::fromRgba(qUnpremultiply(first));
+    return entry->second = QColor::fromRgba(qUnpremultiply(first));
 }
 
 /// In device pixels. The sample's middle rows and columns are the ones that repeat.
-void drawStretched(QPainter& painter, const QRect& target, const QPixmap& sample, int corner) {
+void drawStretched(
+    QPainter& painter, const QRect& target, const QPixmap& sample, int corner, const std::optional<QColor>& middle) {
     const auto toX = cutsAlong(target.x(), target.width(), corner);
     const auto toY = cutsAlong(target.y(), target.height(), corner);
     const auto fromX = cutsAlong(0, sample.width(), corner);
@@ -45,8 +62,7 @@ void drawStretched(QPainter& painter, const QRect& target, const QPixmap& sample
             };
             if (patch(toX, toY).isEmpty())
                 continue;
-            const bool isMiddle = row == 1 && column == 1;
-            const auto fill = isMiddle ? middleColor(sample.toImage(), patch(fromX, fromY)) : std::nullopt;
+            const auto fill = row == 1 && column == 1 ? middle : std::nullopt;
             if (!fill)
                 painter.drawPixmap(patch(toX, toY), sample, patch(fromX, fromY));
             else if (fill->alpha() > 0)
@@ -86,7 +102,7 @@ void drawNinePatch(QPainter& painter, const QRectF& rect, double reach, const QS
     painter.save();
     painter.setTransform(toDevice.inverted(), true);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform, false);
-    drawStretched(painter, target, sample, corner);
+    drawStretched(painter, target, sample, corner, middleColor(sampleKey, sample, corner));
     painter.restore();
 }
 

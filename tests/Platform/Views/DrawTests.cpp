@@ -37,10 +37,13 @@ TEST(Draw, StretchedBoxesAndShadowsLookLikeTracedOnes) {
     for (const Drawing& draw : drawings) {
         for (const QSizeF size : {QSizeF(300, 200), {300, 30}, {38, 200}, {6, 6}}) {
             for (const double scale : {1.0, 1.5, 2.0}) {
-                EXPECT_LE(
-                    largestDifference(pictureOf(draw, {{}, size}, scale), pictureOf(draw, {offGrid, size}, scale)), 8)
-                    << "drawing " << &draw - drawings << ", " << size.width() << " x " << size.height() << " at "
-                    << scale;
+                const QImage traced = pictureOf(draw, {offGrid, size}, scale);
+                // The second time, from what the first one kept.
+                for (const char* const time : {"first", "second"}) {
+                    EXPECT_LE(largestDifference(pictureOf(draw, {{}, size}, scale), traced), 8)
+                        << "drawing " << &draw - drawings << ", " << size.width() << " x " << size.height() << " at "
+                        << scale << ", the " << time << " time";
+                }
             }
         }
     }
