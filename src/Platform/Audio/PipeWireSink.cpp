@@ -65,6 +65,9 @@ pw_properties* streamProperties(const AudioFormat& format) {
         PW_KEY_MEDIA_ROLE, "Music", PW_KEY_APP_NAME, "RavoMusic", PW_KEY_NODE_NAME, "RavoMusic", nullptr);
     // A server that is allowed to change its rate then needs no resampler.
     pw_properties_setf(properties, PW_KEY_NODE_RATE, "1/%d", format.sampleRate);
+    // Music needs no short cycles, and each one wakes this process and the server. Without a wish they are half as
+    // long.
+    pw_properties_setf(properties, PW_KEY_NODE_LATENCY, "2048/%d", format.sampleRate);
     return properties;
 }
 
