@@ -1,6 +1,12 @@
 #include "RavoMusicApp/Views/Components/FFTSpectrumVisualizer.h"
 
+#include "Platform/Base/Text.h"
 #include "Platform/Views/Draw.h"
+
+#include <QPixmapCache>
+
+#include <cmath>
+#include <vector>
 
 namespace ravo {
 namespace {
@@ -35,10 +41,15 @@ public:
 
     void drawNeonBars() const {
         const auto [bars, caps] = m_spectrum.neonBars();
-        m_painter.fillPath(pathOf(bars, 0.45 * bars.first().width()),
-            downward({{cyanGlow, 0.96, 0.24}, {emeraldBright, 0.92, 0.22}, {emeraldMid, 0.80, 0.18},
-                {emeraldDeep, 0.65, 0.14}}));
-        m_painter.fillPath(pathOf(caps, 1), capWhite);
+        const double radius = 0.45 * bars.first().width();
+        const QBrush fill = downward(
+            {{cyanGlow, 0.96, 0.24}, {emeraldBright, 0.92, 0.22}, {emeraldMid, 0.80, 0.18}, {emeraldDeep, 0.65, 0.14}});
+        if (!drawStandingBars(bars, radius, fill))
+            m_painter.fillPath(pathOf(bars, radius), fill);
+        // Each on its own: Qt shares the filling of a path with many spans out among threads, and waking them took
+        // longer than the filling.
+        for (const QRectF& cap : caps)
+            m_painter.fillPath(pathOf({cap}, 1), capWhite);
     }
 
     void drawMirroredWave() const {
@@ -91,6 +102,64 @@ public:
     }
 
 private:
+    /// Bars that stand on the floor of the canvas, with sides and a gradient that stay where they are, differ only in
+    /// their rounded tops: below those, every bar shows the pixels of one picture of all of them at full height. Only
+    /// the tops are traced, since tracing every bar took the most time of all that the player paints while it plays.
+    /// False if the painter is not on whole device pixels, and nothing is painted then.
+    bool drawStandingBars(const QList<QRectF>& bars, double radius, const QBrush& fill) const {
+        const double scale = m_painter.device()->devicePixelRatio();
+        const QTransform toDevice = m_painter.deviceTransform();
+        const QPoint origin(qRound(toDevice.dx()), qRound(toDevice.dy()));
+        if (toDevice != QTransform(scale, 0, 0, scale, origin.x(), origin.y())
+            || m_painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+            return false;
+
+        const QSize pixels = (m_spectrum.size * scale).toSize() + QSize(1, 1);
+        const QString key = formatText("neon bars {} {} {} {}", m_width, m_height, scale, m_spectrum.isPlaying);
+        QPixmap standing;
+        if (!QPixmapCache::find(key, &standing)) {
+            standing = QPixmap(pixels);
+            standing.fill(Qt::transparent);
+            QPainter painter(&standing);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.scale(scale, scale);
+            QList<QRectF> full;
+            for (const QRectF& bar : bars)
+                full.push_back({bar.x(), 0, bar.width(), m_height});
+            painter.fillPath(pathOf(full, radius), fill);
+            painter.end();
+            QPixmapCache::insert(key, standing);
+        }
+
+        std::vector<QPainterPath> traced;
+        m_painter.save();
+        m_painter.setTransform(toDevice.inverted(), true);
+        for (const QRectF& bar : bars) {
+            QPainterPath& shape = traced.emplace_back();
+            // From the first whole row below the rounded top, down to the floor.
+            const int row = static_cast<int>(std::ceil((bar.top() + radius) * scale));
+            const double below = row / scale;
+            if (bar.height() < 2 * radius || below > m_height - radius) {
+                shape.addRoundedRect(bar, radius, radius);
+                continue;
+            }
+            shape.moveTo(bar.left(), below);
+            shape.arcTo({bar.left(), bar.top(), 2 * radius, 2 * radius}, 180, -90);
+            shape.arcTo({bar.right() - 2 * radius, bar.top(), 2 * radius, 2 * radius}, 90, -90);
+            shape.lineTo(bar.right(), below);
+            shape.closeSubpath();
+            const int left = static_cast<int>(std::floor(bar.left() * scale));
+            const int right = static_cast<int>(std::ceil(bar.right() * scale));
+            m_painter.drawPixmap(
+                origin + QPoint(left, row), standing, {left, row, right - left, pixels.height() - row});
+        }
+        m_painter.restore();
+        // Each on its own, as the caps are.
+        for (const QPainterPath& shape : traced)
+            m_painter.fillPath(shape, fill);
+        return true;
+    }
+
     QColor color(const Ink& ink) const { return faded(ink.color, m_spectrum.isPlaying ? ink.playing : ink.idle); }
 
     // Gradients span the canvas, not the shapes that they fill.

@@ -1,4 +1,5 @@
 #include "RavoKit/Design/RavoDesign.h"
+#include "RavoMusicApp/Views/Components/FFTSpectrumVisualizer.h"
 #include "RavoMusicApp/Views/Components/LiveFFTSpectrumView.h"
 #include "RavoMusicApp/Views/Components/SeekScrubbers.h"
 #include "RavoMusicApp/Views/Components/SpectrumGeometry.h"
@@ -52,6 +53,41 @@ TEST(SpectrumGeometry, CountsColumnsByWidthAndLightsCellsByLevel) {
     EXPECT_THAT((std::array{segments.low.size(), segments.warm.size(), segments.hot.size()}), ElementsAre(20, 3, 2));
     EXPECT_EQ(wide.auroraCurve().first(), QPointF(0, 3));
     EXPECT_EQ(wide.bassHorizon()[16].y(), 2) << "the bass is in the middle";
+}
+
+TEST(FFTSpectrumVisualizer, NeonBarsFromTheirPictureLookLikeTracedOnes) {
+    SpectrumFrame loud;
+    for (int band = 0; float& level : loud.bands)
+        level = std::abs(std::sin(0.37F * static_cast<float>(band++)));
+    const auto picture = [](const SpectrumGeometry& spectrum, QPointF origin, double scale) {
+        QImage image(QSize(340, 120) * scale, QImage::Format_RGB32);
+        image.setDevicePixelRatio(scale);
+        image.fill(Qt::darkCyan);
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        painter.translate(origin);
+        drawSpectrum(painter, spectrum, SpectrumVisualizerStyle::neonBars);
+        painter.end();
+        return image;
+    };
+    const auto largestDifference = [](const QImage& left, const QImage& right) {
+        return std::transform_reduce(left.constBits(), left.constBits() + left.sizeInBytes(), right.constBits(), 0,
+            std::ranges::max, [](int one, int other) { return std::abs(one - other); });
+    };
+    // Off the pixel grid, by however little, every bar is traced.
+    constexpr QPointF offGrid(20 + 1e-6, 10 + 1e-6);
+    for (const SpectrumGeometry& spectrum :
+        {SpectrumGeometry{loud, true, {300, 96}}, SpectrumGeometry{loud, false, {300, 96}},
+            SpectrumGeometry{loud, true, {100, 30.5}}, SpectrumGeometry{SpectrumFrame::silence, true, {300, 96}}}) {
+        for (const double scale : {1.0, 1.5, 2.0}) {
+            const QImage traced = picture(spectrum, offGrid, scale);
+            for (const char* const time : {"first", "second"}) {
+                EXPECT_LE(largestDifference(picture(spectrum, {20, 10}, scale), traced), 8)
+                    << spectrum.size.width() << " x " << spectrum.size.height() << (spectrum.isPlaying ? "" : " idle")
+                    << " at " << scale << ", the " << time << " time";
+            }
+        }
+    }
 }
 
 TEST(LiveFFTSpectrumView, EveryStyleMovesWithTheSoundAndCanBeChosen) {
