@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Desktop/FileRequest.h"
+#include "Platform/Base/FileRequest.h"
 
 // Asking the user for files. Main thread only.
 

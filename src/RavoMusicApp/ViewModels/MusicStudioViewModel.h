@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Desktop/FileRequest.h"
+#include "Platform/Base/FileRequest.h"
 #include "RavoKit/Utilities/RavoAppLogger.h"
 #include "RavoMusicApp/ViewModels/DisplayList.h"
 #include "RavoMusicApp/ViewModels/FileJobs.h"
