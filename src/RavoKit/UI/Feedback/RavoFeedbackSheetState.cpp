@@ -1,11 +1,10 @@
 #include "RavoKit/UI/Feedback/RavoFeedbackSheetState.h"
 
 #include "Platform/Base/Files.h"
+#include "Platform/Base/MainThread.h"
 #include "Platform/Views/FileDialogs.h"
 
-#include <QCoreApplication>
 #include <QMap>
-#include <QTimer>
 
 namespace ravo {
 namespace {
@@ -99,7 +98,7 @@ void RavoFeedbackSheetState::submitFeedback(RavoFeedbackNote note, HttpClient se
 void RavoFeedbackSheetState::endUpload() {
     isSubmitting.set(false);
     // Let go only once its handler has returned.
-    QTimer::singleShot(0, QCoreApplication::instance(), [upload = std::move(m_upload)] {});
+    postToMainThread([upload = std::move(m_upload)] {});
 }
 
 void RavoFeedbackSheetState::startAnotherNote() {
