@@ -4,7 +4,7 @@
 
 namespace ravo {
 
-/// What the visualizer shows of one block of sound. All levels lie between 0 and 1.
+/// What the visualizer shows of one block of sound. All levels lie between 0 and 1. A plain value.
 struct SpectrumFrame {
     static constexpr int bandCount = 32;
     static const SpectrumFrame silence;
