@@ -7,7 +7,7 @@ class QPainter;
 
 namespace ravo {
 
-/// Paints one frame at the painter's origin, on the painter's thread. A canvas of 4 points or less stays empty.
+/// Paints one frame at the painter's origin. A canvas of 4 points or less stays empty. Main thread only.
 void drawSpectrum(QPainter& painter, const SpectrumGeometry& spectrum, SpectrumVisualizerStyle style);
 
 } // namespace ravo
