@@ -222,6 +222,21 @@ QSize devicePixels(const QPainter& painter, const QRectF& rect) {
     return (rect.size() * painter.device()->devicePixelRatio()).toSize();
 }
 
+QPixmap cachedPicture(const QString& key, QSize pixels, double scale, const std::function<void(QPainter&)>& paint) {
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        picture = QPixmap(pixels);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(scale, scale);
+        paint(painter);
+        painter.end();
+        QPixmapCache::insert(key, picture);
+    }
+    return picture;
+}
+
 void drawImageFilling(QPainter& painter, const QRectF& rect, const QImage& image, double cornerRadius,
     const std::optional<QString>& picture) {
     const double scale = painter.device()->devicePixelRatio();

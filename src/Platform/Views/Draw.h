@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <functional>
 #include <optional>
 
 // What views paint with, for canvases and list rows too. Main thread only.
@@ -60,5 +61,9 @@ void drawImageFilling(QPainter& painter, const QRectF& rect, const QImage& image
 QImage filledImage(const QImage& image, QSize pixels);
 /// The pixels that drawing to the rectangle fills.
 QSize devicePixels(const QPainter& painter, const QRectF& rect);
+
+/// A transparent picture of `pixels` device pixels, painted once in points at `scale` with antialiasing and kept in
+/// the pixmap cache under `key`, which must name all that the painting depends on.
+QPixmap cachedPicture(const QString& key, QSize pixels, double scale, const std::function<void(QPainter&)>& paint);
 
 } // namespace ravo

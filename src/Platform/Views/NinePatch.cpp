@@ -1,8 +1,7 @@
 #include "Platform/Views/NinePatch.h"
 
 #include "Platform/Base/Text.h"
-
-#include <QPixmapCache>
+#include "Platform/Views/Draw.h"
 
 #include <map>
 #include <optional>
@@ -87,17 +86,8 @@ void drawNinePatch(QPainter& painter, const QRectF& rect, double reach, const QS
 
     const QSize size = target.size().boundedTo({2 * corner + 2, 2 * corner + 2});
     const QString sampleKey = formatText("{} {} {} {}", key, size.width(), size.height(), scale);
-    QPixmap sample;
-    if (!QPixmapCache::find(sampleKey, &sample)) {
-        sample = QPixmap(size);
-        sample.fill(Qt::transparent);
-        QPainter samplePainter(&sample);
-        samplePainter.setRenderHint(QPainter::Antialiasing);
-        samplePainter.scale(scale, scale);
-        paint(samplePainter, QRectF({}, QSizeF(size) / scale));
-        samplePainter.end();
-        QPixmapCache::insert(sampleKey, sample);
-    }
+    const QPixmap sample = cachedPicture(sampleKey, size, scale,
+        [&](QPainter& samplePainter) { paint(samplePainter, QRectF({}, QSizeF(size) / scale)); });
 
     painter.save();
     painter.setTransform(toDevice.inverted(), true);

@@ -3,8 +3,6 @@
 #include "Platform/Base/Text.h"
 #include "Platform/Views/Draw.h"
 
-#include <QPixmapCache>
-
 #include <cmath>
 #include <vector>
 
@@ -116,20 +114,12 @@ private:
 
         const QSize pixels = (m_spectrum.size * scale).toSize() + QSize(1, 1);
         const QString key = formatText("neon bars {} {} {} {}", m_width, m_height, scale, m_spectrum.isPlaying);
-        QPixmap standing;
-        if (!QPixmapCache::find(key, &standing)) {
-            standing = QPixmap(pixels);
-            standing.fill(Qt::transparent);
-            QPainter painter(&standing);
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.scale(scale, scale);
+        const QPixmap standing = cachedPicture(key, pixels, scale, [&](QPainter& painter) {
             QList<QRectF> full;
             for (const QRectF& bar : bars)
                 full.push_back({bar.x(), 0, bar.width(), m_height});
             painter.fillPath(pathOf(full, radius), fill);
-            painter.end();
-            QPixmapCache::insert(key, standing);
-        }
+        });
 
         std::vector<QPainterPath> traced;
         m_painter.save();
