@@ -10,6 +10,7 @@
 #include "RavoMusicApp/ViewModels/PlaybackStates.h"
 #include "RavoMusicApp/ViewModels/PlayerSuiteLink.h"
 #include "RavoMusicCore/Engine/AudioDACInspectorService.h"
+#include "RavoMusicCore/Engine/LyricsParserEngine.h"
 #include "RavoMusicCore/Engine/MusicPlaybackEngine.h"
 #include "RavoMusicCore/Models/MusicURLCommand.h"
 #include "RavoMusicCore/Services/MusicDuplicateFinder.h"
@@ -169,9 +170,11 @@ public:
     bool hasActiveLyrics() const { return lyricsState.activeLyrics() && !lyricsState.activeLyrics()->lines.empty(); }
 
     /// Reads the linked file, or else the sidecar. Any thread.
-    static std::optional<ParsedLyrics> storedLyrics(const AudioTrack& track);
+    static std::optional<LyricsParserEngine::LyricsFile> storedLyrics(const AudioTrack& track);
     /// Writes the track's sidecar, whichever track is playing by now. False, with an error notice, if it could not.
-    bool saveLyrics(const QString& text, TrackPtr track);
+    /// Text left as it was read from `openedFrom` is written as that file's bytes.
+    bool saveLyrics(const QString& text, TrackPtr track,
+        const std::optional<LyricsParserEngine::LyricsFile>& openedFrom = std::nullopt);
     void attachLRCFileViaPanel();
 
     // Commands from other programs, and reports to them: StudioCommands.cpp

@@ -3,24 +3,30 @@
 #include "Platform/Base/Files.h"
 #include "RavoMusicApp/ViewModels/MusicStudioViewModel.h"
 #include "RavoMusicCore/Engine/LyricsParserEngine.h"
+#include "RavoMusicCore/Services/LyricsSidecar.h"
 
 namespace ravo {
 
-std::optional<ParsedLyrics> MusicStudioViewModel::storedLyrics(const AudioTrack& track) {
-    if (const auto linked = track.lyricsPath ? tryReadUtf8File(*track.lyricsPath) : std::nullopt)
-        return LyricsParserEngine::parse(*linked, track.lyricsPath);
-    return LyricsParserEngine::loadSidecar(track.url);
+std::optional<LyricsParserEngine::LyricsFile> MusicStudioViewModel::storedLyrics(const AudioTrack& track) {
+    if (auto linked = track.lyricsPath ? LyricsParserEngine::readLyricsFile(*track.lyricsPath) : std::nullopt)
+        return linked;
+    const auto sidecar = findSidecarURL(track.url);
+    return sidecar ? LyricsParserEngine::readLyricsFile(*sidecar) : std::nullopt;
 }
 
 void MusicStudioViewModel::loadLyrics(const TrackPtr& track) {
-    const auto load = [track] { return storedLyrics(*track); };
+    const auto load = [track]() -> std::optional<ParsedLyrics> {
+        const auto file = storedLyrics(*track);
+        return file ? std::optional(LyricsParserEngine::parse(file->text, file->path)) : std::nullopt;
+    };
     m_lyricsLoadTask = Task::run(load, [this](std::optional<ParsedLyrics> lyrics) {
         lyricsState.setLyrics(std::move(lyrics), clockState.currentTime());
     });
 }
 
-bool MusicStudioViewModel::saveLyrics(const QString& text, TrackPtr track) try {
-    const FilePath file = LyricsParserEngine::saveSidecar(text, latest(track)->url);
+bool MusicStudioViewModel::saveLyrics(
+    const QString& text, TrackPtr track, const std::optional<LyricsParserEngine::LyricsFile>& openedFrom) try {
+    const FilePath file = LyricsParserEngine::saveSidecar(text, latest(track)->url, openedFrom);
     linkLyrics(track, text, file);
     showToast(ravoFormat("Saved synced lyrics to {}.", "Şarkı sözleri {} olarak kaydedildi.", file.fileName().text()));
     return true;

@@ -128,19 +128,30 @@ QString serialize(const ParsedLyrics& lyrics) {
     return lines.join(u'\n') + u'\n';
 }
 
-std::optional<ParsedLyrics> loadSidecar(const FilePath& audioURL) {
-    const auto sidecar = findSidecarURL(audioURL);
-    const auto text = sidecar ? tryReadUtf8File(*sidecar) : std::nullopt;
-    return text ? std::optional(parse(*text, sidecar)) : std::nullopt;
+std::optional<LyricsFile> readLyricsFile(const FilePath& path) {
+    auto bytes = tryReadFile(path);
+    auto text = bytes ? decodeUtf8(*bytes) : std::nullopt;
+    if (!text)
+        return std::nullopt;
+    if (text->startsWith(QChar::ByteOrderMark))
+        text->remove(0, 1);
+    text->replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    return LyricsFile{path, std::move(*bytes), std::move(*text)};
 }
 
-FilePath saveSidecar(const QString& text, const FilePath& audioURL) {
+std::optional<ParsedLyrics> loadSidecar(const FilePath& audioURL) {
+    const auto sidecar = findSidecarURL(audioURL);
+    const auto file = sidecar ? readLyricsFile(*sidecar) : std::nullopt;
+    return file ? std::optional(parse(file->text, sidecar)) : std::nullopt;
+}
+
+FilePath saveSidecar(const QString& text, const FilePath& audioURL, const std::optional<LyricsFile>& openedFrom) {
     const FilePath sidecar = audioURL.withoutExtension().appending(".lrc");
     if (isRegularFile(sidecar)) {
         if (const QByteArray existing = readFile(sidecar); !decodeUtf8(existing))
             replaceFile(sidecar.appending(".bak"), existing);
     }
-    replaceFile(sidecar, text.toUtf8());
+    replaceFile(sidecar, openedFrom && openedFrom->text == text ? openedFrom->bytes : text.toUtf8());
     return sidecar;
 }
 

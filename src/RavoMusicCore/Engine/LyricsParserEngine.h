@@ -11,11 +11,24 @@ ParsedLyrics parse(const QString& text, std::optional<FilePath> sourceURL = std:
 /// Text that parse() reads back with the same times.
 QString serialize(const ParsedLyrics& lyrics);
 
+/// A lyrics file as it was read, and its text as an editor shows it: without a byte-order mark, every line ending in
+/// a line feed alone.
+struct LyricsFile {
+    FilePath path;
+    QByteArray bytes;
+    QString text;
+};
+
+/// None if the file cannot be read as UTF-8.
+std::optional<LyricsFile> readLyricsFile(const FilePath& path);
+
 /// None if there is no sidecar, or it cannot be read as UTF-8.
 std::optional<ParsedLyrics> loadSidecar(const FilePath& audioURL);
 
 /// Writes `text` as it is and returns the sidecar's path. A sidecar in another encoding, which the user can never
-/// have seen in the editor, is kept as "<name>.lrc.bak". Throws FileError.
-FilePath saveSidecar(const QString& text, const FilePath& audioURL);
+/// have seen in the editor, is kept as "<name>.lrc.bak". When `text` is the text of `openedFrom` unchanged, the
+/// file's own bytes are written, with their byte-order mark and line ends. Throws FileError.
+FilePath saveSidecar(
+    const QString& text, const FilePath& audioURL, const std::optional<LyricsFile>& openedFrom = std::nullopt);
 
 } // namespace ravo::LyricsParserEngine

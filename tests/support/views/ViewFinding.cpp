@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 
 namespace ravo {
 namespace {
@@ -69,8 +70,11 @@ QString typedText(const Element& input) {
     processEvents();
     if (const auto* field = input.findChild<QLineEdit*>())
         return field->text();
-    if (const auto* editor = input.findChild<QPlainTextEdit*>())
-        return editor->toPlainText();
+    if (const auto* editor = input.findChild<QPlainTextEdit*>()) {
+        // As the input gives it, with its no-break spaces, which toPlainText() turns into plain ones.
+        QString text = editor->document()->toRawText();
+        return text.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
+    }
     throw std::runtime_error("Not a text input: " + input.objectName().toStdString());
 }
 

@@ -1,26 +1,10 @@
 #include "RavoMusicApp/Views/Playback/LyricsEditor.h"
 
-#include "Platform/Base/Files.h"
 #include "RavoKit/Design/RavoDesign.h"
 #include "RavoKit/Design/RavoGroundBackground.h"
 #include "RavoMusicApp/Views/Components/Accent.h"
-#include "RavoMusicCore/Engine/LyricsParserEngine.h"
-#include "RavoMusicCore/Services/LyricsSidecar.h"
 
 namespace ravo {
-namespace {
-
-/// What the track's lyrics file holds, unless that is nothing.
-std::optional<QString> storedText(const AudioTrack& track) {
-    for (const std::optional<FilePath>& file : {track.lyricsPath, findSidecarURL(track.url)}) {
-        if (const auto content = file ? tryReadUtf8File(*file) : std::nullopt; content && !content->trimmed().isEmpty())
-            return content;
-    }
-    return std::nullopt;
-}
-
-} // namespace
-
 void LyricsEditor::editCurrentLyrics() {
     open("[00:00.00]First line…\n[00:05.00]Second line…");
 }
@@ -32,22 +16,25 @@ void LyricsEditor::createLyrics() {
 
 void LyricsEditor::open(const QString& fallbackText) {
     m_track = m_model.currentTrack();
-    // The lyrics on show may still be the last track's, or older than the file.
-    const std::optional<ParsedLyrics> lyrics = MusicStudioViewModel::storedLyrics(*m_track);
-    // A file without timed lines shows as no lyrics, but saving would replace it: start from its text.
-    m_draftLRCText.set(lyrics && !lyrics->lines.empty() ? LyricsParserEngine::serialize(*lyrics)
-                                                        : storedText(*m_track).value_or(fallbackText));
+    // The file's own text, rather than the lyrics on show: they may still be the last track's, or older than the
+    // file, and they lack every line that they do not use, which saving would drop.
+    m_openedFile = MusicStudioViewModel::storedLyrics(*m_track);
+    if (m_openedFile && m_openedFile->text.trimmed().isEmpty())
+        m_openedFile.reset();
+    m_draftLRCText.set(m_openedFile ? m_openedFile->text : fallbackText);
     m_saveError.set({});
     showEditorSheet.set(true);
 }
 
 void LyricsEditor::insertCurrentTimestamp() {
     const LyricLine line({}, m_model.clockState.currentTime(), {});
-    m_draftLRCText.set(m_draftLRCText() + "\n[" + line.formattedTimestamp() + u']');
+    const QString& draft = m_draftLRCText();
+    const bool endsALine = draft.isEmpty() || draft.endsWith(u'\n');
+    m_draftLRCText.set(draft + (endsALine ? "[" : "\n[") + line.formattedTimestamp() + u']');
 }
 
 void LyricsEditor::save() {
-    if (m_model.saveLyrics(m_draftLRCText(), m_track))
+    if (m_model.saveLyrics(m_draftLRCText(), m_track, m_openedFile))
         showEditorSheet.set(false);
     else
         m_saveError.set(m_model.toastMessage().value_or("")); // The sheet covers the notice.

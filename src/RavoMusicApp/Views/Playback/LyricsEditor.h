@@ -26,6 +26,8 @@ private:
 
     MusicStudioViewModel& m_model;
     TrackPtr m_track;
+    /// What the draft started from, unless that was a template.
+    std::optional<LyricsParserEngine::LyricsFile> m_openedFile;
     Observable<QString> m_draftLRCText;
     Observable<QString> m_saveError;
 };

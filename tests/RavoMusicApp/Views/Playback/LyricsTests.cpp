@@ -50,7 +50,9 @@ TEST_F(Lyrics, TheEditorWritesASidecarThatShowsAtOnce) {
     press("createLyrics");
     press("insertTimestamp");
     typeText("Sung");
-    EXPECT_EQ(draft(), "[ti:Song]\n[ar:Unknown Artist]\n[00:00.00]\n\n[01:05.46]Sung");
+    EXPECT_EQ(draft(), "[ti:Song]\n[ar:Unknown Artist]\n[00:00.00]\n[01:05.46]Sung");
+    press("insertTimestamp");
+    EXPECT_TRUE(draft().endsWith("[01:05.46]Sung\n[01:05.46]"));
     keepScreenshots("lyrics-editor");
 
     replaceText(view("lyricsText"), "[00:01.00]Typed");
@@ -92,6 +94,48 @@ TEST_F(Lyrics, TheEditorStartsFromTheFileRatherThanFromWhatIsOnShow) {
     replaceFile(music("Song.lrc"), "[00:01.00]Newer");
     press("editLyrics");
     EXPECT_EQ(draft().trimmed(), "[00:01.00]Newer");
+}
+
+TEST_F(Lyrics, AFileSavedUnchangedKeepsItsBytesAndAnEditedOneIsPlainUtf8) {
+    // As other programs write them: credits, comments, stamps sharing a line, Windows line ends, a byte-order mark.
+    const QByteArray crlf = "\xEF\xBB\xBF[ar:Nina]\r\n[ti:Song]\r\n[by:someone]\r\n[re:A Lyrics Tool 2.1]\r\n"
+                            "[length:01:10]\r\n[offset:+100]\r\n# a comment\r\n[00:01.00][00:30.00]two stamps\r\n"
+                            "[Chorus]\r\n[00:40.00]  \xC2\xA0"
+                            "caf\xC3\xA9\r\n";
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString shown;
+    } files[] = {
+        {"CRLF with a byte-order mark", crlf,
+            "[ar:Nina]\n[ti:Song]\n[by:someone]\n[re:A Lyrics Tool 2.1]\n[length:01:10]\n[offset:+100]\n# a comment\n"
+            "[00:01.00][00:30.00]two stamps\n[Chorus]\n[00:40.00]  \u00A0café\n"},
+        {"old Mac line ends, no final one", "[00:01.00]a\r[00:02.00]b", "[00:01.00]a\n[00:02.00]b"},
+    };
+    replaceFile(music("Song.lrc"), crlf);
+    openPage();
+    EXPECT_THAT(pageTexts(), IsSupersetOf({"two stamps", "00:01.10", "00:30.10"}));
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.name);
+        replaceFile(music("Song.lrc"), file.bytes);
+        press("editLyrics");
+        EXPECT_EQ(draft(), file.shown);
+        press("saveLyrics");
+        EXPECT_EQ(readFile(music("Song.lrc")), file.bytes);
+    }
+
+    press("editLyrics");
+    replaceText(view("lyricsText"), draft() + "x");
+    press("saveLyrics");
+    EXPECT_EQ(readFile(music("Song.lrc")), "[00:01.00]a\n[00:02.00]bx");
+
+    // What the editor could not show it does not claim to keep; the file is kept aside instead.
+    const QByteArray latin1 = "[00:01.00]caf\xE9\r\n";
+    replaceFile(music("Song.lrc"), latin1);
+    press("editLyrics");
+    EXPECT_EQ(draft(), "[00:00.00]First line…\n[00:05.00]Second line…");
+    press("saveLyrics");
+    EXPECT_EQ(readFile(music("Song.lrc.bak")), latin1);
 }
 
 TEST_F(Lyrics, ASidecarWithoutTimedLinesIsTheStartingText) {
