@@ -1,5 +1,6 @@
 // The view model's actions on audio files: tags, names and duplicates.
 
+#include "Platform/Base/Files.h"
 #include "RavoKit/Utilities/RavoByteFormatter.h"
 #include "RavoMusicApp/ViewModels/MusicStudioViewModel.h"
 #include "RavoMusicApp/ViewModels/RenamePlanning.h"
@@ -38,6 +39,27 @@ FileJob onceSaved(std::shared_ptr<MusicLibraryStore> store, FileJob job) {
             throw Error(refusal);
         return job(targets, stop);
     };
+}
+
+struct TrashOutcome {
+    FileJobResult result;
+    bool keptIsGone = false;
+};
+
+/// Says why nothing moved when the copy to keep has gone, and counts the copies that stayed.
+QString trashNotice(const TrashOutcome& outcome, const DuplicateTrackGroup& group) {
+    const FileJobResult& result = outcome.result;
+    if (result.changedFiles == 0 && outcome.keptIsGone) {
+        const auto kept = std::ranges::find(group.tracks, group.recommendedKeepTrackID, &AudioTrack::id);
+        const QString name = kept == group.tracks.end() ? QString() : (*kept)->url.fileName().text();
+        return ravoFormat("Moved nothing to Trash: the copy to keep, \"{}\", is no longer where the scan found it.",
+            "Çöp Sepetine hiçbir şey taşınmadı: korunacak kopya \"{}\" taramanın bulduğu yerde artık yok.", name);
+    }
+    QString notice = ravoFormat("Moved {} lower-quality duplicate(s) to Trash, keeping Best Quality copy.",
+        "{} düşük kaliteli kopya Çöp Sepetine taşındı, en yüksek kaliteli kopya korundu.", result.changedFiles);
+    if (result.failures > 0)
+        notice += ravoFormat(" {} could not be moved.", " {} kopya taşınamadı.", result.failures);
+    return notice;
 }
 
 } // namespace
@@ -177,8 +199,14 @@ void MusicStudioViewModel::startTrashing(const DuplicateTrackGroup& group) {
         redundant.append(m_catalog().withID(track->id));
     redundant.removeAll(nullptr);
 
-    const auto done = [this, groupID = group.id](const FileJobResult& result) {
-        m_groupsBeingTrashed.edit().remove(groupID);
+    const FilePath keptPath = kept ? kept->url : FileUrl();
+    const auto trash = [job = trashJob(keptPath), keptPath, redundant](const std::stop_token& stop) {
+        FileJobResult result = job(redundant, stop);
+        return TrashOutcome{std::move(result), !isRegularFile(keptPath)};
+    };
+    const auto done = [this, group](const TrashOutcome& outcome) {
+        const FileJobResult& result = outcome.result;
+        m_groupsBeingTrashed.edit().remove(group.id);
         applyFileJobResult(result);
         for (const TrackEdit& removal : result.edits)
             selectedTrackIDs.edit().remove(removal.id);
@@ -186,13 +214,9 @@ void MusicStudioViewModel::startTrashing(const DuplicateTrackGroup& group) {
             m_isDuplicateScanOutdated = isScanningDuplicates();
             scanForDuplicates();
         }
-        showToast(
-            ravoFormat("Moved {} lower-quality duplicate(s) to Trash, keeping Best Quality copy.",
-                "{} düşük kaliteli kopya Çöp Sepetine taşındı, en yüksek kaliteli kopya korundu.", result.changedFiles),
-            result.failures > 0);
+        showToast(trashNotice(outcome, group), result.failures > 0);
     };
-    m_changingJobs.add(
-        Task::run(std::bind_front(trashJob(kept ? kept->url : FileUrl()), redundant), done, {}, m_trashQueue));
+    m_changingJobs.add(Task::run(trash, done, {}, m_trashQueue));
 }
 
 } // namespace ravo

@@ -329,8 +329,20 @@ TEST_F(Library, ADuplicateGoesToTheTrashOnlyWhileTheKeptCopyIsThere) {
     renameFile(kept, homeDirectory() / "away");
     EXPECT_FALSE(trash());
     EXPECT_TRUE(model->toastIsError());
+    EXPECT_EQ(model->toastMessage(),
+        formatText("Moved nothing to Trash: the copy to keep, \"{}\", is no longer where the scan found it.",
+            kept.fileName().text()));
+    RavoLanguage::setCurrent(RavoLanguage::tr);
+    EXPECT_FALSE(trash());
+    EXPECT_EQ(model->toastMessage(),
+        formatText("Çöp Sepetine hiçbir şey taşınmadı: korunacak kopya \"{}\" taramanın bulduğu yerde artık yok.",
+            kept.fileName().text()));
+    RavoLanguage::setCurrent(RavoLanguage::en);
+
     std::filesystem::create_symlink(redundant.c_str(), kept.c_str());
     EXPECT_FALSE(trash());
+    EXPECT_EQ(model->toastMessage(),
+        "Moved 0 lower-quality duplicate(s) to Trash, keeping Best Quality copy. 1 could not be moved.");
 
     renameFile(homeDirectory() / "away", kept, Overwrite::Yes);
     EXPECT_TRUE(trash());
