@@ -151,7 +151,6 @@ void MusicStudioViewModel::applyFileJobResult(const FileJobResult& result) {
     editTracks(result.edits);
     rebuildLibraryIndex();
     scheduleLibrarySave(Save::Now);
-    publishLiveTile(true);
 }
 
 void MusicStudioViewModel::scanForDuplicates() {

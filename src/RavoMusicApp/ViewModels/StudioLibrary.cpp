@@ -27,7 +27,6 @@ void MusicStudioViewModel::loadLibrary() {
         installCatalog(std::move(library.catalog));
         m_isLibraryLoaded.set(true);
         followMissedRenames(library.missedRenames);
-        publishLiveTile(true);
         if (tracks().isEmpty())
             rescanLibrary(true);
         for (const auto& action : std::exchange(m_waitingForLibrary, {}))
@@ -123,6 +122,8 @@ void MusicStudioViewModel::noteChanged(const TrackPtr& track) {
 }
 
 void MusicStudioViewModel::rebuildLibraryIndex() {
+    // While nothing plays, the tile counts the library.
+    publishLiveTile(true);
     m_groupsTask = Task::run([tracks = tracks()] { return LibraryGroups::of(tracks); },
         [this](LibraryGroups groups) { replaceLarge(m_groups, std::move(groups)); });
     rebuildDisplayedTracks();

@@ -3,6 +3,9 @@
 #include "RavoMusicApp/ViewModels/PlayerSuiteLink.h"
 #include "support/core/ManualClock.h"
 #include "support/core/Testing.h"
+#include "support/player/TestPlayer.h"
+
+#include <filesystem>
 
 namespace ravo {
 namespace {
@@ -78,6 +81,27 @@ TEST_F(SuiteLink, TicksRewriteTheTileAtMostEveryTwoSecondsAndNothingAfterTheWith
     link.withdraw();
     EXPECT_TRUE(bus.readLiveTiles(clock.now(), Seconds(60)).empty());
     EXPECT_FALSE(status());
+}
+
+struct PlayerTile : testing::Test, TestPlayer {
+    /// Once the file says so: it is written on another thread.
+    bool tileReads(const QString& metric) const {
+        const auto tiles = RavoSuiteTelemetryBus::shared().readLiveTiles(clock.now(), Seconds(60));
+        return !tiles.empty() && tiles[0].titleEN == "RavoMusic Ready" && tiles[0].primaryMetric == metric;
+    }
+};
+
+TEST_F(PlayerTile, TheIdleTileCountsTheLibraryAfterEachScan) {
+    writeSong("a.flac");
+    const FilePath gone = writeSong("b.mp3");
+    start();
+    EXPECT_EQ(model->tracks().size(), 2);
+    EXPECT_TRUE(eventually([&] { return tileReads("2 tracks"); }));
+
+    std::filesystem::remove(gone.c_str());
+    model->rescanLibrary();
+    settle();
+    EXPECT_TRUE(eventually([&] { return tileReads("1 tracks"); }));
 }
 
 } // namespace
