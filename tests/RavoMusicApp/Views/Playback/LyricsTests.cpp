@@ -120,6 +120,8 @@ TEST_F(Lyrics, AFileSavedUnchangedKeepsItsBytesAndAnEditedOneIsPlainUtf8) {
         replaceFile(music("Song.lrc"), file.bytes);
         press("editLyrics");
         EXPECT_EQ(draft(), file.shown);
+        if (file.bytes == crlf)
+            keepScreenshots("lyrics-editor-file");
         press("saveLyrics");
         EXPECT_EQ(readFile(music("Song.lrc")), file.bytes);
     }
