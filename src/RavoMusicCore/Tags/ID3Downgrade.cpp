@@ -2,8 +2,11 @@
 
 #include "RavoMusicCore/Tags/ID3Text.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <array>
+#include <ranges>
 #include <string_view>
 
 namespace ravo::id3 {
@@ -83,6 +86,31 @@ void downgradeTexts(Frame& frame) {
         frame.payload[0] = static_cast<char>(encoding == Encoding::utf16BigEndian ? Encoding::utf16 : Encoding::latin1);
 }
 
+/// ID3v2.3 has one value per text frame. TXXX keeps its description apart; the lists of people have no such rule.
+void joinValues(Frame& frame) {
+    const auto encoding = static_cast<Encoding>(frame.payload.front());
+    const bool isText = frame.id.startsWith('T') && frame.id != "TIPL" && frame.id != "TMCL";
+    if (!frame.isReadable() || !isText || encoding > Encoding::utf16)
+        return;
+    QByteArrayView values = QByteArrayView(frame.payload).sliced(1);
+    if (frame.id == "TXXX")
+        takeTerminated(values, encoding);
+    std::optional<QStringList> texts = decodeValues(values, encoding);
+    if (!texts)
+        return;
+    texts->removeAll(QString());
+    if (texts->size() < 2)
+        return;
+    const QString joined = texts->join(u'/');
+    frame.payload = frame.payload.chopped(values.size())
+                        .append(encoding == Encoding::latin1 ? joined.toLatin1() : encodeUtf16(joined));
+}
+
+void fitFrame(Frame& frame) {
+    downgradeTexts(frame);
+    joinValues(frame);
+}
+
 /// A chapter or a table of contents ends in frames of its own.
 QByteArrayView embeddedFramesOf(const Frame& frame) {
     QByteArrayView rest = frame.payload;
@@ -102,17 +130,133 @@ void downgradeEmbeddedFrames(Frame& frame) {
     FrameList list = parseFrames(4, embedded);
     if (!list.isWhole)
         return;
-    std::ranges::for_each(list.frames, downgradeTexts);
+    std::ranges::for_each(list.frames, fitFrame);
     frame.payload = frame.payload.chopped(embedded.size()) + encodeFrames(list.frames);
+}
+
+std::optional<QStringList> valuesOf(const Frame& frame) {
+    return decodeValues(QByteArrayView(frame.payload).sliced(1), static_cast<Encoding>(frame.payload.front()));
+}
+
+/// The parts of a time stamp that ID3v2.3 keeps, as the texts of TYER, TDAT (day and month) and TIME.
+struct DateParts {
+    QString year;
+    QString dayAndMonth;
+    QString time;
+};
+
+/// Nothing unless the frame holds one time stamp, from a year alone to the second.
+std::optional<DateParts> datePartsOf(const Frame& frame) {
+    static const QRegularExpression stamp(
+        "^([0-9]{4})(?:-([0-9]{2})(?:-([0-9]{2})(?:[T ]([0-9]{2})(?::([0-9]{2})(?::[0-9]{2})?)?)?)?)?$");
+    std::optional<QStringList> values = frame.isReadable() ? valuesOf(frame) : std::nullopt;
+    if (values)
+        values->removeAll(QString());
+    if (!values || values->size() != 1)
+        return std::nullopt;
+    const QRegularExpressionMatch match = stamp.match(values->front().trimmed());
+    if (!match.hasMatch())
+        return std::nullopt;
+    const auto joined = [&](int first, int second) {
+        return match.hasCaptured(first) && match.hasCaptured(second) ? match.captured(first) + match.captured(second)
+                                                                     : QString();
+    };
+    return DateParts{match.captured(1), joined(3, 2), joined(4, 5)};
+}
+
+Frame withText(const Frame& frame, const char* id, const QString& digits) {
+    Frame copy = frame;
+    copy.id = id;
+    copy.payload = static_cast<char>(Encoding::latin1) + digits.toLatin1();
+    return copy;
+}
+
+bool holdsAny(const std::vector<Frame>& frames, std::initializer_list<QByteArrayView> ids) {
+    return std::ranges::any_of(frames, [&](const Frame& frame) { return std::ranges::count(ids, frame.id) > 0; });
+}
+
+/// A stamp that ID3v2.3 cannot hold, and one that a frame of that version already stands for, stay as they are.
+void moveDates(std::vector<Frame>& frames) {
+    const bool hasOldDate = holdsAny(frames, {"TYER", "TDAT", "TIME"});
+    const bool hasOldOriginal = holdsAny(frames, {"TORY"});
+    std::vector<Frame> moved;
+    for (Frame& frame : frames) {
+        const std::optional<DateParts> parts =
+            (frame.id == "TDRC" && !hasOldDate) || (frame.id == "TDOR" && !hasOldOriginal) ? datePartsOf(frame)
+                                                                                           : std::nullopt;
+        if (!parts)
+            moved.push_back(std::move(frame));
+        else if (frame.id == "TDOR")
+            moved.push_back(withText(frame, "TORY", parts->year));
+        else {
+            moved.push_back(withText(frame, "TYER", parts->year));
+            if (!parts->dayAndMonth.isEmpty())
+                moved.push_back(withText(frame, "TDAT", parts->dayAndMonth));
+            if (!parts->time.isEmpty())
+                moved.push_back(withText(frame, "TIME", parts->time));
+        }
+    }
+    frames = std::move(moved);
+}
+
+bool isListOfPeople(const Frame& frame) {
+    return frame.isReadable() && (frame.id == "IPLS" || frame.id == "TIPL" || frame.id == "TMCL");
+}
+
+/// The role and name pairs of the frames, in one list. A name that is missing stays missing, so that the pairs of
+/// the next frame are not shifted.
+std::optional<QStringList> peopleIn(const std::vector<Frame>& frames) {
+    QStringList people;
+    for (const Frame& frame : frames | std::views::filter(isListOfPeople)) {
+        const std::optional<QStringList> values = valuesOf(frame);
+        if (!values)
+            return std::nullopt;
+        people += *values;
+        if (people.size() % 2 != 0)
+            people.append(QString());
+    }
+    return people;
+}
+
+bool isLatin1(const QStringList& texts) {
+    return std::ranges::all_of(texts, [](const QString& text) {
+        return std::ranges::all_of(text, [](QChar character) { return character.unicode() <= 0xFF; });
+    });
+}
+
+/// In place of the first of the lists, in Latin-1 where it can be: readers of ID3v2.3 show lists in that best.
+void mergePeople(std::vector<Frame>& frames) {
+    const auto isOfVersion4 = [](const Frame& frame) { return isListOfPeople(frame) && frame.id != "IPLS"; };
+    if (std::ranges::none_of(frames, isOfVersion4))
+        return;
+    const std::optional<QStringList> people = peopleIn(frames);
+    if (!people)
+        return;
+    const bool inLatin1 = isLatin1(*people);
+    QByteArray payload(1, static_cast<char>(inLatin1 ? Encoding::latin1 : Encoding::utf16));
+    for (const QString& value : *people)
+        payload += inLatin1 ? value.toLatin1() + '\0' : encodeUtf16(value) + QByteArray(2, '\0');
+
+    const auto first = std::ranges::find_if(frames, isListOfPeople);
+    Frame merged = *first;
+    merged.id = "IPLS";
+    merged.payload = std::move(payload);
+    const auto at = first - frames.begin();
+    std::erase_if(frames, isListOfPeople);
+    frames.insert(frames.begin() + at, std::move(merged));
 }
 
 } // namespace
 
-void downgradeToV3(Frame& frame) {
-    if (frame.isReadable() && (frame.id == "CHAP" || frame.id == "CTOC"))
-        downgradeEmbeddedFrames(frame);
-    else
-        downgradeTexts(frame);
+void downgradeToV3(std::vector<Frame>& frames) {
+    moveDates(frames);
+    mergePeople(frames);
+    for (Frame& frame : frames) {
+        if (frame.isReadable() && (frame.id == "CHAP" || frame.id == "CTOC"))
+            downgradeEmbeddedFrames(frame);
+        else
+            fitFrame(frame);
+    }
 }
 
 } // namespace ravo::id3

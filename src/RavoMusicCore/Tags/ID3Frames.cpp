@@ -82,12 +82,15 @@ FrameList walkFrames(int version, quint8 impliedFlags, QByteArrayView bytes) {
     ByteReader reader(bytes);
     try {
         while (!reader.atEnd() && reader.rest().front() != 0) {
-            Frame frame{.id = reader.bytes(4).toByteArray()};
+            // ID3v2.2 has three-letter identifiers, three-byte sizes and no flags.
+            const unsigned fieldSize = version == 2 ? 3 : 4;
+            Frame frame{.id = reader.bytes(fieldSize).toByteArray()};
             if (!isAscii(frame.id))
                 return list;
-            const quint32 size = version == 4 ? decodeSynchsafe32(reader.bigEndian(4)) : reader.bigEndian(4);
-            const quint8 status = reader.byte();
-            const quint8 flags = reader.byte() | impliedFlags;
+            const auto stored = static_cast<quint32>(reader.bigEndian(fieldSize));
+            const quint32 size = version == 4 ? decodeSynchsafe32(stored) : stored;
+            const quint8 status = version == 2 ? 0 : reader.byte();
+            const quint8 flags = (version == 2 ? 0 : reader.byte()) | impliedFlags;
             if (size == 0)
                 continue;
             frame.statusFlags = (version == 4 ? status << 1 : status) & statusFlagMask;
@@ -104,7 +107,7 @@ FrameList walkFrames(int version, quint8 impliedFlags, QByteArrayView bytes) {
 
 /// Nothing when the extended header claims more than the tag holds.
 std::optional<QByteArrayView> afterExtendedHeader(const Header& header, QByteArrayView body) {
-    if (!(header.flags & TagFlag::extendedHeader) || body.size() < 4)
+    if (header.version == 2 || !(header.flags & TagFlag::extendedHeader) || body.size() < 4)
         return body;
     const quint32 stated = ByteReader(body).bigEndian(4);
     const qint64 size = header.version == 4 ? qint64(decodeSynchsafe32(stated)) : qint64(stated) + 4;
@@ -125,10 +128,12 @@ std::optional<Header> Header::parse(QByteArrayView bytes) {
 }
 
 FrameList parseBody(const Header& header, QByteArrayView body) {
-    // Version 3 unsynchronises the tag as a whole, version 4 frame by frame.
+    if (header.isCompressedV2())
+        return {};
+    // Versions 2 and 3 unsynchronise the tag as a whole, version 4 frame by frame.
     const bool isUnsynchronised = header.flags & TagFlag::unsynchronised;
     QByteArray plain;
-    if (isUnsynchronised && header.version == 3) {
+    if (isUnsynchronised && header.version < 4) {
         plain = resynchronised(body);
         body = plain;
     }

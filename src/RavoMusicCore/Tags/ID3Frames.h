@@ -18,15 +18,18 @@ struct Header {
     /// Nothing unless `bytes` begin with a whole header.
     static std::optional<Header> parse(QByteArrayView bytes);
 
-    bool isSupportedVersion() const { return version == 3 || version == 4; }
+    bool isSupportedVersion() const { return version >= 2 && version <= 4; }
     bool announcesFooter() const { return flags & 0x10; }
+    /// ID3v2.2 set a flag for a compression that was never defined, so nothing can read such a tag.
+    bool isCompressedV2() const { return version == 2 && flags & 0x40; }
 
     int version = 0;
     quint8 flags = 0;
     qsizetype bodySize = 0; ///< Without the header and the footer.
 };
 
-/// A frame with the differences between the versions taken out, and unsynchronisation undone.
+/// A frame with the differences between the versions taken out, and unsynchronisation undone. One of ID3v2.2 has
+/// a three-letter identifier until it is carried over.
 struct Frame {
     /// False for a payload that is only carried along.
     bool isReadable() const { return !inflatedSize && !encryptionMethod; }

@@ -28,6 +28,18 @@ constexpr std::array fieldFrames = std::to_array<FieldFrame>({
     {"COMM", TagField::comment},
 });
 
+/// Frames that no field is read from, but that belong to one.
+constexpr std::array partFrames = std::to_array<FieldFrame>({
+    {"TDAT", TagField::year},
+    {"TIME", TagField::year},
+});
+
+template <std::size_t size>
+std::optional<TagField> fieldIn(const std::array<FieldFrame, size>& table, const Frame& frame) {
+    const auto row = std::ranges::find_if(table, [&](const FieldFrame& each) { return frame.id == each.id; });
+    return row == table.end() ? std::nullopt : std::optional(row->field);
+}
+
 struct Comment {
     std::optional<QString> description;
     std::optional<QString> text;
@@ -87,8 +99,11 @@ std::optional<QString> decodeField(const Frame& frame, TagField field) {
 } // namespace
 
 std::optional<TagField> fieldOf(const Frame& frame) {
-    const auto row = std::ranges::find_if(fieldFrames, [&](const FieldFrame& each) { return frame.id == each.id; });
-    return row == fieldFrames.end() ? std::nullopt : std::optional(row->field);
+    return fieldIn(fieldFrames, frame);
+}
+
+std::optional<TagField> fieldCompletedBy(const Frame& frame) {
+    return fieldIn(partFrames, frame);
 }
 
 void applyFrame(const Frame& frame, AudioTagMetadata& metadata) {

@@ -10,6 +10,10 @@ namespace ravo::id3 {
 /// The field that frames with this identifier hold.
 std::optional<TagField> fieldOf(const Frame& frame);
 
+/// The field of which the frame holds the rest, as TDAT and TIME hold the day and time of a year. It goes with the
+/// field.
+std::optional<TagField> fieldCompletedBy(const Frame& frame);
+
 /// Takes the frame's field or picture into `metadata`; any other frame changes nothing.
 void applyFrame(const Frame& frame, AudioTagMetadata& metadata);
 

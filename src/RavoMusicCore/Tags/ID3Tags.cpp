@@ -3,6 +3,7 @@
 #include "RavoMusicCore/Tags/AudioTagError.h"
 #include "RavoMusicCore/Tags/ID3Downgrade.h"
 #include "RavoMusicCore/Tags/ID3Payloads.h"
+#include "RavoMusicCore/Tags/ID3Upgrade.h"
 
 #include <algorithm>
 
@@ -25,6 +26,14 @@ bool isOfAnotherFormat(const ByteSource& file) {
         [&](const auto& signature) { return file.read(signature.first, signature.second.size()) == signature.second; });
 }
 
+/// Those of ID3v2.2 under their ID3v2.3 identifiers, where they have one.
+id3::FrameList readFrames(const id3::Header& header, QByteArrayView body) {
+    id3::FrameList list = id3::parseBody(header, body);
+    if (header.version == 2)
+        std::ranges::for_each(list.frames, id3::upgradeFromV2);
+    return list;
+}
+
 StoredTag loadWholeTag(const ByteSource& file) {
     const std::optional<id3::Header> header = id3::Header::parse(file.read(0, id3::headerSize));
     if (!header)
@@ -35,11 +44,18 @@ StoredTag loadWholeTag(const ByteSource& file) {
     if (audioStart > file.size())
         throw AudioTagError::fileWriteFailed("The file's ID3 tag claims to be larger than the file.");
 
-    id3::FrameList list = id3::parseBody(*header, file.read(id3::headerSize, header->bodySize));
+    if (header->isCompressedV2())
+        throw AudioTagError::fileWriteFailed("The file's ID3v2.2 tag is compressed, in a way that was never defined.");
+
+    id3::FrameList list = readFrames(*header, file.read(id3::headerSize, header->bodySize));
     if (!list.isWhole)
         throw AudioTagError::fileWriteFailed("The file's ID3 tag is damaged and cannot be carried over.");
+    // Dropped, such a frame would be lost; carried under a name of our own, no reader would know it.
+    if (const auto left = std::ranges::find_if_not(list.frames, id3::isOfVersion3); left != list.frames.end())
+        throw AudioTagError::fileWriteFailed("The file's ID3v2.2 tag holds a frame " + QString::fromLatin1(left->id)
+            + " that ID3v2.3 has no counterpart for.");
     if (header->version == 4)
-        std::ranges::for_each(list.frames, id3::downgradeToV3);
+        id3::downgradeToV3(list.frames);
 
     // The flag alone is not trusted: were it wrong, ten bytes of audio would go.
     if (header->announcesFooter() && file.read(audioStart, 3) == "3DI")
@@ -48,6 +64,8 @@ StoredTag loadWholeTag(const ByteSource& file) {
 }
 
 bool isReplaced(const id3::Frame& frame, const TagChanges& changes) {
+    if (const std::optional<TagField> whole = id3::fieldCompletedBy(frame); whole && changes.find(*whole))
+        return true;
     const std::optional<TagField> field = id3::fieldOf(frame);
     if (const TagChanges::Field* change = field ? changes.find(*field) : nullptr)
         return change->text.isEmpty() || !id3::isDescribedComment(frame);
@@ -62,7 +80,7 @@ AudioTagMetadata readID3v2Metadata(const ByteSource& file) {
     if (!header || !header->isSupportedVersion())
         return metadata;
     const QByteArray body = file.read(id3::headerSize, std::min(header->bodySize, maximumReadSize));
-    for (const id3::Frame& frame : id3::parseBody(*header, body).frames)
+    for (const id3::Frame& frame : readFrames(*header, body).frames)
         id3::applyFrame(frame, metadata);
     return metadata;
 }

@@ -4,7 +4,7 @@
 #include "RavoMusicCore/Tags/ByteSource.h"
 #include "RavoMusicCore/Tags/Retagging.h"
 
-// The ID3v2.3 or ID3v2.4 tag at the start of an MP3 file. Any thread.
+// The ID3v2 tag at the start of an MP3 file: version 2.2, 2.3 or 2.4. Any thread.
 
 namespace ravo::AudioTagEditorEngine {
 

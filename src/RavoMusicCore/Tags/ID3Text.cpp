@@ -2,7 +2,6 @@
 
 #include "Platform/Base/Text.h"
 
-#include <QStringList>
 #include <QtEndian>
 
 #include <utility>
@@ -56,6 +55,17 @@ std::optional<QString> decodeCharacters(QByteArrayView bytes, Encoding encoding)
         return decodeUtf8(bytes);
     }
     return decodeUtf8(bytes).value_or(QString::fromLatin1(bytes));
+}
+
+std::optional<QStringList> decodeValues(QByteArrayView bytes, Encoding encoding) {
+    QStringList values;
+    while (!bytes.isEmpty()) {
+        std::optional<QString> value = decodeCharacters(takeTerminated(bytes, encoding), encoding);
+        if (!value)
+            return std::nullopt;
+        values.append(std::move(*value));
+    }
+    return values;
 }
 
 std::optional<QString> decodeID3String(QByteArrayView bytes, Encoding encoding, QStringView separator) {

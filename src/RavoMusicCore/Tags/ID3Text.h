@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -19,6 +20,9 @@ QByteArrayView takeTerminated(QByteArrayView& bytes, Encoding encoding);
 /// The characters of `bytes`, NULs included and byte-order marks left out; nothing for bytes that
 /// are not valid in the encoding.
 std::optional<QString> decodeCharacters(QByteArrayView bytes, Encoding encoding);
+
+/// Each of the terminated texts that `bytes` hold, empty ones too; nothing when one is not valid in the encoding.
+std::optional<QStringList> decodeValues(QByteArrayView bytes, Encoding encoding);
 
 /// A text for display: its NUL-separated values joined by `separator`, trimmed; nothing when empty.
 std::optional<QString> decodeID3String(QByteArrayView bytes, Encoding encoding, QStringView separator = {});

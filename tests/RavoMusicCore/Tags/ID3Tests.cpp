@@ -17,6 +17,14 @@ QByteArray utf16(const QString& value) {
     return "\xFF\xFE" + QByteArray(reinterpret_cast<const char*>(value.utf16()), value.size() * 2);
 }
 
+QByteArray v4(const char* id, const QByteArray& payload) {
+    return id3Frame(4, id, payload);
+}
+
+QByteArray v2(const char* id, const QByteArray& payload) {
+    return id3Frame(2, id, payload);
+}
+
 TEST_F(ID3, ReadsFieldsByTheirRules) {
     const std::pair<QByteArray, AudioTagMetadata> cases[] = {
         {text("TIT2", " Caf\xE9 ") + text("TALB", "B") + text("TPE2", "C"),
@@ -51,7 +59,10 @@ TEST_F(ID3, ReadsEachFramingOfATag) {
         {id3Tag(3, id3Frame(3, "TPE1", '\1' + utf16("Ann")).replace("\xFF", bytes("\xFF\0")), '\x80'), "Ann"},
         {id3Tag(4, id3Frame(4, "TPE1", synchsafe32(5) + bytes("\1\xFF\0\xFEZ\0"), 0x03)), "Z"},
         {id3Tag(3, bigEndian32(0xFFFF'FFFF) + text("TPE1", "A"), 0x40), std::nullopt},
-        {id3Tag(2, text("TPE1", "A")), std::nullopt},
+        {id3Tag(2, v2("TP1", bytes("\0A"))), "A"},
+        {id3Tag(2, v2("TP1", '\1' + utf16("Ann")).replace("\xFF", bytes("\xFF\0")), '\x80'), "Ann"},
+        {id3Tag(2, v2("TP1", bytes("\0A")), 0x40), std::nullopt},
+        {id3Tag(5, text("TPE1", "A")), std::nullopt},
         {"ID3", std::nullopt},
     };
     for (const auto& [tag, artist] : cases)
@@ -91,26 +102,121 @@ TEST_F(ID3, Version4FramesAreRewrittenToFitVersion3) {
     const QByteArray image(300, '\xFF');
     const QByteArray chapter = bytes("c1\0") + QByteArray(16, 1);
     const QByteArray end = bytes("\0\0");
-    const QByteArray old = id3Frame(4, "TPE1", bytes("\3Ann\0Bob"))
-        + id3Frame(4, "APIC", bytes("\3image/png\0\3ş\0") + image)
-        + id3Frame(4, "CHAP", chapter + id3Frame(4, "TIT2", "\3ş"));
-    const QByteArray fitted = id3Frame(3, "TPE1", '\1' + utf16("Ann") + end + utf16("Bob"))
-        + id3Frame(3, "APIC", bytes("\1image/png\0\3") + utf16("ş") + end + image)
-        + id3Frame(3, "CHAP", chapter + id3Frame(3, "TIT2", '\1' + utf16("ş")));
-    const QByteArray tag = id3Tag(4, old, 0x10);
-    const QByteArray footer = "3DI" + tag.sliced(3, 7);
+    const std::pair<QByteArray, QByteArray> cases[] = {
+        {v4("TPE1", bytes("\3Ann\0Bob\0")), id3Frame(3, "TPE1", '\1' + utf16("Ann/Bob"))},
+        {v4("TCON", bytes("\0Rock\0\0Pop")) + v4("TIT2", bytes("\0A\0")),
+            text("TCON", "Rock/Pop") + text("TIT2", bytes("A\0"))},
+        {v4("TXXX", bytes("\0who\0Ann\0Bob")), text("TXXX", bytes("who\0Ann/Bob"))},
+        {v4("TSOP", "\3Ann, The"), id3Frame(3, "TSOP", '\1' + utf16("Ann, The"))},
+        {v4("TDRC",
+             "\3"
+             "2021-03-04T10:20:30"),
+            text("TYER", "2021") + text("TDAT", "0403") + text("TIME", "1020")},
+        {v4("TDRC",
+             bytes("\0"
+                   "2021-03-04 10\0")),
+            text("TYER", "2021") + text("TDAT", "0403")},
+        {v4("TDRC",
+             bytes("\0"
+                   "2021-03")),
+            text("TYER", "2021")},
+        {v4("TDRC", bytes("\0May 2019")), text("TDRC", "May 2019")},
+        {v4("TDRC",
+             bytes("\0"
+                   "2021"))
+                + text("TYER", "1999"),
+            text("TDRC", "2021") + text("TYER", "1999")},
+        {v4("TDOR",
+             bytes("\0"
+                   "1999-05")),
+            text("TORY", "1999")},
+        {v4("TIPL", bytes("\3producer\0Pat\0mix")) + text("TALB", "B")
+                + v4("TMCL",
+                    bytes("\0piano\0P\xED"
+                          "a")),
+            text("IPLS",
+                bytes("producer\0Pat\0mix\0\0piano\0P\xED"
+                      "a\0"))
+                + text("TALB", "B")},
+        {v4("TMCL", bytes("\3piano\0Şebnem")),
+            id3Frame(3, "IPLS", '\1' + utf16("piano") + end + utf16("Şebnem") + end)},
+        {v4("APIC", bytes("\3image/png\0\3ş\0") + image),
+            id3Frame(3, "APIC", bytes("\1image/png\0\3") + utf16("ş") + end + image)},
+        {v4("CHAP", chapter + v4("TIT2", bytes("\3ş\0b"))),
+            id3Frame(3, "CHAP", chapter + id3Frame(3, "TIT2", '\1' + utf16("ş/b")))},
+    };
+    for (const auto& [old, fitted] : cases)
+        EXPECT_EQ(edit(folder.write("a.mp3", id3Tag(4, old) + audio), {}), id3Tag(3, fitted) + audio) << old.data();
 
-    EXPECT_EQ(edit(folder.write("a.mp3", tag + footer + audio), {}), id3Tag(3, fitted) + audio);
-    EXPECT_EQ(edit(folder.write("no footer after all.mp3", tag + audio), {}), id3Tag(3, fitted) + audio);
+    const QByteArray tag = id3Tag(4, v4("TIT2", bytes("\0A")), 0x10);
+    const QByteArray footer = "3DI" + tag.sliced(3, 7);
+    EXPECT_EQ(edit(folder.write("a.mp3", tag + footer + audio), {}), id3Tag(3, text("TIT2", "A")) + audio);
+    EXPECT_EQ(edit(folder.write("no footer after all.mp3", tag + audio), {}), id3Tag(3, text("TIT2", "A")) + audio);
+}
+
+TEST_F(ID3, ANewYearReplacesTheWholeDate) {
+    const FilePath path = folder.write("a.mp3",
+        id3Tag(4,
+            v4("TDRC",
+                bytes("\0"
+                      "2021-03-04T10:20"))
+                + text("TRCK", "3"))
+            + audio);
+    EXPECT_EQ(
+        edit(path, {.year = 1999}), id3Tag(3, text("TRCK", "3") + id3Frame(3, "TYER", '\1' + utf16("1999"))) + audio);
+}
+
+TEST_F(ID3, Version2FramesAreCarriedOverFrameByFrame) {
+    const std::pair<QByteArray, QByteArray> frames[] = {
+        {v2("TT2", bytes("\0Title")), text("TIT2", "Title")},
+        {v2("TP1", '\1' + utf16("Şebnem")), id3Frame(3, "TPE1", '\1' + utf16("Şebnem"))},
+        {v2("TYE",
+             bytes("\0"
+                   "1987")),
+            text("TYER", "1987")},
+        {v2("TCP",
+             bytes("\0"
+                   "1")),
+            text("TCMP", "1")},
+        {v2("COM", bytes("\0engiTunNORM\0 0000")), text("COMM", bytes("engiTunNORM\0 0000"))},
+        {v2("POP", bytes("a@b\0\xC8")), id3Frame(3, "POPM", bytes("a@b\0\xC8"))},
+        {v2("LNK", bytes("TT2http://x\0id")), id3Frame(3, "LINK", bytes("TIT2http://x\0id"))},
+        {v2("PIC", bytes("\0-->\0\0http://x")), id3Frame(3, "APIC", bytes("\0-->\0\0\0http://x"))},
+        {v2("PIC", bytes("\0gif\4d\0back")), id3Frame(3, "APIC", bytes("\0image/gif\0\4d\0back"))},
+        {v2("PIC", bytes("\0JPG\3\0front")), picture(3, "front")},
+    };
+    QByteArray old;
+    QByteArray carried;
+    for (const auto& [each, counterpart] : frames) {
+        old += each;
+        carried += counterpart;
+    }
+    const FilePath path =
+        folder.write("a.mp3", id3Tag(2, old + v2("TCO", bytes("\0(8)Jazz")) + QByteArray(40, 0)) + audio);
+
+    EXPECT_EQ(readMetadata(path),
+        (AudioTagMetadata{.title = "Title",
+            .artist = "Şebnem",
+            .genre = "Jazz",
+            .year = 1987,
+            .comment = "0000",
+            .artworkData = "front",
+            .artworkMimeType = "image/jpeg"}));
+    EXPECT_EQ(edit(path, {.genre = "New"}), id3Tag(3, carried + id3Frame(3, "TCON", '\1' + utf16("New"))) + audio);
 }
 
 TEST_F(ID3, ATagThatCannotBeCarriedOverIsLeftAlone) {
     const QByteArray title = text("TIT2", "A");
+    const QByteArray oldTitle = v2("TT2", bytes("\0A"));
     for (const QByteArray& tag :
-        {id3Tag(2, title), bytes("ID3\3\0\0") + synchsafe32(1 << 27) + title, id3Tag(3, title + title.chopped(1)),
-            id3Tag(3, title + '\0' + title), id3Tag(3, title + QByteArray(20, '\xFF'))})
+        {id3Tag(5, title), bytes("ID3\3\0\0") + synchsafe32(1 << 27) + title, id3Tag(3, title + title.chopped(1)),
+            id3Tag(3, title + '\0' + title), id3Tag(3, title + QByteArray(20, '\xFF')), id3Tag(2, oldTitle, 0x40),
+            id3Tag(2, oldTitle + v2("CRM", bytes("owner\0x"))), id3Tag(2, v2("XYZ", bytes("\0A")) + oldTitle),
+            id3Tag(2, v2("PIC", bytes("\0J\0G\3\0x"))), id3Tag(2, v2("LNK", bytes("XYZhttp://x\0")))})
         EXPECT_EQ(refusal(folder.write("a.mp3", tag + audio)), AudioTagError::Kind::fileWriteFailed)
             << tag.toHex().data();
+    EXPECT_THAT([&] { writeMetadata({}, folder.write("b.mp3", id3Tag(2, v2("CRM", "x")))); },
+        testing::ThrowsMessage<AudioTagError>(testing::HasSubstr("frame CRM")));
 }
 
 } // namespace

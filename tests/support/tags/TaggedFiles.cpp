@@ -42,6 +42,8 @@ QByteArray synchsafe32(quint32 value) {
 }
 
 QByteArray id3Frame(int version, const char* id, const QByteArray& payload, char flags) {
+    if (version == 2)
+        return id + bigEndian32(payload.size()).sliced(1) + payload;
     return id + (version == 4 ? synchsafe32 : bigEndian32)(payload.size()) + '\0' + flags + payload;
 }
 

@@ -20,6 +20,7 @@ QByteArray bytes(const char (&literal)[size]) {
 QByteArray bigEndian32(quint32 value);
 QByteArray synchsafe32(quint32 value);
 
+/// Version 2 has three-letter identifiers and no flags.
 QByteArray id3Frame(int version, const char* id, const QByteArray& payload, char flags = 0);
 QByteArray id3Tag(int version, const QByteArray& body, char flags = 0);
 
