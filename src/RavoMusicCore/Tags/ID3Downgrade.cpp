@@ -203,17 +203,19 @@ bool isListOfPeople(const Frame& frame) {
     return frame.isReadable() && (frame.id == "IPLS" || frame.id == "TIPL" || frame.id == "TMCL");
 }
 
-/// The role and name pairs of the frames, in one list. A name that is missing stays missing, so that the pairs of
-/// the next frame are not shifted.
+/// The role and name pairs of the frames in one list: the involved people, then the musicians. A name that is
+/// missing stays missing, so that the pairs that follow are not shifted.
 std::optional<QStringList> peopleIn(const std::vector<Frame>& frames) {
     QStringList people;
-    for (const Frame& frame : frames | std::views::filter(isListOfPeople)) {
-        const std::optional<QStringList> values = valuesOf(frame);
-        if (!values)
-            return std::nullopt;
-        people += *values;
-        if (people.size() % 2 != 0)
-            people.append(QString());
+    for (const char* kind : {"IPLS", "TIPL", "TMCL"}) {
+        for (const Frame& frame : frames | std::views::filter(isListOfPeople)) {
+            const std::optional<QStringList> values = frame.id == kind ? valuesOf(frame) : QStringList();
+            if (!values)
+                return std::nullopt;
+            people += *values;
+            if (people.size() % 2 != 0)
+                people.append(QString());
+        }
     }
     return people;
 }

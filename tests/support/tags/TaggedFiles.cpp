@@ -3,6 +3,7 @@
 #include "Platform/Base/Files.h"
 #include "Platform/Base/Text.h"
 
+#include <QRegularExpression>
 #include <QtEndian>
 
 namespace ravo {
@@ -21,6 +22,30 @@ QByteArray littleEndian32(qsizetype value) {
 }
 
 } // namespace
+
+void runMutagen(const QString& script, const QStringList& arguments) {
+    runTool("python3", QStringList{"-c", "import sys\nfrom mutagen import id3\n" + script} + arguments);
+}
+
+QStringList mutagenFrames(const FilePath& path) {
+    const QByteArray output = runTool("python3",
+        {"-c",
+            "import re, sys\nfrom mutagen.id3 import ID3\nfor frame in ID3(sys.argv[1]).values():\n"
+            "    print(re.sub(r'encoding=<[^>]*>, ', '', repr(frame)))",
+            path.text()});
+    QStringList frames = splitLines(QString::fromUtf8(output));
+    frames.removeAll(QString());
+    frames.sort();
+    return frames;
+}
+
+QStringList id3v2Listing(const FilePath& path) {
+    static const QRegularExpression frameLine("^[A-Z0-9]{3,4} \\(");
+    // It ends a popularimeter without a line feed.
+    static const QRegularExpression glued("(rating=[0-9]+)(?=[A-Z0-9]{3,4} \\()");
+    const QString listing = QString::fromUtf8(runTool("id3v2", {"-l", path.text()})).replace(glued, "\\1\n");
+    return splitLines(listing).filter(frameLine);
+}
 
 FilePath encodeTone(const FilePath& path, const QString& options) {
     return encode("sine=duration=2,aformat=channel_layouts=stereo", options, path);

@@ -11,6 +11,14 @@ FilePath encodeTone(const FilePath& path, const QString& options = {});
 /// A red picture in the format of the extension.
 FilePath encodePicture(const FilePath& path, int width = 16, int height = 16);
 
+/// Runs a Python script that has mutagen's `id3` module at hand, with the arguments in `sys.argv`.
+void runMutagen(const QString& script, const QStringList& arguments);
+/// The frames of the file's ID3v2 tag as mutagen reads them, which is in the terms of ID3v2.4: one line a frame,
+/// sorted, without the frame's encoding.
+QStringList mutagenFrames(const FilePath& path);
+/// The frames that Debian's id3v2, a reader of ID3v2.3 and older, lists, as "TIT2 (Title/...): value".
+QStringList id3v2Listing(const FilePath& path);
+
 /// A literal with its NULs.
 template <std::size_t size>
 QByteArray bytes(const char (&literal)[size]) {
