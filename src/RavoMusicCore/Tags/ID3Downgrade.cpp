@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <ranges>
 #include <string_view>
 
 namespace ravo::id3 {
@@ -208,8 +207,9 @@ bool isListOfPeople(const Frame& frame) {
 std::optional<QStringList> peopleIn(const std::vector<Frame>& frames) {
     QStringList people;
     for (const char* kind : {"IPLS", "TIPL", "TMCL"}) {
-        for (const Frame& frame : frames | std::views::filter(isListOfPeople)) {
-            const std::optional<QStringList> values = frame.id == kind ? valuesOf(frame) : QStringList();
+        for (const Frame& frame : frames) {
+            const std::optional<QStringList> values =
+                frame.id == kind && isListOfPeople(frame) ? valuesOf(frame) : QStringList();
             if (!values)
                 return std::nullopt;
             people += *values;

@@ -47,6 +47,72 @@ QStringList id3v2Listing(const FilePath& path) {
     return splitLines(listing).filter(frameLine);
 }
 
+void addVersion4Tags(const FilePath& path, const FilePath& frontCover, const FilePath& backCover) {
+    runMutagen(R"(
+tag = id3.ID3(sys.argv[1])
+tag.add(id3.TPE1(encoding=3, text=["Ann", "Bob"]))
+tag.add(id3.TDRC(encoding=3, text=["2021-03-04T10:20"]))
+tag.add(id3.TDOR(encoding=3, text=["1999-05"]))
+tag.add(id3.TIPL(encoding=3, people=[["producer", "Pat"], ["mix", "Max"]]))
+tag.add(id3.TMCL(encoding=3, people=[["piano", "Pía"]]))
+for sort in (id3.TSOP, id3.TSOA, id3.TSOT, id3.TSO2):
+    tag.add(sort(encoding=3, text=["Sorted"]))
+tag.add(id3.TXXX(encoding=3, desc="Mood", text=["calm", "warm"]))
+tag.add(id3.USLT(encoding=3, lang="tur", desc="", text="Şarkı sözü"))
+tag.add(id3.APIC(encoding=3, mime="image/png", type=3, desc="Ön", data=open(sys.argv[2], "rb").read()))
+tag.add(id3.APIC(encoding=0, mime="image/jpeg", type=4, desc="back", data=open(sys.argv[3], "rb").read()))
+tag.add(id3.POPM(email="a@b", rating=200, count=3))
+tag.save(v2_version=4)
+)",
+        {path.text(), frontCover.text(), backCover.text()});
+}
+
+QStringList asVersion3Keeps(QStringList mutagenFrames) {
+    const std::pair<QString, QString> changes[] = {
+        {"text=['Ann', 'Bob']", "text=['Ann/Bob']"},
+        {"text=['calm', 'warm']", "text=['calm/warm']"},
+        {"text=['2021-03-04 10:20']", "text=['2021-03-04 10:20:00']"},
+        {"text=['1999-05']", "text=['1999']"},
+        {"['mix', 'Max']]", "['mix', 'Max'], ['piano', 'Pía']]"},
+    };
+    for (const auto& [before, after] : changes)
+        mutagenFrames.replaceInStrings(before, after);
+    mutagenFrames.removeIf([](const QString& frame) { return frame.startsWith("TMCL"); });
+    return mutagenFrames;
+}
+
+QByteArray version2Tag(const QByteArray& cover) {
+    const std::pair<const char*, QByteArray> frames[] = {
+        {"TT2", bytes("\0Old Song")},
+        {"TP1",
+            bytes("\1\xFF\xFE"
+                  "A\0n\0n\0")},
+        {"TAL", bytes("\0Blue")},
+        {"TCO", bytes("\0(13)")},
+        {"TYE",
+            bytes("\0"
+                  "1987")},
+        {"TRK",
+            bytes("\0"
+                  "3/10")},
+        {"TPA",
+            bytes("\0"
+                  "1/2")},
+        {"COM", bytes("\0engiTunNORM\0 000003E8")},
+        {"COM", bytes("\0eng\0Hello")},
+        {"ULT", bytes("\0eng\0La la")},
+        {"TSP", bytes("\0Ann, The")},
+        {"TCP",
+            bytes("\0"
+                  "1")},
+        {"PIC", bytes("\0PNG\3\0") + cover},
+    };
+    QByteArray body;
+    for (const auto& [id, payload] : frames)
+        body += id3Frame(2, id, payload);
+    return id3Tag(2, body + QByteArray(64, 0));
+}
+
 FilePath encodeTone(const FilePath& path, const QString& options) {
     return encode("sine=duration=2,aformat=channel_layouts=stereo", options, path);
 }

@@ -19,6 +19,17 @@ QStringList mutagenFrames(const FilePath& path);
 /// The frames that Debian's id3v2, a reader of ID3v2.3 and older, lists, as "TIT2 (Title/...): value".
 QStringList id3v2Listing(const FilePath& path);
 
+/// Adds to an MP3 file what a tagger of ID3v2.4 writes beyond ffmpeg: two artists, a date to the minute, an original
+/// date, involved people and musicians, sort orders, a list in a user text, lyrics, a front and a back cover
+/// described in Turkish and English, a rating.
+void addVersion4Tags(const FilePath& path, const FilePath& frontCover, const FilePath& backCover);
+/// What mutagen reads of those frames once they are ID3v2.3, which has no lists of values, no seconds, no month for
+/// the original date and no musicians apart from the other people.
+QStringList asVersion3Keeps(QStringList mutagenFrames);
+
+/// An ID3v2.2 tag as an old music store wrote it, with `cover` as its PNG picture.
+QByteArray version2Tag(const QByteArray& cover);
+
 /// A literal with its NULs.
 template <std::size_t size>
 QByteArray bytes(const char (&literal)[size]) {
