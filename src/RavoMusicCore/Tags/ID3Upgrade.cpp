@@ -42,15 +42,17 @@ std::optional<QByteArray> counterpartOf(QByteArrayView v2) {
     return row == counterparts.end() ? std::nullopt : std::optional(QByteArray(row->v3));
 }
 
-/// Nothing for a format that no MIME type can be made of: one with a NUL or a character that no type has.
+/// Empty for a format left blank, as ID3v2.3 allows too; nothing for one with a character that no type has.
 std::optional<QByteArray> mimeTypeOf(QByteArrayView format) {
     const auto row = std::ranges::find_if(
         imageTypes, [&](const Counterpart& each) { return format.compare(each.v2, Qt::CaseInsensitive) == 0; });
     if (row != imageTypes.end())
         return QByteArray(row->v3);
-    const QByteArray name = format.toByteArray().trimmed().toLower();
+    const QByteArray name = format.toByteArray().replace('\0', ' ').trimmed().toLower();
     const bool isName = std::ranges::all_of(name, [](char byte) { return byte > ' ' && byte < 0x7F; });
-    return isName && !name.isEmpty() ? std::optional("image/" + name) : std::nullopt;
+    if (!isName)
+        return std::nullopt;
+    return name.isEmpty() ? name : "image/" + name;
 }
 
 /// Encoding, image format, then what APIC has too.

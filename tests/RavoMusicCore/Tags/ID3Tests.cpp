@@ -183,6 +183,7 @@ TEST_F(ID3, Version2FramesAreCarriedOverFrameByFrame) {
         {v2("LNK", bytes("TT2http://x\0id")), id3Frame(3, "LINK", bytes("TIT2http://x\0id"))},
         {v2("PIC", bytes("\0-->\0\0http://x")), id3Frame(3, "APIC", bytes("\0-->\0\0\0http://x"))},
         {v2("PIC", bytes("\0gif\4d\0back")), id3Frame(3, "APIC", bytes("\0image/gif\0\4d\0back"))},
+        {v2("PIC", bytes("\0\0\0\0\5\0") + "band"), id3Frame(3, "APIC", bytes("\0\0\5\0") + "band")},
         {v2("PIC", bytes("\0JPG\3\0front")), picture(3, "front")},
     };
     QByteArray old;
