@@ -3,7 +3,9 @@
 #include "Platform/Base/Files.h"
 #include "RavoKit/Suite/RavoSuiteTelemetryBus.h"
 
+#include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 
 namespace ravo {
@@ -14,6 +16,26 @@ QString answerOf(const QString& tool, const QStringList& arguments) try {
     return QString::fromUtf8(runTool(tool, arguments)).trimmed();
 } catch (const Error&) {
     return {};
+}
+
+/// Where and when the pointer last clicked. A click that follows it at the same place within the double-click
+/// time is its second half to the toolkit, whatever happened in between, and a button that the first half put there
+/// rightly ignores that.
+struct LastClick {
+    QPoint point;
+    std::chrono::steady_clock::time_point time;
+};
+std::optional<LastClick> lastClick;
+
+/// The toolkit's double-click time and distance where the desktop sets none, as on the private one.
+constexpr auto doubleClickTime = std::chrono::milliseconds(400);
+constexpr int doubleClickDistance = 5;
+
+void awaitASingleClickAt(QPoint point) {
+    const QPoint moved = point - lastClick.value_or(LastClick{}).point;
+    if (!lastClick || std::abs(moved.x()) >= doubleClickDistance || std::abs(moved.y()) >= doubleClickDistance)
+        return;
+    EXPECT_TRUE(eventually([] { return std::chrono::steady_clock::now() - lastClick->time > doubleClickTime; }));
 }
 
 QString windowID(const QString& title) {
@@ -98,8 +120,10 @@ void DesktopWindow::run(const QString& command, const QStringList& arguments) co
 
 void DesktopWindow::click(QPoint position, int button, int count) const {
     const QPoint point = frame().topLeft() + position;
+    awaitASingleClickAt(point);
     runTool(
         "xdotool", formatText("mousemove {} {} click --repeat {} {}", point.x(), point.y(), count, button).split(u' '));
+    lastClick = {point, std::chrono::steady_clock::now()};
 }
 
 void pressKeys(const QString& keys) {
