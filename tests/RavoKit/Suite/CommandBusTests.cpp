@@ -17,15 +17,23 @@ using enum RavoSuiteApp;
 using enum RavoSuiteCommandKind;
 using Transport = RavoSuiteCommandTransport;
 
-/// A sibling that owns its bus name and counts how often it is asked to the front.
+/// A sibling that owns its bus name and counts how often it is asked to the front. It is gone when this is: the
+/// connection outlives it, as a named one does.
 struct RunningApp : QDBusVirtualObject {
     QDBusConnection connection = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "sibling");
+    const RavoSuiteApp app;
     std::atomic<int> activations = 0;
 
-    explicit RunningApp(RavoSuiteApp app) {
+    explicit RunningApp(RavoSuiteApp app) : app(app) {
         connection.registerVirtualObject("/com/quenlo/" + lowerCaseName(app), this);
         EXPECT_TRUE(connection.registerService(bundleIdentifier(app)));
     }
+    ~RunningApp() override {
+        connection.unregisterService(bundleIdentifier(app));
+        connection.unregisterObject("/com/quenlo/" + lowerCaseName(app));
+    }
+    RunningApp(const RunningApp&) = delete;
+    RunningApp& operator=(const RunningApp&) = delete;
     QString introspect(const QString&) const override { return {}; }
     bool handleMessage(const QDBusMessage& message, const QDBusConnection&) override {
         activations += message.member() == "Activate";

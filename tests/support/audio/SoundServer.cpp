@@ -2,6 +2,7 @@
 
 #include "Platform/Audio/OutputDevices.h"
 #include "Platform/Base/Files.h"
+#include "Platform/Base/ReplaceFile.h"
 #include "Platform/Base/Text.h"
 #include "support/core/TestFiles.h"
 #include "support/core/Testing.h"
@@ -30,9 +31,41 @@ void end(QProcess& process) {
     process.waitForFinished();
 }
 
+FilePath serverIDFile() {
+    return FilePath(qgetenv("XDG_RUNTIME_DIR")) / "pipewire.pid";
+}
+
+/// Starts a server and its session manager as the private desktop does, with the output "dac" as the default.
+/// They end with this process.
+void startServerAsTheDesktopDid() {
+    static std::vector<std::unique_ptr<QProcess>> started;
+    const auto start = [](const QString& program) {
+        auto& process = *started.emplace_back(std::make_unique<QProcess>());
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.start("setpriv", {"--pdeathsig", "KILL", program});
+        return process.processId();
+    };
+    replaceFile(serverIDFile(), QByteArray::number(start("pipewire")));
+    await("the server", [] { return forcedSampleRate().has_value(); });
+    start("wireplumber");
+    createOutput("dac", R"(node.description="Studio DAC" device.bus=usb)");
+    await("a default output", [] { return findOutput("dac").value().isDefault; });
+}
+
+/// The cases of a process share its desktop's server: the next one gets a server as the desktop first had it.
+void restoreTheServerBeforeTheNextCase() {
+    restoreBeforeNextCase("the sound server", [] {
+        if (const int processID = readFile(serverIDFile()).trimmed().toInt(); processID > 0 && kill(processID, 0) == 0)
+            killSoundServer();
+        startServerAsTheDesktopDid();
+    });
+}
+
 } // namespace
 
 void createOutput(const QString& name, const QString& properties) {
+    restoreTheServerBeforeTheNextCase();
     runTool("pw-cli",
         {"create-node", "adapter",
             formatText("{{ factory.name=support.null-audio-sink media.class=Audio/Sink object.linger=true "
@@ -42,11 +75,13 @@ void createOutput(const QString& name, const QString& properties) {
 }
 
 void removeOutput(const QString& name) {
+    restoreTheServerBeforeTheNextCase();
     runTool("pw-cli", {"destroy", QString::number(findOutput(name).value().id)});
     await("the output to go", [&] { return !findOutput(name); });
 }
 
 void setServerSetting(const QString& key, int value) {
+    restoreTheServerBeforeTheNextCase();
     runTool("pw-metadata", {"-n", "settings", "0", key, QString::number(value)});
 }
 
@@ -56,13 +91,15 @@ int serverSetting(const QString& key) {
 }
 
 void killSoundServer() {
-    const int processId = readFile(FilePath(qgetenv("XDG_RUNTIME_DIR")) / "pipewire.pid").trimmed().toInt();
+    restoreTheServerBeforeTheNextCase();
+    const int processId = readFile(serverIDFile()).trimmed().toInt();
     if (processId <= 0 || kill(processId, SIGKILL) != 0)
         throw Error("The private desktop has no sound server.");
     await("the server to end", [] { return !forcedSampleRate(); });
 }
 
 RestartedSoundServer::RestartedSoundServer() {
+    restoreTheServerBeforeTheNextCase();
     m_server.start("setpriv", {"--pdeathsig", "KILL", "pipewire"});
     await("the server", [] { return forcedSampleRate().has_value(); });
     m_sessionManager.start("setpriv", {"--pdeathsig", "KILL", "wireplumber"});

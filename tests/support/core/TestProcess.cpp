@@ -3,6 +3,7 @@
 #include "Platform/Base/Files.h"
 #include "Platform/Base/WorkQueue.h"
 #include "RavoKit/Localization/RavoLanguage.h"
+#include "support/core/Testing.h"
 
 #include <gmock/gmock.h>
 
@@ -19,7 +20,8 @@ namespace {
         setenv("HOME", "/dev/null", 1);
 }
 
-/// Lets cases that run in one process start as each would in a process of its own.
+/// Lets cases that run in one process start as each would in a process of its own: in an empty home folder (on a
+/// private desktop too, whose services keep their files elsewhere) and on the desktop as it was made.
 class CleanSlate : public testing::EmptyTestEventListener {
 public:
     explicit CleanSlate(FilePath home) : m_home(std::move(home)) {}
@@ -28,6 +30,7 @@ private:
     void OnTestStart(const testing::TestInfo&) override {
         if (!RavoLanguage::isFollowingSystem())
             RavoLanguage::setFollowSystem();
+        restoreWhatEarlierCasesChanged();
     }
     void OnTestEnd(const testing::TestInfo&) override {
         WorkQueue::shared().drain();
@@ -69,7 +72,8 @@ TestProcess::TestProcess(int& argc, char** argv) {
 }
 
 int TestProcess::runTests() {
-    testing::UnitTest::GetInstance()->listeners().Append(std::make_unique<CleanSlate>(m_folder / "home").release());
+    testing::UnitTest::GetInstance()->listeners().Append(
+        std::make_unique<CleanSlate>(FilePath(qgetenv("HOME"))).release());
     return RUN_ALL_TESTS();
 }
 

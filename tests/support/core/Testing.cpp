@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 
+#include <map>
 #include <thread>
 
 void PrintTo(const QString& text, std::ostream* stream) {
@@ -39,6 +40,24 @@ bool eventually(const std::function<bool()>& condition, Seconds limit) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return true;
+}
+
+namespace {
+
+std::map<QString, std::function<void()>>& restorations() {
+    static std::map<QString, std::function<void()>> waiting;
+    return waiting;
+}
+
+} // namespace
+
+void restoreBeforeNextCase(const QString& name, std::function<void()> restore) {
+    restorations().try_emplace(name, std::move(restore));
+}
+
+void restoreWhatEarlierCasesChanged() {
+    for (auto& [name, restore] : std::exchange(restorations(), {}))
+        restore();
 }
 
 } // namespace ravo

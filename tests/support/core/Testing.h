@@ -22,4 +22,10 @@ void processEvents();
 /// Runs the event loop until the condition holds. The limit is generous because it only bounds a failure.
 [[nodiscard]] bool eventually(const std::function<bool()>& condition, Seconds limit = Seconds(30));
 
+/// Puts back, before the next case of this process begins, what this one changed of the desktop that they share.
+/// Repeated requests with the same name are made once.
+void restoreBeforeNextCase(const QString& name, std::function<void()> restore);
+/// Runs what restoreBeforeNextCase asked for. The test program calls this as each case begins.
+void restoreWhatEarlierCasesChanged();
+
 } // namespace ravo
