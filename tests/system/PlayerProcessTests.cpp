@@ -67,6 +67,21 @@ TEST(Player, SignalsAtTheWorstMomentsLoseNothing) {
     EXPECT_EQ(storedLibrary().tracks.size(), trackCount);
 }
 
+TEST(Player, MediaWidgetsReadAndSetItsVolume) {
+    const auto widgetVolume = [] { return runTool("playerctl", {"--player=RavoMusic", "volume"}).trimmed(); };
+    {
+        RunningPlayer player;
+        player.awaitLibrary();
+        EXPECT_EQ(widgetVolume(), "0.850000");
+        runTool("playerctl", {"--player=RavoMusic", "volume", "0.3"});
+        EXPECT_TRUE(eventually([] { return MusicLibraryStore().loadConfig().volume == 0.3F; }));
+        EXPECT_EQ(widgetVolume(), "0.300000");
+    }
+    const RunningPlayer player;
+    player.awaitLibrary();
+    EXPECT_EQ(widgetVolume(), "0.300000");
+}
+
 TEST(Player, ObeysTheSuiteAndReportsToItUntilItQuits) {
     using enum RavoSuiteCommandKind;
     const auto& telemetry = RavoSuiteTelemetryBus::shared();

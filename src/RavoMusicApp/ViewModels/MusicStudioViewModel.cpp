@@ -65,6 +65,7 @@ void MusicStudioViewModel::wirePlaybackEngine() {
     engine.onNextTrackProvider = [this] { return peekNextQueuedTrack(); };
     engine.onRemoteNext = [this] { playNext(true); };
     engine.onRemotePrevious = [this] { playPrevious(); };
+    engine.onRemoteVolume = [this](float volume) { setVolume(volume); };
     engine.onError = [this](const QString& message) {
         logger.error(message, "audio");
         showToast(message, true);

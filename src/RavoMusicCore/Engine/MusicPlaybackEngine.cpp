@@ -45,6 +45,7 @@ MusicPlaybackEngine::MusicPlaybackEngine(std::unique_ptr<AudioSink> sink, Clock&
       m_restart(clock, restartDelay, [this] { play(m_currentTrack, m_currentTime); }),
       m_nowPlaying(remoteCommands(), artworkCache) {
     m_graph.setVolume(m_volume);
+    m_nowPlaying.showVolume(m_volume);
     m_graph.player().onSegmentCompleted = [this] { handleSegmentCompletion(); };
     m_graph.onConfigurationChanged = [this] { handleConfigurationChange(); };
 }
@@ -65,6 +66,7 @@ RemoteCommands MusicPlaybackEngine::remoteCommands() {
         .previous = [this] { notify(onRemotePrevious); },
         .seek = [this](double seconds) { seek(seconds); },
         .position = [this] { return m_state == PlaybackState::playing ? computeCurrentTime() : m_currentTime; },
+        .setVolume = [this](double volume) { notify(onRemoteVolume, static_cast<float>(volume)); },
     };
 }
 
@@ -317,6 +319,7 @@ void MusicPlaybackEngine::setHighFrequencyProgressEnabled(bool isEnabled) {
 void MusicPlaybackEngine::setVolume(float volume) {
     m_volume = clampedUpTo(volume, 1.0f);
     m_graph.setVolume(m_volume);
+    m_nowPlaying.showVolume(m_volume);
 }
 
 void MusicPlaybackEngine::setEQConfiguration(EQConfiguration configuration) {

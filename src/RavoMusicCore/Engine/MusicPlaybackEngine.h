@@ -30,6 +30,8 @@ public:
     std::function<void(const TrackPtr&)> onGaplessTransitioned;
     std::function<void()> onRemoteNext;
     std::function<void()> onRemotePrevious;
+    /// A remote control asks for this volume, from 0 to 1. It is the caller's to apply, as its own control would.
+    std::function<void(float)> onRemoteVolume;
     /// The track that would follow the current one, or null. Must not change the queue.
     std::function<TrackPtr()> onNextTrackProvider;
     /// In English.

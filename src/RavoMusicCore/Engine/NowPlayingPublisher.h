@@ -18,6 +18,7 @@ public:
     void show(const AudioTrack& track, double duration);
     void show(PlaybackState state);
     void announceSeek(double seconds) { m_center.announceSeek(seconds); }
+    void showVolume(double volume) { m_center.setVolume(volume); }
     /// Shows no track, and no artwork that is still loading will bring it back.
     void clear();
 

@@ -19,6 +19,7 @@ protected:
         engine.onTrackFinished = [this](const TrackPtr& track) { events << "finished " + track->title; };
         engine.onGaplessTransitioned = [this](const TrackPtr& track) { events << "joined " + track->title; };
         engine.onRemoteNext = [this] { events << "next"; };
+        engine.onRemoteVolume = [this](float volume) { events << formatText("volume {}", volume); };
         engine.onRemotePrevious = [this] { events << "previous"; };
         engine.onNextTrackProvider = [this] { return queue.value(queue.indexOf(engine.currentTrack()) + 1); };
     }

@@ -69,6 +69,16 @@ void MprisPlayerAdaptor::show(const std::optional<NowPlayingItem>& item, const Q
         announceChange("Metadata", metadata);
 }
 
+void MprisPlayerAdaptor::show(double volume) {
+    if (std::exchange(m_volume, volume) != volume)
+        announceChange("Volume", volume);
+}
+
+void MprisPlayerAdaptor::setVolume(double volume) {
+    if (!std::isnan(volume))
+        m_commands.setVolume(std::clamp(volume, 0.0, 1.0));
+}
+
 void MprisPlayerAdaptor::announceSeek(double seconds) {
     Q_EMIT Seeked(toMicroseconds(seconds));
 }
@@ -88,9 +98,11 @@ void MprisPlayerAdaptor::Seek(qlonglong offset) {
 }
 
 void MprisPlayerAdaptor::SetPosition(const QDBusObjectPath& track, qlonglong position) {
-    // A request for a track that has ended in the meantime must not move its successor.
-    if (!m_metadata.isEmpty() && track == m_track)
-        m_commands.seek(toSeconds(position));
+    // A request for a track that has ended in the meantime must not move its successor, and one past the end is
+    // ignored, as the protocol says: it is not a way to the next track.
+    const double seconds = toSeconds(position);
+    if (!m_metadata.isEmpty() && track == m_track && seconds >= 0 && seconds <= m_duration)
+        m_commands.seek(seconds);
 }
 
 } // namespace ravo

@@ -48,7 +48,7 @@ class MprisPlayerAdaptor : public QDBusAbstractAdaptor {
     Q_PROPERTY(double Rate READ unity CONSTANT)
     Q_PROPERTY(double MinimumRate READ unity CONSTANT)
     Q_PROPERTY(double MaximumRate READ unity CONSTANT)
-    Q_PROPERTY(double Volume READ unity CONSTANT)
+    Q_PROPERTY(double Volume READ volume WRITE setVolume)
     Q_PROPERTY(bool CanControl READ yes CONSTANT)
     Q_PROPERTY(bool CanPlay READ yes CONSTANT)
     Q_PROPERTY(bool CanPause READ yes CONSTANT)
@@ -62,6 +62,7 @@ public:
     /// Both tell the clients when something has changed.
     void show(NowPlayingState state);
     void show(const std::optional<NowPlayingItem>& item, const QString& artworkUrl);
+    void show(double volume);
 
     void announceSeek(double seconds);
 
@@ -82,6 +83,9 @@ private:
     QString playbackStatus() const { return m_playbackStatus; }
     QVariantMap metadata() const { return m_metadata; }
     qlonglong position() const;
+    double volume() const { return m_volume; }
+    /// A client may ask for any number; the player's volume runs from 0 to 1.
+    void setVolume(double volume);
     static double unity() { return 1; }
     static bool yes() { return true; }
 
@@ -90,6 +94,7 @@ private:
     QVariantMap m_metadata;
     QDBusObjectPath m_track;
     double m_duration = 0;
+    double m_volume = 1;
 };
 
 } // namespace ravo

@@ -58,6 +58,12 @@ void NowPlayingCenter::setState(NowPlayingState state) {
         m_player->show(state);
 }
 
+void NowPlayingCenter::setVolume(double volume) {
+    m_volume = volume;
+    if (m_isRegistered)
+        m_player->show(volume);
+}
+
 void NowPlayingCenter::announceSeek(double seconds) {
     m_player->announceSeek(seconds);
 }

@@ -35,6 +35,8 @@ struct RemoteCommands {
     std::function<void()> previous;
     std::function<void(double seconds)> seek;
     std::function<double()> position;
+    /// From 0 to 1.
+    std::function<void(double volume)> setVolume;
 };
 
 /// Shows the desktop what is playing and takes its media keys and controls, over MPRIS. Without a session bus it
@@ -47,9 +49,11 @@ public:
 
     const std::optional<NowPlayingItem>& item() const { return m_item; }
     NowPlayingState state() const { return m_state; }
+    double volume() const { return m_volume; }
 
     void setItem(std::optional<NowPlayingItem> item);
     void setState(NowPlayingState state);
+    void setVolume(double volume);
     /// Clients work the position out by themselves, so they must be told when it jumps.
     void announceSeek(double seconds);
 
@@ -62,6 +66,7 @@ private:
 
     std::optional<NowPlayingItem> m_item;
     NowPlayingState m_state = NowPlayingState::stopped;
+    double m_volume = 1;
 
     /// What is exported on the bus; it owns the adaptors.
     QObject m_object;

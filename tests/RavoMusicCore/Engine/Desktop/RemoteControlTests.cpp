@@ -13,8 +13,11 @@ class RemoteControl : public ManualEngineFixture {
 protected:
     /// The engine answers from the event loop, which has to run meanwhile.
     static QString playerctl(const QStringList& arguments) {
+        return ask("playerctl", QStringList{"--player=RavoMusic"} + arguments);
+    }
+    static QString ask(const QString& client, const QStringList& arguments) {
         QProcess process;
-        process.start("playerctl", QStringList{"--player=RavoMusic"} + arguments);
+        process.start(client, arguments);
         EXPECT_TRUE(eventually([&] { return process.state() == QProcess::NotRunning; }));
         EXPECT_NE(process.error(), QProcess::FailedToStart);
         return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
@@ -92,11 +95,37 @@ TEST_F(RemoteControl, DrivesTheTransport) {
     EXPECT_EQ(engine.currentTime(), 30);
     playerctl({"position", "12-"});
     EXPECT_EQ(engine.currentTime(), 18);
+    // Past the end, and for a track that is not the current one, the protocol asks for nothing to happen.
+    playerctl({"position", "41"});
+    ask("dbus-send",
+        {"--session", "--print-reply", "--dest=org.mpris.MediaPlayer2.RavoMusic", "/org/mpris/MediaPlayer2",
+            "org.mpris.MediaPlayer2.Player.SetPosition", "objpath:/com/quenlo/ravomusic/track/_00", "int64:5000000"});
+    EXPECT_EQ(engine.currentTime(), 18);
     playerctl({"position", "60+"});
     playerctl({"stop"});
     playerctl({"play"});
     EXPECT_THAT(eventsUpTo("playing"), ElementsAre("next", "stopped", "playing"));
     EXPECT_EQ(engine.currentTime(), 0);
+}
+
+TEST_F(RemoteControl, ShowsTheVolumeAndPassesOnAClientsChange) {
+    engine.setVolume(0.25f);
+    EXPECT_EQ(playerctl({"volume"}), "0.250000");
+    QProcess follower;
+    follower.start("playerctl", {"--player=RavoMusic", "--follow", "volume"});
+    QByteArray printed;
+    EXPECT_TRUE(eventually([&] { return (printed += follower.readAll()).contains("0.250000"); }));
+    engine.setVolume(0.5f);
+    EXPECT_TRUE(eventually([&] { return (printed += follower.readAll()).contains("0.500000"); }));
+    follower.kill();
+    follower.waitForFinished();
+
+    // What the client asks for is the caller's to apply; a number past either end asks for that end.
+    for (const char* volume : {"0.7", "1.5", "0.1-"})
+        playerctl({"volume", volume});
+    EXPECT_TRUE(eventually([&] { return events.size() == 3; }));
+    EXPECT_THAT(takeEvents(), ElementsAre("volume 0.7", "volume 1", "volume 0.4"));
+    EXPECT_EQ(engine.volume(), 0.5f);
 }
 
 TEST_F(RemoteControl, TellsClientsThatAreListening) {
