@@ -1,8 +1,8 @@
 #include "Platform/Base/ReplaceFile.h"
 
 #include "Platform/Base/Files.h"
+#include "Platform/Base/TemporarySiblings.h"
 #include "Platform/Base/Text.h"
-#include "Platform/Base/Uuid.h"
 
 #include <QScopeGuard>
 
@@ -73,7 +73,12 @@ void copyOwnerAndMode(const struct stat& from, const File& to) {
 
 /// A file beside `target` that goes with the process unless it is given a name. Not every file system has them.
 std::optional<File> createNameless(const FilePath& target, unsigned mode) try {
-    return File(target.parent(), O_WRONLY | O_TMPFILE, mode, target);
+    if (isNamelessTemporaryDisabled())
+        return std::nullopt;
+    File file(target.parent(), O_WRONLY | O_TMPFILE, mode, target);
+    // Held before it has a name, so that it is never taken for a leftover in the moment before the rename.
+    holdAsTemporary(file);
+    return file;
 } catch (const FileError&) {
     return std::nullopt;
 }
@@ -96,11 +101,14 @@ void replaceFile(const FilePath& path, const std::function<void(File&)>& write, 
     if (old && options.mode)
         old->st_mode = *options.mode;
 
-    // The sibling's name is short and of its own, since the target's may already be as long as a name can be.
-    const FilePath temporary = target.parent() / (".ravo-" + uuidText(makeUuid()) + ".tmp");
+    // Caches and status files write often into folders that may hold many files, and lose little to a leftover.
+    removeAbandonedTemporaries(target.parent(), !options.sync);
     const unsigned mode = options.mode.value_or(old ? 0600 : 0666);
     std::optional<File> nameless = createNameless(target, mode);
-    File file = nameless ? std::move(*nameless) : File(temporary, O_WRONLY | O_CREAT | O_EXCL, mode, target);
+    std::pair<File, FilePath> created = nameless ? std::pair(std::move(*nameless), newTemporarySibling(target.parent()))
+                                                 : createHeldTemporary(target.parent(), mode, target);
+    File& file = created.first;
+    const FilePath& temporary = created.second;
     auto removeTemporary = qScopeGuard([&] { removeFile(temporary); });
 
     write(file);

@@ -1,9 +1,11 @@
 #include "Platform/Base/Files.h"
 #include "Platform/Base/ReplaceFile.h"
+#include "Platform/Base/TemporarySiblings.h"
 #include "support/core/Testing.h"
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <sys/xattr.h>
 
 #include <csignal>
@@ -103,6 +105,109 @@ TEST(ReplaceFile, AFailureLeavesTheOldFileAndNothingElse) {
     fs::permissions(file.c_str(), fs::perms(0444));
     EXPECT_THROW(replaceFile(file, "new"), FileError);
     expectUntouched();
+}
+
+/// Another process that replaces a file and stops halfway, until it is told to go on or is killed.
+class HalfwayWriter {
+public:
+    explicit HalfwayWriter(const FilePath& file) {
+        int ready[2];
+        int proceed[2];
+        EXPECT_EQ(::pipe(ready), 0);
+        EXPECT_EQ(::pipe(proceed), 0);
+        m_process = ::fork();
+        if (m_process == 0) {
+            char signal = 0;
+            try {
+                replaceFile(file, [&](File& output) {
+                    output.write("half");
+                    std::ignore = ::write(ready[1], "h", 1);
+                    std::ignore = ::read(proceed[0], &signal, 1);
+                    output.write(" and the rest");
+                });
+            } catch (const Error&) {
+                ::_exit(1);
+            }
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ::close(proceed[0]);
+        char signal = 0;
+        EXPECT_EQ(::read(ready[0], &signal, 1), 1) << "the writer gave up before its temporary";
+        ::close(ready[0]);
+        m_proceed = proceed[1];
+    }
+
+    /// The way the process ended.
+    int finish() {
+        std::ignore = ::write(m_proceed, "g", 1);
+        return end();
+    }
+    int kill() {
+        ::kill(m_process, SIGKILL);
+        return end();
+    }
+
+private:
+    int end() {
+        ::close(m_proceed);
+        int status = 0;
+        ::waitpid(m_process, &status, 0);
+        return status;
+    }
+
+    pid_t m_process = -1;
+    int m_proceed = -1;
+};
+
+/// Files of ours that are not the ones the test wrote.
+std::vector<FilePath> temporariesIn(const FilePath& folder) {
+    std::vector<FilePath> files = listDirectory(folder);
+    std::erase_if(files, [](const FilePath& file) { return !isTemporarySiblingName(file.fileName().bytes()); });
+    return files;
+}
+
+struct NamedTemporaries : testing::Test {
+    // The way of exFAT and FAT drives and of network shares.
+    NamedTemporaries() { ::setenv("RAVO_REPLACE_WITHOUT_O_TMPFILE", "1", 1); }
+    ~NamedTemporaries() override { ::unsetenv("RAVO_REPLACE_WITHOUT_O_TMPFILE"); }
+
+    const TemporaryFolder folder;
+};
+
+TEST_F(NamedTemporaries, OneAKillLeftGoesAtTheNextWriteAndOneBeingWrittenStays) {
+    const FilePath song = folder.write("song", "old");
+    HalfwayWriter live(song);
+    const std::vector<FilePath> held = temporariesIn(folder.path());
+    ASSERT_EQ(held.size(), 1U);
+    // This one's own clean-up meets the live writer's temporary first.
+    HalfwayWriter(song).kill();
+    EXPECT_EQ(temporariesIn(folder.path()).size(), 2U);
+    EXPECT_EQ(readFile(song), "old");
+
+    replaceFile(folder / "other", "other");
+    EXPECT_EQ(temporariesIn(folder.path()), held);
+    EXPECT_EQ(readFile(song), "old");
+
+    const int ending = live.finish();
+    EXPECT_TRUE(WIFEXITED(ending) && WEXITSTATUS(ending) == 0) << "the live writer lost its temporary";
+    EXPECT_EQ(readFile(song), "half and the rest");
+    EXPECT_THAT(temporariesIn(folder.path()), testing::IsEmpty());
+}
+
+TEST_F(NamedTemporaries, OnlyOursFromThisMachineGoAndThoseOfEarlierRunsOnlyWhenOld) {
+    const QByteArray uuid = "0F8C2E44-5B7A-4D2B-9A51-3C6E1F0A9B7D";
+    const FilePath old = folder.write(FilePath(".ravo-" + uuid + ".tmp"), "x");
+    const FilePath recent = folder.write(FilePath(".ravo-1" + uuid.sliced(1) + ".tmp"), "x");
+    const FilePath otherMachine = folder.write(FilePath(".ravo-00000000-" + uuid + ".tmp"), "x");
+    const FilePath otherProgram = folder.write(".ravo-notes.tmp", "x");
+    const auto twoDaysAgo = fs::file_time_type::clock::now() - std::chrono::hours(48);
+    fs::last_write_time(old.c_str(), twoDaysAgo);
+    fs::last_write_time(otherMachine.c_str(), twoDaysAgo);
+
+    replaceFile(folder / "song", "new");
+
+    EXPECT_THAT(listDirectory(folder.path()), ElementsAre(otherMachine, recent, otherProgram, folder / "song"));
 }
 
 } // namespace
