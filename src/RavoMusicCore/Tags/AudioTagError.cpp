@@ -26,4 +26,8 @@ AudioTagError AudioTagError::invalidFLACHeader() {
     return {Kind::invalidFLACHeader, "File does not begin with a valid FLAC ('fLaC') signature."};
 }
 
+AudioTagError AudioTagError::invalidFLACHeader(const QString& damage) {
+    return {Kind::invalidFLACHeader, "The FLAC file's metadata is damaged: " + damage};
+}
+
 } // namespace ravo

@@ -21,7 +21,11 @@ public:
     static AudioTagError fileReadFailed(const QString& reason);
     static AudioTagError fileWriteFailed(const QString& reason);
     static AudioTagError destinationAlreadyExists(const QString& fileName);
+    /// A file without the FLAC marker.
     static AudioTagError invalidFLACHeader();
+    /// A file with the marker whose metadata blocks do not lead to its audio. `damage` says how, as a sentence
+    /// that begins in lower case.
+    static AudioTagError invalidFLACHeader(const QString& damage);
 
     Kind kind() const { return m_kind; }
 

@@ -1,6 +1,7 @@
 #include "RavoMusicCore/Tags/FLACTags.h"
 
 #include "Platform/Base/ByteReader.h"
+#include "Platform/Base/Text.h"
 #include "RavoMusicCore/Tags/AudioTagError.h"
 #include "RavoMusicCore/Tags/TagBytes.h"
 #include "RavoMusicCore/Tags/VorbisComments.h"
@@ -32,25 +33,51 @@ bool isBlockHeader(quint32 header) {
     return (header & ~lastBlockFlag) != 0 && typeOf(header) != BlockType::forbidden;
 }
 
-/// Calls `visit(type, readBody)` for each whole block. Returns where the audio starts, or nothing
-/// when the blocks break off before the last one has ended.
+QString nameOf(BlockType type) {
+    constexpr std::array names{
+        "STREAMINFO", "PADDING", "APPLICATION", "SEEKTABLE", "VORBIS_COMMENT", "CUESHEET", "PICTURE"};
+    const auto number = static_cast<std::size_t>(type);
+    return number < names.size() ? QString(names[number]) + " block" : formatText("block of type {}", number);
+}
+
+/// Where the audio starts, or what keeps the blocks from reaching it, in words for the user.
+struct BlockLayout {
+    std::optional<qint64> audioStart;
+    QString damage;
+};
+
+QString damageOf(quint32 header, qint64 position, qint64 bodyEnd, qint64 fileSize) {
+    constexpr quint32 frameSync = 0xFFF8'0000;
+    if ((header & 0xFFFE'0000) == frameSync)
+        return formatText(
+            "the audio begins at byte {}, but no metadata block before it is marked as the last one.", position);
+    if ((header & ~lastBlockFlag) == 0)
+        return formatText("where a metadata block should begin at byte {}, there are only zeros.", position);
+    if (typeOf(header) == BlockType::forbidden)
+        return formatText("the metadata block at byte {} is of type 127, which the format forbids.", position);
+    return formatText("the {} at byte {} is {} bytes long, but the file ends {} bytes into it.", nameOf(typeOf(header)),
+        position, bodyEnd - position - blockHeaderSize, fileSize - position - blockHeaderSize);
+}
+
+/// Calls `visit(type, readBody)` for each whole block, up to the one marked as the last.
 template <typename Visitor>
-std::optional<qint64> walkBlocks(const ByteSource& file, Visitor visit) {
+BlockLayout walkBlocks(const ByteSource& file, Visitor visit) {
     if (file.read(0, marker.size()) != marker)
         throw AudioTagError::invalidFLACHeader();
     for (qint64 position = marker.size();;) {
         const QByteArray headerBytes = file.read(position, blockHeaderSize);
         if (headerBytes.size() < blockHeaderSize)
-            return std::nullopt;
+            return {.damage = formatText(
+                        "the file ends at byte {}, before a metadata block marked as the last one.", file.size())};
         const quint32 header = ByteReader(headerBytes).bigEndian(4);
         const qint64 bodyStart = position + blockHeaderSize;
         const qint64 bodySize = header & maximumBlockSize;
-        position = bodyStart + bodySize;
-        if (!isBlockHeader(header) || position > file.size())
-            return std::nullopt;
+        if (!isBlockHeader(header) || bodyStart + bodySize > file.size())
+            return {.damage = damageOf(header, position, bodyStart + bodySize, file.size())};
         visit(typeOf(header), [&] { return file.read(bodyStart, bodySize); });
+        position = bodyStart + bodySize;
         if (header & lastBlockFlag)
-            return position;
+            return {.audioStart = position};
     }
 }
 
@@ -102,7 +129,7 @@ struct StoredBlocks {
 
 StoredBlocks loadAllBlocks(const ByteSource& file) {
     StoredBlocks stored;
-    const std::optional<qint64> audioStart = walkBlocks(file, [&](BlockType type, const auto& readBody) {
+    const BlockLayout layout = walkBlocks(file, [&](BlockType type, const auto& readBody) {
         if (type == BlockType::vorbisComment) {
             const vorbis::CommentList list = vorbis::parseVorbisComments(readBody());
             if (!list.isWhole)
@@ -112,9 +139,9 @@ StoredBlocks loadAllBlocks(const ByteSource& file) {
             (type == BlockType::picture ? stored.pictures : stored.others).push_back({type, readBody()});
         }
     });
-    if (!audioStart)
-        throw AudioTagError::invalidFLACHeader();
-    stored.audioStart = *audioStart;
+    if (!layout.audioStart)
+        throw AudioTagError::invalidFLACHeader(layout.damage);
+    stored.audioStart = *layout.audioStart;
     return stored;
 }
 

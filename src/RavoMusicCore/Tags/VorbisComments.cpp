@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 
 namespace ravo::vorbis {
 
@@ -16,7 +17,9 @@ constexpr QByteArrayView vendor = "RavoMusic 1.0";
 struct Key {
     QByteArrayView name;
     TagField field;
-    bool isManaged = true; ///< A write may remove comments with this key.
+    /// Gives the field only where no other key does, and a write leaves it unless it removes the field. Other
+    /// programs write the comment under DESCRIPTION; an edit then writes COMMENT and keeps theirs.
+    bool isStandIn = false;
 };
 
 /// A field is written with the first key listed for it.
@@ -32,7 +35,7 @@ constexpr std::array keys = std::to_array<Key>({
     {"TRACKNUMBER", TagField::trackNumber},
     {"DISCNUMBER", TagField::discNumber},
     {"COMMENT", TagField::comment},
-    {"DESCRIPTION", TagField::comment, false},
+    {"DESCRIPTION", TagField::comment, true},
 });
 
 const Key* keyOf(QByteArrayView comment) {
@@ -66,11 +69,21 @@ CommentList parseVorbisComments(QByteArrayView body) {
 }
 
 void applyVorbisComments(const std::vector<QByteArray>& comments, AudioTagMetadata& metadata) {
-    for (const QByteArrayView comment : comments) {
-        const Key* key = keyOf(comment);
-        if (const std::optional<QString> value = key ? decodeUtf8(comment.sliced(key->name.size() + 1)) : std::nullopt)
-            assignTagField(metadata, key->field, value);
-    }
+    std::set<TagField> given;
+    const auto apply = [&](bool standIns) {
+        for (const QByteArrayView comment : comments) {
+            const Key* key = keyOf(comment);
+            if (!key || key->isStandIn != standIns || (standIns && given.contains(key->field)))
+                continue;
+            if (const std::optional<QString> value = decodeUtf8(comment.sliced(key->name.size() + 1))) {
+                assignTagField(metadata, key->field, value);
+                if (!standIns)
+                    given.insert(key->field);
+            }
+        }
+    };
+    apply(false);
+    apply(true);
 }
 
 std::vector<QByteArray> editedComments(const std::vector<QByteArray>& stored, const TagChanges& changes) {
@@ -81,7 +94,8 @@ std::vector<QByteArray> editedComments(const std::vector<QByteArray>& stored, co
     }
     for (const QByteArray& comment : stored) {
         const Key* key = keyOf(comment);
-        if (!key || !key->isManaged || !changes.find(key->field))
+        const TagChanges::Field* change = key ? changes.find(key->field) : nullptr;
+        if (!change || (key->isStandIn && !change->text.isEmpty()))
             comments.push_back(comment);
     }
     return comments;

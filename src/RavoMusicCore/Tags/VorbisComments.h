@@ -20,7 +20,8 @@ struct CommentList {
 /// The comments up to the first whose length cannot be trusted.
 CommentList parseVorbisComments(QByteArrayView body);
 
-/// Takes the fields that the comments hold into `metadata`. Of several for one field, the last wins.
+/// Takes the fields that the comments hold into `metadata`. Of several for one field, the last wins; a DESCRIPTION
+/// gives the comment only where no COMMENT does.
 void applyVorbisComments(const std::vector<QByteArray>& comments, AudioTagMetadata& metadata);
 
 /// The comments for the changed fields, followed by those of `stored` that they do not replace.
