@@ -2,8 +2,11 @@
 
 #include "Evidence.h"
 #include "Platform/Base/Files.h"
+#include "Platform/Base/ReplaceFile.h"
 #include "support/running/LargeLibrary.h"
 
+#include <fcntl.h>
+#include <sys/statfs.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -61,31 +64,48 @@ struct Kill : testing::Test {
     int damagedFiles = 0;
     int losses = 0;
 
-    /// Runs rounds until enough kills have landed. Each is told how far the work is to get, from 0 to 1.
-    void repeat(const std::function<bool(double share)>& round) {
+    /// Runs rounds until enough kills have landed. Each is told how far the work is to get, from 0 to 1. The
+    /// temporary files that a kill leaves in `folder` must be gone once the next round has written there.
+    void repeat(const FilePath& folder, const std::function<bool(double share)>& round) {
         int landed = 0;
         int missed = 0;
+        std::vector<FilePath> leftovers;
+        double leftByKills = 0;
+        double staleLeftovers = 0;
         while (landed < killsPerOperation && missed < 2 * killsPerOperation) {
             // The last few all wait for the end, where the file is synced and takes its name.
-            ++(round(std::min(landed / (0.8 * killsPerOperation), 1.0)) ? landed : missed);
+            const bool hasLanded = round(std::min(landed / (0.8 * killsPerOperation), 1.0));
+            ++(hasLanded ? landed : missed);
+            // A kill that lands finds the round writing, which it does only after the folder has been cleaned.
+            if (hasLanded)
+                staleLeftovers += double(std::ranges::count_if(leftovers, fileExists));
+            leftovers = leftoversIn(folder);
+            leftByKills += double(leftovers.size());
         }
         printFigure("kills that landed inside the operation", landed, "");
         printFigure("further kills that came too late", missed, "");
+        printFigure("temporary files that the kills left", leftByKills, "");
         EXPECT_EQ(landed, killsPerOperation);
         expectAtMost("files neither old nor new", damagedFiles, "", 0);
         expectAtMost("tracks that lost file, plays, star or playlist place", losses, "", 0);
+        expectAtMost("temporary files still there after the next round's write", staleLeftovers, "", 0);
+        replaceFile(folder / ".endurance-probe", "the next write");
+        removeFile(folder / ".endurance-probe");
+        expectAtMost("temporary files left after the last write", double(leftoversIn(folder).size()), "", 0);
     }
 
-    /// Between getting its name and taking the old file's, a complete new file can be left. No unfinished one may.
-    static void expectNoFragments(const FilePath& folder, std::int64_t wholeSize) {
-        const std::vector<FilePath> leftovers = leftoversIn(folder);
-        const auto fragments =
-            std::ranges::count_if(leftovers, [=](const FilePath& file) { return fileStatus(file)->size < wholeSize; });
-        expectAtMost("unfinished temporary files left", double(fragments), "", 0);
-        printFigure("complete temporary files left", double(std::ssize(leftovers) - fragments), "");
+    /// The checks on a drive without nameless files are run there by scripts/endure.
+    static void expectExFATDrive(const FilePath& folder) {
+        constexpr long fuseMagic = 0x65735546;
+        struct statfs drive {};
+        ASSERT_EQ(::statfs(folder.c_str(), &drive), 0);
+        ASSERT_EQ(drive.f_type, fuseMagic) << folder.c_str() << " is not on the exFAT drive that scripts/endure mounts";
+        const Descriptor nameless{::open(folder.c_str(), O_WRONLY | O_TMPFILE | O_CLOEXEC, 0600)};
+        ASSERT_FALSE(nameless) << "the drive has nameless files";
     }
 
     void killDuringTagWrites(const FilePath& name);
+    void killDuringLibrarySaves();
 };
 
 /// What an independent reader makes of a file: a line for each tag, and one with a digest of the audio.
@@ -109,7 +129,7 @@ void Kill::killDuringTagWrites(const FilePath& name) {
     int rounds = 0;
     int newFiles = 0;
 
-    repeat([&](double share) {
+    repeat(music, [&](double share) {
         std::vector<QByteArray> before;
         std::ranges::transform(songs, std::back_inserter(before), readFile);
         const QString genre = formatText("Take{}", ++rounds);
@@ -138,7 +158,6 @@ void Kill::killDuringTagWrites(const FilePath& name) {
     });
     printFigure("files found old, byte for byte", rounds * double(songs.size()) - newFiles - damagedFiles, "");
     printFigure("files found new, with the same audio", newFiles, "");
-    expectNoFragments(music, size);
 }
 
 TEST_F(Kill, DuringMP3TagWrites) {
@@ -149,7 +168,29 @@ TEST_F(Kill, DuringFLACTagWrites) {
     killDuringTagWrites("large.flac");
 }
 
+TEST_F(Kill, DuringFLACTagWritesOnExFAT) {
+    createDirectories(music);
+    ASSERT_NO_FATAL_FAILURE(expectExFATDrive(music));
+    killDuringTagWrites("large.flac");
+}
+
+TEST_F(Kill, DuringMP3TagWritesOnExFAT) {
+    createDirectories(music);
+    ASSERT_NO_FATAL_FAILURE(expectExFATDrive(music));
+    killDuringTagWrites("large.mp3");
+}
+
 TEST_F(Kill, DuringLibrarySaves) {
+    killDuringLibrarySaves();
+}
+
+TEST_F(Kill, DuringLibrarySavesOnExFAT) {
+    createDirectories(MusicLibraryStore().baseDirectory());
+    ASSERT_NO_FATAL_FAILURE(expectExFATDrive(MusicLibraryStore().baseDirectory()));
+    killDuringLibrarySaves();
+}
+
+void Kill::killDuringLibrarySaves() {
     const MusicLibraryStore store;
     storeLargeLibrary(50'000);
     const FilePath song = writeSong("A.flac", {}, TestSound::sine(440, 0.1, 8000 * 120, {8000, 1}));
@@ -161,7 +202,7 @@ TEST_F(Kill, DuringLibrarySaves) {
     int lateKills = 0;
     int newLibraries = 0;
 
-    repeat([&](double share) {
+    repeat(store.baseDirectory(), [&](double share) {
         MusicLibrarySnapshot expected = store.loadLibrary();
         const FileIdentity old = fileStatus(store.libraryFileURL())->identity;
         RunningPlayer player({song.text()});
@@ -185,7 +226,6 @@ TEST_F(Kill, DuringLibrarySaves) {
         return landed;
     });
     printFigure("libraries found new; the others were old", newLibraries, "");
-    expectNoFragments(store.baseDirectory(), size);
 }
 
 TEST_F(Kill, DuringRenames) {
@@ -193,7 +233,7 @@ TEST_F(Kill, DuringRenames) {
     const QByteArray content = readFile(original);
     std::ptrdiff_t renamedFiles = 0;
 
-    repeat([&](double share) {
+    repeat(music, [&](double share) {
         std::filesystem::remove_all(music.c_str());
         const std::vector<FilePath> songs = copyIntoMusic(original, 2000);
         const MusicLibrarySnapshot library = storeCherishedLibrary();

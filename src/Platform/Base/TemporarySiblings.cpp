@@ -6,11 +6,13 @@
 
 #include <QSysInfo>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <memory>
 #include <mutex>
 #include <set>
 
@@ -117,17 +119,20 @@ void removeAbandonedTemporaries(const FilePath& folder, bool onlyOncePerRun) {
         if (!cleaned.insert(folder.bytes()).second)
             return;
     }
-    std::vector<FilePath> entries;
-    try {
-        entries = listDirectory(folder);
-    } catch (const FileError&) {
+    // Read name by name, since this is done at every write and the folder may hold thousands of songs.
+    std::vector<std::pair<FilePath, Writer>> found;
+    const std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(folder.c_str()), ::closedir);
+    if (!listing)
         return; // The write that follows says what is wrong with the folder.
-    }
-    for (const FilePath& entry : entries) {
-        const std::optional<Writer> writer = writerOf(entry.fileName().bytes());
+    while (const dirent* entry = ::readdir(listing.get())) {
+        if (entry->d_name[0] != '.')
+            continue;
+        const std::optional<Writer> writer = writerOf(entry->d_name);
         if (writer && *writer != Writer::otherMachine)
-            removeIfAbandoned(entry, *writer);
+            found.emplace_back(folder / FilePath(QByteArray(entry->d_name)), *writer);
     }
+    for (const auto& [path, writer] : found)
+        removeIfAbandoned(path, writer);
 }
 
 bool isNamelessTemporaryDisabled() {
