@@ -37,7 +37,7 @@ TEST_F(OtherProgramsFLAC, AnEditKeepsTheirDescriptionAsTheComment) {
     runTool("flac", {"--test", "--silent", song.text()});
     EXPECT_EQ(AudioTagEditorEngine::readMetadata(song).comment, "Recorded live");
 
-    // No control of the player edits the comment; other callers of the engine do.
+    // No control of the player edits the comment, so the edit goes through the engine, as the editor's does.
     AudioTagEditorEngine::editMetadata(song, [](AudioTagMetadata& tags) { tags.comment = "Edited"; });
     EXPECT_THAT(metaflacTags(song), IsSupersetOf({"COMMENT=Edited", "DESCRIPTION=Recorded live"}));
     EXPECT_EQ(AudioTagEditorEngine::readMetadata(song).comment, "Edited");
