@@ -50,6 +50,13 @@ TEST(PlayerWindows, TheMiniBarStandsInForTheStudioAndBothKeepTheirPlaces) {
     EXPECT_NE(miniBarFrame.x(), 598);
 }
 
+TEST(PlayerWindows, TheStudioOffersTaskbarsItsIconInTheirSizes) {
+    const RunningPlayer player;
+    const std::map<int, int> sizes = studioWindow.iconSizes();
+    for (const int side : {16, 32, 48, 256})
+        EXPECT_GT(sizes.contains(side) ? sizes.at(side) : 0, side * side / 4) << side;
+}
+
 TEST(PlayerWindows, StartedInTheTrayItIsDrivenFromThere) {
     MusicLibraryStore().saveConfig({.startInMenuBarOnly = true});
     writeSong("A.flac", {}, TestSound::sine(440, 0.1, 8000 * 120, {8000, 1}));

@@ -23,10 +23,20 @@ QStringList urlsFrom(std::span<char*> arguments) {
     return urls;
 }
 
+/// Taskbars and window switchers take the size nearest to their own from the window, and some take none larger.
+QIcon applicationIcon() {
+    const QPixmap largest((Bundle::main().resourceDirectory() / "com.quenlo.ravomusic.png").text());
+    QIcon icon;
+    for (const int side : {16, 24, 32, 48, 64, 128})
+        icon.addPixmap(largest.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    icon.addPixmap(largest);
+    return icon;
+}
+
 int runPlayer(SingleInstance& instance, const QStringList& urls) {
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setDesktopFileName(identifier);
-    QApplication::setWindowIcon(QIcon((Bundle::main().resourceDirectory() / "com.quenlo.ravomusic.png").text()));
+    QApplication::setWindowIcon(applicationIcon());
     ravoInstallTheme(RavoProductPalette::deepEmerald);
 
     RavoMusicAppDelegate delegate;

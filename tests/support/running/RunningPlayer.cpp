@@ -126,6 +126,26 @@ void DesktopWindow::click(QPoint position, int button, int count) const {
     lastClick = {point, std::chrono::steady_clock::now()};
 }
 
+std::map<int, int> DesktopWindow::iconSizes() const {
+    EXPECT_TRUE(eventually([this] { return isShown(); })) << title.toStdString();
+    // Width, height and that many pixels, for each picture, as numbers after the "=".
+    const QStringList numbers =
+        answerOf("xprop", {"-len", "100000000", "-id", windowID(title), "-f", "_NET_WM_ICON", "32c", "_NET_WM_ICON"})
+            .section(u'=', 1)
+            .split(u',', Qt::SkipEmptyParts);
+    std::map<int, int> sizes;
+    for (qsizetype at = 0; at + 1 < numbers.size();) {
+        const int width = numbers[at].trimmed().toInt();
+        const qsizetype pixels = qsizetype(width) * numbers[at + 1].trimmed().toInt();
+        if (width <= 0 || at + 2 + pixels > numbers.size())
+            break;
+        const auto picture = numbers.sliced(at + 2, pixels);
+        sizes[width] = int(std::ranges::count_if(picture, [](const QString& pixel) { return pixel.trimmed() != "0"; }));
+        at += 2 + pixels;
+    }
+    return sizes;
+}
+
 void pressKeys(const QString& keys) {
     runTool("xdotool", {"key", keys});
 }

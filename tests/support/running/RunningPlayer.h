@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QRect>
 
+#include <map>
+
 namespace ravo {
 
 /// The real player in a process of its own, seen and driven from outside as the desktop does.
@@ -40,6 +42,8 @@ struct DesktopWindow {
     QRect frame() const;
     void run(const QString& command, const QStringList& arguments = {}) const;
     void click(QPoint position, int button = 1, int count = 1) const;
+    /// The pictures that it offers taskbars, by size; each is counted by its pixels that are not transparent.
+    std::map<int, int> iconSizes() const;
 };
 
 inline const DesktopWindow studioWindow{"by Quenlo"};
