@@ -74,7 +74,7 @@ Report dacsCommand(const FileArgument&) {
         });
     }
     return {
-        .summary = formatText("Detected {} CoreAudio output DAC(s)", rows.size()),
+        .summary = formatText("Detected {} PipeWire output DAC(s)", rows.size()),
         .lines = lines,
         .fields = {{"count", rows.size()}, {"dacs", rows}},
     };

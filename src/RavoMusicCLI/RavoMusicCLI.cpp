@@ -7,7 +7,7 @@ namespace ravo::RavoMusicCLI {
 
 namespace {
 
-constexpr char usage[] = R"(RavoMusic Headless CLI — CoreAudio DAC Inspector, ReplayGain Analyzer & CUE Sheet Parser
+constexpr char usage[] = R"(RavoMusic Headless CLI — PipeWire DAC Inspector, ReplayGain Analyzer & CUE Sheet Parser
 Usage:
   ravomusic --version [--json]
   ravomusic dacs [--json]

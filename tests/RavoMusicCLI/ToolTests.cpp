@@ -78,7 +78,7 @@ protected:
 
 TEST_F(Tool, ExplainsItself) {
     const QString usage =
-        "RavoMusic Headless CLI — CoreAudio DAC Inspector, ReplayGain Analyzer & CUE Sheet Parser\n"
+        "RavoMusic Headless CLI — PipeWire DAC Inspector, ReplayGain Analyzer & CUE Sheet Parser\n"
         "Usage:\n  ravomusic --version [--json]\n  ravomusic dacs [--json]\n"
         "  ravomusic library [--json]\n  ravomusic inspect <audio-file> [--json]\n"
         "  ravomusic parse-cue <file.cue> [--json]\n  ravomusic doctor [audio-or-cue-file] [--json]\n";
@@ -137,14 +137,14 @@ TEST_F(Tool, ListsTheOutputs) {
             R"j(352800,384000],"supportsHiRes":true,"transport":"usb","uid":"dac"}},{{"bitDepth":32,"id":{},)j"
             R"j("isDefaultOutput":true,"name":"Speakers","nominalSampleRateHz":44100,)j"
             R"j("supportedSampleRatesHz":[44100],"supportsHiRes":false,"transport":"virtual","uid":"speakers"}}],)j"
-            R"j("ok":true,"summary":"Detected 2 CoreAudio output DAC(s)"}})j"
+            R"j("ok":true,"summary":"Detected 2 PipeWire output DAC(s)"}})j"
             "\n",
             devices[0].id, devices[1].id));
 
     killSoundServer();
     EXPECT_EQ(run("dacs"), "");
     EXPECT_EQ(run("dacs --json"),
-        R"j({"count":0,"dacs":[],"ok":true,"summary":"Detected 0 CoreAudio output DAC(s)"})j"
+        R"j({"count":0,"dacs":[],"ok":true,"summary":"Detected 0 PipeWire output DAC(s)"})j"
         "\n");
 }
 
@@ -194,7 +194,7 @@ TEST_F(Tool, TheDoctorPassesAHealthySetUp) {
     TestSound::sine(441, 0.5, 66'150).write(folder / "a.wav");
     EXPECT_EQ(run("doctor a.wav"),
         "RavoMusic Doctor: Healthy (100/100) · 4 passed, 0 warning(s), 0 failed.\n"
-        "  [PASS] CoreAudio Output DACs: 1 DAC(s) (1 Hi-Res) · Default: 'Studio DAC' (48 kHz / 32-bit).\n"
+        "  [PASS] PipeWire Output DACs: 1 DAC(s) (1 Hi-Res) · Default: 'Studio DAC' (48 kHz / 32-bit).\n"
         "  [PASS] Music Library & Track Paths: 4 track(s) verified (3 lossless, 2 Hi-Res), 1 playlist(s).\n"
         "  [PASS] CUE Sheet & Synced Lyrics Engines: Red Book `.cue` parser and timestamped `.lrc` lyrics engine verified.\n"
         "  [PASS] Target Audio / CUE File: Decoded 'a.wav' (44100 Hz, 2ch, 1.5s) · ReplayGain -8.28 dB · -9.7 LUFS · Peak -6.02 dBFS.\n");
@@ -205,7 +205,7 @@ TEST_F(Tool, TheDoctorWarnsOfMissingTracksWithoutFailing) {
     removeFile(folder / "flac");
     EXPECT_EQ(run("preflight --json"),
         R"j({"checks":[{"detail":"1 DAC(s) (1 Hi-Res) · Default: 'Studio DAC' (48 kHz / 32-bit).","id":"coreaudio-dacs",)j"
-        R"j("status":"pass","technicalDetails":"default=dac rates=8","title":"CoreAudio Output DACs"},)j"
+        R"j("status":"pass","technicalDetails":"default=dac rates=8","title":"PipeWire Output DACs"},)j"
         R"j({"detail":"1 of 4 indexed track(s) are missing on disk (external drive disconnected or files moved).",)j"
         R"j("id":"library-store","remediation":"Reconnect your music drive or trigger a Library Rescan in RavoMusic.",)j"
         R"j("status":"warning","technicalDetails":"store=$HOME/.local/share/Quenlo/RavoMusic/library.json missing=1",)j"
@@ -238,8 +238,8 @@ TEST_F(Tool, TheDoctorSaysWhatIsBrokenAndWhatToDo) {
     writeLibrary(R"({"tracks":7})");
     EXPECT_THAT(run("doctor").toStdString(),
         StartsWith("RavoMusic Doctor: Critical (40/100) · 1 passed, 0 warning(s), 2 failed.\n"
-                   "  [FAIL] CoreAudio Output DACs: No CoreAudio output DACs found.\n"
-                   "         -> Connect speakers, headphones, or a USB DAC and verify macOS Audio MIDI Setup.\n"
+                   "  [FAIL] PipeWire Output DACs: No PipeWire output DACs found.\n"
+                   "         -> Connect speakers, headphones, or a USB DAC and check the sound settings.\n"
                    "  [FAIL] Music Library & Track Paths: The library file cannot be loaded: "));
     EXPECT_THAT(run("doctor --json").toStdString(), HasSubstr(R"("ok":false,"overallStatus":"fail")"));
 }

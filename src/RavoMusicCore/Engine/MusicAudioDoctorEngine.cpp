@@ -30,7 +30,7 @@ struct Subject {
     }
 };
 
-constexpr Subject outputs{"coreaudio-dacs", "CoreAudio Output DACs"};
+constexpr Subject outputs{"coreaudio-dacs", "PipeWire Output DACs"};
 constexpr Subject library{"library-store", "Music Library & Track Paths"};
 constexpr Subject parsers{"cue-lyrics-engines", "CUE Sheet & Synced Lyrics Engines"};
 constexpr Subject target{"target-file", "Target Audio / CUE File"};
@@ -105,8 +105,8 @@ MusicDoctorReport run(const MusicLibraryStore& store, const std::optional<FilePa
 MusicDoctorCheck evaluateDACs(const std::vector<AudioDACDevice>& devices) {
     const auto device = defaultDeviceAmong(devices);
     if (!device) {
-        return outputs.failed("No CoreAudio output DACs found.",
-            "Connect speakers, headphones, or a USB DAC and verify macOS Audio MIDI Setup.");
+        return outputs.failed("No PipeWire output DACs found.",
+            "Connect speakers, headphones, or a USB DAC and check the sound settings.");
     }
     return outputs.passed(formatText("{} DAC(s) ({} Hi-Res) · Default: '{}' ({} / {}-bit).", devices.size(),
                               std::ranges::count_if(devices, &AudioDACDevice::supportsHiRes), device->name,

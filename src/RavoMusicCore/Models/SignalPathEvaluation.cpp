@@ -9,7 +9,7 @@ constexpr SignalPathMatchStateRow states[] = {
     {idle, "idle", text("Standby", "Hazır")},
     {bitPerfectMatch, "bitPerfectMatch", text("Bit-Perfect Rate Match", "Bit-Perfect Örnekleme Eşleşmesi")},
     {dspActiveMatch, "dspActiveMatch", text("Rate Matched + 10-Band EQ", "Eşleşmiş Hız + 10-Bant EQ")},
-    {upsampling, "upsampling", text("CoreAudio Upsampling", "CoreAudio Yukarı Örnekleme")},
+    {upsampling, "upsampling", text("PipeWire Upsampling", "PipeWire Yukarı Örnekleme")},
     {downsampling, "downsampling", text("DAC Downsampling", "DAC Aşağı Örnekleme")},
     {lossySource, "lossySource", text("Lossy Stream", "Kayıplı Akış")},
 };

@@ -15,8 +15,8 @@ constexpr const char* lyrics =
     "[ar:Quenlo Acoustic Lab]\n"
     "[al:RavoMusic Hi-Res Reference]\n"
     "[00:00.20]RavoMusic Hi-Res Lossless Reference Signal · 96 kHz / 24-bit Stereo\n"
-    "[00:03.50]Warm low-end harmonics sweep across the 32-band Accelerate FFT analyzer\n"
-    "[00:07.00]Try toggling the 10-Band Parametric EQ presets or switching your CoreAudio DAC\n"
+    "[00:03.50]Warm low-end harmonics sweep across the 32-band FFT analyzer\n"
+    "[00:07.00]Try toggling the 10-Band Parametric EQ presets or switching your PipeWire DAC\n"
     "[00:10.50]Deep Emerald Nocturne fading smoothly to silence — ready for your music library";
 
 constexpr int sampleRate = 96'000;

@@ -63,8 +63,8 @@ View keyEntry(RavoAIUnifiedSettingsUIState& ui, const Live<QString>& name) {
     const auto placeholder = [&ui] {
         if (!ui.card.hasSavedAPIKey())
             return QString("sk-…");
-        return ravoText("Saved in Keychain — enter a new key to replace…",
-            "Keychain'de kayıtlı — değiştirmek için yeni anahtar girin…", ui.language());
+        return ravoText("Saved in the keyring — enter a new key to replace…",
+            "Anahtarlıkta kayıtlı — değiştirmek için yeni anahtar girin…", ui.language());
     };
     const View field = textField(ui.apiKeyInput, {.placeholder = placeholder, .isSecure = true});
     const auto save = [&ui] { ui.saveAPIKey(); };
@@ -79,7 +79,7 @@ View keyEntry(RavoAIUnifiedSettingsUIState& ui, const Live<QString>& name) {
 }
 
 View ownKeyBlock(RavoAIUnifiedSettingsUIState& ui) {
-    const auto heading = ui.t("API Key (macOS Keychain)", "API Anahtarı (macOS Keychain)");
+    const auto heading = ui.t("API Key (Keyring)", "API Anahtarı (Anahtarlık)");
     const View savedBadge = label(ui.t("Saved securely", "Güvenle kayıtlı"), "checkmark.shield.fill");
     const View header = row({}, label(heading).font(11.5, Weight::Semibold).color(textSecondary), spacer(),
         savedBadge.font(11, Weight::Medium).color(success).visible(ui.card.hasSavedAPIKey));

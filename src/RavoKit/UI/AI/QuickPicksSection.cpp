@@ -37,10 +37,11 @@ constexpr Tile tiles[] = {
                 "Detaylı analiz, kodlama ve karmaşık görevler için.")}},
     {QuickPick::local, "pickLocal", text("Free (Local)", "Ücretsiz (Yerel)"), success,
         {text("Offline", "Çevrimdışı"),
-            text("Runs free on your Mac when Ollama is open.",
+            text("Runs free on your computer when Ollama is open.",
                 "Ollama kuruluysa kredi harcamadan bilgisayarınızda ücretsiz çalışır.")},
-        Pitch{text("Ready on Mac", "Mac'te Hazır"),
-            text("Runs right on your Mac with zero credits.", "Kredi harcamadan doğrudan bilgisayarınızda çalışır.")}},
+        Pitch{text("Ready on This Computer", "Bu Bilgisayarda Hazır"),
+            text("Runs right on your computer with zero credits.",
+                "Kredi harcamadan doğrudan bilgisayarınızda çalışır.")}},
 };
 
 /// It follows its row instead of being built anew, and so keeps the focus when the catalog changes.

@@ -112,8 +112,8 @@ Row discoveredRow(const RavoAIDiscoveredLocalModel& model, std::int64_t priority
         .localSizeBytes = model.sizeBytes,
         .ramFit = RavoAIRamFit::comfortable,
         .supportsTools = true,
-        .summaryText = ravoText("Installed locally on this Mac (" + model.providerId + "). 100% offline.",
-            "Bu Mac'te yerel olarak kurulu (" + model.providerId + "). %100 çevrimdışı.", language),
+        .summaryText = ravoText("Installed locally on this computer (" + model.providerId + "). 100% offline.",
+            "Bu bilgisayarda yerel olarak kurulu (" + model.providerId + "). %100 çevrimdışı.", language),
         .tags = {"local", "installed", model.providerId},
         .sortPriority = priority,
         .ollamaTag = isOllama ? std::optional(model.apiModelId) : std::nullopt};

@@ -11,9 +11,9 @@ using namespace RavoGlassTokens;
 
 View headerRow(MusicStudioViewModel& model) {
     const auto title = text("Audio Signal Path, DAC & 10-Band EQ Studio", "Ses Sinyal Yolu, DAC & 10-Bant EQ Stüdyosu");
-    const auto subtitle = text(
-        "CoreAudio HAL hardware sample-rate inspector + zero-compromise 10-band parametric equalizer (32 Hz – 16 kHz).",
-        "CoreAudio HAL donanım örnekleme hızı denetçisi + 10-bant parametrik ekolayzer (32 Hz – 16 kHz).");
+    const auto subtitle =
+        text("PipeWire hardware sample-rate inspector + zero-compromise 10-band parametric equalizer (32 Hz – 16 kHz).",
+            "PipeWire donanım örnekleme hızı denetçisi + 10-bant parametrik ekolayzer (32 Hz – 16 kHz).");
     return row({}, pageHeading(title, label(subtitle)), spacer(),
         glassButton(text("Refresh DACs", "DAC'ları Yenile"), "arrow.clockwise", [&] {
             model.refreshDACDevices();
@@ -60,7 +60,7 @@ View deviceRow(MusicStudioViewModel& model, const AudioDACDevice& device) {
 }
 
 View hardwareDACListCard(MusicStudioViewModel& model) {
-    const auto title = text("CoreAudio Hardware Output Devices / DACs", "CoreAudio Donanım Ses Çıkışları / DAC");
+    const auto title = text("PipeWire Hardware Output Devices / DACs", "PipeWire Donanım Ses Çıkışları / DAC");
     const View emptyText = label(text("No audio output devices detected.", "Ses çıkış cihazı algılanamadı."));
     return RavoGlassCard(16, 14,
         column({.spacing = 12}, cardTitle(title, "hifispeaker.fill"),

@@ -19,13 +19,13 @@ std::vector<RavoReleaseLogRecord> defaultReleaseRecords() {
     first.toBuild = 100;
     first.bumpKind = "major";
     first.section = "Added";
-    first.summary = "Initial production release of RavoMusic for macOS (Deep Emerald Glass Audiophile Studio).";
+    first.summary = "Initial production release of RavoMusic for Linux (Deep Emerald Glass Audiophile Studio).";
     first.details
-        << "Hi-Res Gapless AVAudioEngine player with 10-band Parametric EQ (32 Hz – 16 kHz) and 7 audiophile presets supporting FLAC, ALAC, WAV, AIFF, MP3, and AAC/M4A."
-        << "Real-time 60fps 32-Band Accelerate vDSP FFT Spectrum Visualizer and CoreAudio HAL DAC Signal Path inspector with 1-click sample rate matching."
+        << "Hi-Res Gapless PipeWire player with 10-band Parametric EQ (32 Hz – 16 kHz) and 7 audiophile presets supporting FLAC, ALAC, WAV, AIFF, MP3, and AAC/M4A."
+        << "Real-time 60fps 32-Band FFT Spectrum Visualizer and PipeWire DAC Signal Path inspector with 1-click sample rate matching."
         << "Native atomic binary metadata editor for MP3 (ID3v2.3 + APIC cover art) and FLAC (VORBIS_COMMENT + PICTURE) plus filename ↔ tag automation."
         << "Synced .lrc lyrics engine with click-to-seek, SHA-256 + fuzzy (±3s) Duplicate Finder preferring Hi-Res/Lossless copies, Smart Playlists, and M3U/M3U8 import & export."
-        << "Menu Bar Mini Player, ravomusic:// URL scheme, Media Keys, RavoSuiteCommandBus (.musicTogglePlayPause), and RavoSuiteTelemetryBus live tiles.";
+        << "Tray Mini Player, ravomusic:// URL scheme, Media Keys, RavoSuiteCommandBus (.musicTogglePlayPause), and RavoSuiteTelemetryBus live tiles.";
     return {first};
 }
 
@@ -75,9 +75,9 @@ constexpr Preference playbackPreferences[] = {
 
 constexpr Preference menuBarPreferences[] = {
     {"startInMenuBarOnly", &MusicAppConfig::startInMenuBarOnly,
-        text("Start in Menu Bar Only", "Yalnızca Menü Çubuğunda Başlat")},
+        text("Start in the Tray Only", "Yalnızca Sistem Tepsisinde Başlat")},
     {"hideDockIcon", &MusicAppConfig::hideDockIcon,
-        text("Hide Dock Icon (Menu Bar Mode)", "Dock Simgesini Gizle (Menü Çubuğu Modu)")},
+        text("Hide Taskbar Icon (Tray Mode)", "Görev Çubuğu Simgesini Gizle (Tepsi Modu)")},
 };
 
 std::vector<View> switches(MusicStudioViewModel& model, std::span<const Preference> preferences) {

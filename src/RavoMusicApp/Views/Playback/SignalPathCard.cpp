@@ -30,7 +30,7 @@ Stage dspStage(const MusicAppConfig& config) {
     return {eq.isEnabled ? formatText("10-Band EQ ({})", rowOf(eq.preset).localizedName())
                          : ravoText("Direct Bypass (Bit-Clean)", "Doğrudan Geçiş (Bypass)"),
         config.gaplessEnabled ? ravoText("Gapless Pre-Scheduled · 32-Band FFT", "Kesintisiz Oynatma · 32-Bant FFT")
-                              : "32-Band Accelerate FFT",
+                              : "32-Band FFT",
         true};
 }
 

@@ -89,7 +89,7 @@ Menu rowMenu(MusicStudioViewModel& model, int row) {
         {ravoText("Add to Queue", "Kuyruğa Ekle"), [&model, track] { model.enqueueEnd(model.latest(track)); }},
         MenuItem::separator(),
         {ravoText("Edit Tags…", "Etiketleri Düzenle…"), editTags},
-        {ravoText("Reveal in Finder", "Finder'da Göster"),
+        {ravoText("Show in File Manager", "Dosya Yöneticisinde Göster"),
             [&model, track] { revealInFileManager(model.latest(track)->url); }},
     };
     if (model.selectedDestination().page == MusicSidebarDestination::queue) {

@@ -94,7 +94,7 @@ TEST_F(LibraryPages, RemovesTheClickedEntryOfAFilteredQueue) {
     chooseForRow(rowOf("Cedar"), "Play Next");
     chooseForRow(rowOf("Birch"), "Add to Queue");
     rightClick(rowOf("Birch"));
-    EXPECT_EQ(menuTitles().last(), "Reveal in Finder");
+    EXPECT_EQ(menuTitles().last(), "Show in File Manager");
     pressKey(Qt::Key_Escape);
     QStringList expected = queue();
     ASSERT_THAT(expected.first(2), ElementsAre("Birch", "Cedar"));

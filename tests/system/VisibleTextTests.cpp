@@ -1,0 +1,77 @@
+#include "Platform/Base/Bundle.h"
+#include "Platform/Base/Files.h"
+#include "Platform/Base/Text.h"
+#include "support/core/TestFiles.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace ravo {
+namespace {
+
+/// Names of macOS services and places that this build replaces. Keys such as "hideDockIcon" run into their
+/// neighbours and so never stand as a word.
+const QRegularExpression macOnlyWords(R"(\b(Core ?Audio|HAL|Finder|Dock|Keychain|Anahtar Zinciri|Mac|macOS|OS X|)"
+                                      R"(Audio MIDI|Accelerate|vDSP|AVAudioEngine|AppKit|System Preferences)\b|)"
+                                      R"(\b(?i:menu ?bar|menü çubu\w*)\b)");
+
+/// The suite's own names that contain such a word, and identifiers: a check that peers read, and a symbol.
+const QStringList allowed = {"Duplicate Track Finder", "Duplicate Finder", "coreaudio-dacs", "menubar.dock.rectangle"};
+
+QStringList offendingLines(const QString& source, const QString& texts) {
+    QStringList found;
+    for (const QString& line : texts.split('\n')) {
+        QString rest = line;
+        for (const QString& phrase : allowed)
+            rest.remove(phrase);
+        if (rest.contains(macOnlyWords))
+            found << source + ": " + line.trimmed();
+    }
+    return found;
+}
+
+/// The texts that a program carries: every run of UTF-8 between zero bytes in its read-only data (where the linker
+/// keeps string literals in sections of their own), and every run of UTF-16, which is how Qt stores a literal that it
+/// makes at compile time.
+QString textsOf(const FilePath& program) {
+    const TemporaryFolder folder;
+    const FilePath data = folder / "rodata";
+    runTool("objcopy", {"-O", "binary", "--only-section=.rodata*", program.text(), data.text()});
+    const QByteArray bytes = readFile(data);
+    QStringList texts;
+    for (const QByteArray& run : bytes.split('\0')) {
+        if (const auto text = decodeUtf8(run); text && text->size() > 2)
+            texts << *text;
+    }
+    QString wide;
+    for (qsizetype at = 0; at + 1 < bytes.size(); at += 2) {
+        const char16_t unit = char16_t(uchar(bytes[at]) | uchar(bytes[at + 1]) << 8);
+        wide += unit ? QChar(unit) : QChar('\n');
+    }
+    texts << wide;
+    return texts.join('\n');
+}
+
+/// What the tool prints, whether or not it succeeds.
+QString toolOutput(const QStringList& arguments) {
+    QProcess tool;
+    tool.start(builtProgram("ravomusic").text(), arguments);
+    EXPECT_TRUE(tool.waitForFinished(120'000));
+    return decodeUtf8(tool.readAllStandardOutput() + tool.readAllStandardError()).value_or("not UTF-8");
+}
+
+TEST(VisibleTexts, NameWhatRunsHereInsteadOfAMacService) {
+    QStringList found;
+    const FilePath gallery = executablePath().parent() / "gallery";
+    for (const FilePath& program : {builtProgram("RavoMusic"), builtProgram("ravomusic"), gallery})
+        found << offendingLines(program.fileName().text(), textsOf(program));
+    // Without a sound server the doctor also gives the advice it has for a machine without outputs.
+    for (const QStringList& arguments : {QStringList{"--help"}, {"dacs"}, {"doctor"}, {"doctor", "--json"}})
+        found << offendingLines("ravomusic " + arguments.join(' '), toolOutput(arguments));
+    const FilePath releaseLog = builtProgram("ravomusic").parent().parent() / "share/ravomusic/release-log.jsonl";
+    found << offendingLines("release log", decodeUtf8(readFile(releaseLog)).value_or("not UTF-8"));
+    EXPECT_TRUE(found.isEmpty()) << found.join('\n').toStdString();
+}
+
+} // namespace
+} // namespace ravo
