@@ -4,6 +4,7 @@
 
 #include "Platform/Base/EnumNames.h"
 #include "Platform/Base/FilePath.h"
+#include "RavoKit/Localization/RavoText.h"
 
 namespace ravo {
 
@@ -23,9 +24,11 @@ struct PermissionKindRow {
     RavoSystemPermissionKind value;
     const char* rawValue;
     const char* settingsAnchor;
+    LocalizedText withoutSettingsPage;
 };
 std::span<const PermissionKindRow> enumTable(RavoSystemPermissionKind);
 
+/// The macOS pane that grants it, for the suite's records. Nothing here opens it.
 QString settingsURL(RavoSystemPermissionKind kind);
 
 struct RavoCodeSignatureStatus {
@@ -54,7 +57,8 @@ bool isFullDiskAccessGranted(const FilePath& homeDirectory, bool includeSystemTC
 RavoCodeSignatureStatus codeSignatureStatus(const FilePath& program);
 RavoCodeSignatureStatus classifyCodeRequirement(const QString& requirement);
 
-void openSystemSettings(RavoSystemPermissionKind kind);
+/// Opens nothing, since no Linux desktop has a page that grants these, and returns what to tell the user instead.
+QString openSystemSettings(RavoSystemPermissionKind kind, RavoLanguage language = RavoLanguage::current());
 
 } // namespace RavoPermissionCenter
 } // namespace ravo

@@ -1,6 +1,7 @@
 #include "Platform/Base/Bundle.h"
 #include "Platform/Base/Files.h"
 #include "Platform/Base/UserFolders.h"
+#include "Platform/Desktop/Openers.h"
 #include "RavoKit/SystemAccess/ProtectedFolders.h"
 #include "RavoKit/SystemAccess/RavoGlobalHotkeyManager.h"
 #include "RavoKit/SystemAccess/RavoKeychainStore.h"
@@ -9,6 +10,7 @@
 #include "RavoKit/SystemAccess/RavoPermissionPromptLedger.h"
 #include "RavoKit/SystemAccess/RavoSecurityBookmarkStore.h"
 #include "support/core/Testing.h"
+#include "support/loopback/RecordingBrowser.h"
 
 namespace ravo {
 namespace {
@@ -80,6 +82,21 @@ TEST(RavoPermissionCenter, ClassifiesRequirementsAndProbesTheDisk) {
     EXPECT_FALSE(isFullDiskAccessGranted(home.path(), true));
     createDirectories(home / "Library/Mail");
     EXPECT_TRUE(isFullDiskAccessGranted(home.path(), false));
+}
+
+TEST(RavoPermissionCenter, OpensNoSettingsPageAndSaysWhyInBothLanguages) {
+    const RecordingBrowser opener;
+    for (const PermissionKindRow& row : enumTable(RavoSystemPermissionKind())) {
+        const QString english = openSystemSettings(row.value, RavoLanguage::en);
+        const QString turkish = openSystemSettings(row.value, RavoLanguage::tr);
+        EXPECT_THAT(english.toStdString(), testing::StartsWith("Linux has no settings page for this: "))
+            << row.rawValue;
+        EXPECT_THAT(turkish.toStdString(), testing::StartsWith("Linux'ta bunun için bir ayar sayfası yok: "));
+    }
+    // What the opener got before this mark arrives, it got from the calls above.
+    ASSERT_TRUE(openUrl("mark:"));
+    ASSERT_TRUE(eventually([&] { return !opener.opened().empty(); }));
+    EXPECT_THAT(opener.opened(), ElementsAre("mark:"));
 }
 
 TEST(RavoPermissionPromptLedger, AllowsEachPromptOnceUntilItIsReset) {
