@@ -17,12 +17,34 @@ install_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
+# stoppable COMMAND...: runs it so that stopping this script stops it too. A script waits for a command in the
+# foreground before it acts on a signal, so the command runs in the background and the signal is passed on; the script
+# then ends as that signal asks.
+stoppable() {
+    local child stopped='' status=0
+    "$@" &
+    child=$!
+    trap 'stopped=TERM; kill -TERM "$child" 2>/dev/null' TERM
+    trap 'stopped=INT; kill -INT "$child" 2>/dev/null' INT
+    trap 'stopped=HUP; kill -HUP "$child" 2>/dev/null' HUP
+    # A signal ends a wait early: then wait again until the command has stopped.
+    while :; do
+        wait "$child" && status=0 || status=$?
+        kill -0 "$child" 2>/dev/null || break
+    done
+    trap - TERM INT HUP
+    if [[ -n $stopped ]]; then
+        kill -s "$stopped" $$
+    fi
+    return "$status"
+}
+
 # configure PRESET [CMAKE OPTION...]
 configure() {
-    cmake -S "$root" --log-level=WARNING --preset "$@" >/dev/null
+    stoppable cmake -S "$root" --log-level=WARNING --preset "$@" >/dev/null
 }
 
 # build PRESET [TARGET...]: progress goes to standard error, which keeps the tool's own output clean.
 build() {
-    ninja -C "$root/build/$1" -j "${JOBS:-$(nproc)}" "${@:2}" >&2
+    stoppable ninja -C "$root/build/$1" -j "${JOBS:-$(nproc)}" "${@:2}" >&2
 }
