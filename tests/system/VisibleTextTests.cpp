@@ -12,18 +12,21 @@ namespace {
 /// Names of macOS services and places that this build replaces. Keys such as "hideDockIcon" run into their
 /// neighbours and so never stand as a word.
 const QRegularExpression macOnlyWords(R"(\b(Core ?Audio|HAL|Finder|Dock|Keychain|Anahtar Zinciri|Mac|macOS|OS X|)"
-                                      R"(Audio MIDI|Accelerate|vDSP|AVAudioEngine|AppKit|System Preferences)\b|)"
-                                      R"(\b(?i:menu ?bar|menü çubu\w*)\b)");
+                                      R"(Audio MIDI|Accelerate|vDSP|AVAudioEngine|AppKit|System Preferences|)"
+                                      R"(menu ?bar|menü çubu\w*)\b)",
+    QRegularExpression::CaseInsensitiveOption);
 
-/// The suite's own names that contain such a word, and identifiers: a check that peers read, and a symbol.
-const QStringList allowed = {"Duplicate Track Finder", "Duplicate Finder", "coreaudio-dacs", "menubar.dock.rectangle"};
+/// The suite's own names that contain such a word, and identifiers: a check that peers read, a sibling's command, a
+/// symbol and an icon's class.
+const QStringList allowed = {"Duplicate Track Finder", "Duplicate Finder", "coreaudio-dacs", "scan-mac --json",
+    "menubar.dock.rectangle", "bi-window-dock"};
 
 QStringList offendingLines(const QString& source, const QString& texts) {
     QStringList found;
     for (const QString& line : texts.split('\n')) {
         QString rest = line;
         for (const QString& phrase : allowed)
-            rest.remove(phrase);
+            rest.remove(phrase, Qt::CaseInsensitive);
         if (rest.contains(macOnlyWords))
             found << source + ": " + line.trimmed();
     }

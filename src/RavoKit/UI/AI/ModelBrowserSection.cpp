@@ -24,8 +24,8 @@ View modelRow(RavoAIUnifiedSettingsUIState& ui, const RavoUnifiedModelRowItem& m
     const Live<bool> isSelected = [&ui, model] { return isRowSelected(model, ui.config()); };
     const View titleLine = row({.spacing = 6}, label(model.displayName).font(12, Weight::Semibold).color(textPrimary),
         chip(ui.t("Recommended", "Önerilen"), accent).visible(model.isManagedAutoRouter),
-        chip(ui.t("Ready on This Computer", "Bu Bilgisayarda Hazır"), success).visible(model.isInstalledLocally),
-        spacer(4), label(model.vendor).font(10.5, Weight::Medium).color(textMuted),
+        chip(ui.t("Ready Locally", "Yerelde Hazır"), success).visible(model.isInstalledLocally), spacer(4),
+        label(model.vendor).font(10.5, Weight::Medium).color(textMuted),
         icon("checkmark.circle.fill").font(13).color(accent).visible(isSelected));
     const View summary = label(model.summaryText).font(11).color(textSecondary).lines(2);
     const View content =

@@ -39,7 +39,7 @@ constexpr Tile tiles[] = {
         {text("Offline", "Çevrimdışı"),
             text("Runs free on your computer when Ollama is open.",
                 "Ollama kuruluysa kredi harcamadan bilgisayarınızda ücretsiz çalışır.")},
-        Pitch{text("Ready on This Computer", "Bu Bilgisayarda Hazır"),
+        Pitch{text("Ready Locally", "Yerelde Hazır"),
             text("Runs right on your computer with zero credits.",
                 "Kredi harcamadan doğrudan bilgisayarınızda çalışır.")}},
 };

@@ -106,7 +106,7 @@ View signalPathCard(MusicStudioViewModel& model) {
             row({.spacing = 10}, signalStageBox("1. SOURCE", [&] { return sourceStage(model.currentTrack()); }),
                 arrow(), signalStageBox("2. DSP ENGINE", [&] { return dspStage(model.config()); }), arrow(),
                 signalStageBox(
-                    "3. COREAUDIO DAC", [&] { return outputStage(model.activeOutputDevice(), model.signalPath()); }))));
+                    "3. PIPEWIRE DAC", [&] { return outputStage(model.activeOutputDevice(), model.signalPath()); }))));
 }
 
 } // namespace ravo

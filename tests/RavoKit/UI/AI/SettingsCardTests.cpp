@@ -83,7 +83,7 @@ TEST_F(SettingsCard, EachQuickPickWritesProviderEndpointAndModel) {
 
 TEST_F(SettingsCard, EachKindOfRowWritesProviderEndpointAndModel) {
     showSettled();
-    EXPECT_THAT(shownTexts(view("pickLocal")), IsSupersetOf({"Ready on This Computer", "home-made:7b (Ollama)"}));
+    EXPECT_THAT(shownTexts(view("pickLocal")), IsSupersetOf({"Ready Locally", "home-made:7b (Ollama)"}));
     press("allModels");
     look("browser");
     const std::pair<QString, RavoAIConfig> picks[] = {
@@ -191,7 +191,7 @@ TEST_F(SettingsCard, TheKeyGoesToTheHostAndSurvivesStoreUpdatesWhileItIsTyped) {
     typeText("sk-");
     slow.open();
     settle();
-    EXPECT_THAT(texts(), IsSupersetOf({"42.5 cr", "Ready on This Computer"}));
+    EXPECT_THAT(texts(), IsSupersetOf({"42.5 cr", "Ready Locally"}));
     typeText("secret \n");
     EXPECT_THAT(hostCalls, ElementsAre());
 
