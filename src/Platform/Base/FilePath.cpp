@@ -19,7 +19,45 @@ qsizetype extensionDot(QByteArrayView path) {
     return dot > 0 && path[dot] == '.' && path[dot - 1] != '/' && dot + 1 < path.size() ? dot : -1;
 }
 
+int hexValue(char digit) {
+    if (digit >= '0' && digit <= '9')
+        return digit - '0';
+    if ((digit | 0x20) >= 'a' && (digit | 0x20) <= 'f')
+        return (digit | 0x20) - 'a' + 10;
+    return -1;
+}
+
 } // namespace
+
+QByteArray percentDecoded(QByteArrayView encoded) {
+    QByteArray decoded;
+    decoded.reserve(encoded.size());
+    for (qsizetype index = 0; index < encoded.size(); ++index) {
+        const int high = index + 2 < encoded.size() && encoded[index] == '%' ? hexValue(encoded[index + 1]) : -1;
+        const int low = high < 0 ? -1 : hexValue(encoded[index + 2]);
+        if (low < 0) {
+            decoded.append(encoded[index]);
+            continue;
+        }
+        decoded.append(char(high << 4 | low));
+        index += 2;
+    }
+    return decoded;
+}
+
+QByteArray withUnsafeBytesEscaped(QByteArrayView url) {
+    constexpr char digits[] = "0123456789ABCDEF";
+    QByteArray escaped;
+    escaped.reserve(url.size());
+    for (const char byte : url) {
+        const auto code = static_cast<unsigned char>(byte);
+        if (code > ' ' && code < 0x7F)
+            escaped.append(byte);
+        else
+            escaped.append('%').append(digits[code >> 4]).append(digits[code & 0xF]);
+    }
+    return escaped;
+}
 
 std::optional<FilePath> FilePath::fromUrl(QByteArrayView url) {
     for (const QByteArrayView start : {"file://localhost/", "file:///", "file:/"}) {
@@ -30,7 +68,7 @@ std::optional<FilePath> FilePath::fromUrl(QByteArrayView url) {
         if (namesAnotherHost)
             return std::nullopt;
         // A library holds 100,000 of these, so none keeps room to grow.
-        QByteArray bytes = QByteArray::fromPercentEncoding(url.sliced(start.size() - 1).toByteArray());
+        QByteArray bytes = percentDecoded(url.sliced(start.size() - 1));
         bytes.squeeze();
         return FilePath(bytes);
     }

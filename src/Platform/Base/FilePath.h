@@ -62,4 +62,12 @@ private:
     QByteArray m_bytes;
 };
 
+/// Decodes each %XX once. A '%' that starts no such escape stays as it is, where Qt's decoder would make a byte of
+/// whatever follows it.
+QByteArray percentDecoded(QByteArrayView encoded);
+
+/// A URL as it was given, with only the bytes escaped that a URL cannot hold as they are: spaces, controls and
+/// whatever is not ASCII. Its escapes stay as they are, so that it still means the same once decoded.
+QByteArray withUnsafeBytesEscaped(QByteArrayView url);
+
 } // namespace ravo

@@ -13,12 +13,15 @@ namespace {
 
 constexpr auto identifier = "com.quenlo.ravomusic";
 
-/// Paths become file URLs, which keep their bytes and mean the same to a process in another folder.
+/// Paths become file URLs, which keep their bytes and mean the same to a process in another folder. A URL is
+/// passed on as it came, escapes and all, since it is decoded once, where it is read: a launcher has escaped it
+/// already, and a name with "%41" in it is not the same as one with "A".
 QStringList urlsFrom(std::span<char*> arguments) {
     QStringList urls;
     for (const QByteArray argument : arguments) {
         const bool isUrl = argument.toLower().startsWith("ravomusic:") || FilePath::fromUrl(argument);
-        urls.append(isUrl ? argument.toPercentEncoding(":/?#[]@!$&'()*+,;=%") : absolutePath(FilePath(argument)).url());
+        urls.append(
+            QString::fromLatin1(isUrl ? withUnsafeBytesEscaped(argument) : absolutePath(FilePath(argument)).url()));
     }
     return urls;
 }

@@ -96,7 +96,6 @@ public:
     void addWatchedFolderViaPanel();
     void removeWatchedFolder(const FilePath& folder);
     void importAudioFilesViaPanel();
-    void openExternalAudioURLs(const std::vector<FilePath>& files, bool playFirst);
     void generateAndPlaySampleHiResTrack();
 
     // Transport and queue: StudioTransport.cpp
@@ -180,6 +179,9 @@ public:
     // Commands from other programs, and reports to them: StudioCommands.cpp
 
     void handleURLCommand(const MusicURLCommand& command);
+    /// Adds the audio files to the library and plays the first. One that cannot be opened gets the notice that a
+    /// track whose file has gone gets.
+    void openExternalAudioURLs(const std::vector<FilePath>& files, bool playFirst);
     void handleSuiteCommand(const RavoSuiteCommandEnvelope& envelope);
     void publishLiveTile(bool force);
 
@@ -228,6 +230,7 @@ private:
     /// Makes records, in the background, for those of the audio files that the library lacks.
     void inspectUnknownFiles(const std::vector<FilePath>& paths, const std::function<void(TrackList)>& done);
     void playDemoTrack(const TrackPtr& generated);
+    void reportUnopened(const std::vector<FilePath>& paths);
 
     void start(const TrackPtr& entry);
     void makeCurrent(TrackPtr track);

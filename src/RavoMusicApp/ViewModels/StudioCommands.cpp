@@ -1,10 +1,26 @@
 // What other programs ask of the view model, and what it tells them.
 
+#include "Platform/AudioFile/AudioDecoder.h"
+#include "Platform/Base/Files.h"
 #include "Platform/Base/UserFolders.h"
 #include "RavoKit/Suite/RavoSuiteCommandEnvelope.h"
 #include "RavoMusicApp/ViewModels/MusicStudioViewModel.h"
 
 namespace ravo {
+namespace {
+
+/// Why the player cannot take a file, as the engine says it when it cannot play a track: by opening it as the engine
+/// does. Empty if it can take it after all.
+QString whyUnplayable(const FilePath& path) {
+    try {
+        const AudioDecoder decoder(path);
+    } catch (const std::exception& error) {
+        return errorDescription(error);
+    }
+    return hasSupportedExtension(path) ? QString() : formatText("Unsupported file type “.{}”", path.extension());
+}
+
+} // namespace
 
 void MusicStudioViewModel::handleURLCommand(const MusicURLCommand& command) {
     using Kind = MusicURLCommand::Kind;
@@ -31,6 +47,45 @@ void MusicStudioViewModel::handleURLCommand(const MusicURLCommand& command) {
         break;
     }
     onOpenStudioRequested();
+}
+
+void MusicStudioViewModel::openExternalAudioURLs(const std::vector<FilePath>& files, bool playFirst) {
+    std::vector<FilePath> paths;
+    std::ranges::transform(files, std::back_inserter(paths), absolutePath);
+    const auto open = [this, paths, playFirst](const TrackList& inspected) {
+        addToLibrary(inspected, TrackCatalog::End::Front);
+        TrackList opened;
+        std::vector<FilePath> unopened;
+        for (const FilePath& path : paths) {
+            if (const TrackPtr track = m_catalog().atPath(path))
+                opened.append(track);
+            else
+                unopened.push_back(path);
+        }
+        if (playFirst && !opened.isEmpty())
+            playTrack(opened.first(), opened.size() == 1 ? tracks() : opened);
+        if (!unopened.empty())
+            reportUnopened(unopened);
+    };
+    inspectUnknownFiles(paths, open);
+}
+
+void MusicStudioViewModel::reportUnopened(const std::vector<FilePath>& paths) {
+    const auto explain = [paths] {
+        std::vector<std::pair<FilePath, QString>> reasons;
+        for (const FilePath& path : paths) {
+            if (QString reason = whyUnplayable(path); !reason.isEmpty())
+                reasons.emplace_back(path, std::move(reason));
+        }
+        return reasons;
+    };
+    const auto report = [this](const std::vector<std::pair<FilePath, QString>>& reasons) {
+        for (const auto& [path, reason] : reasons)
+            logger.error(formatText("Could not open {}: {}", path.text(), reason), "library");
+        if (!reasons.empty())
+            showToast("Playback error: " + reasons.front().second, true);
+    };
+    m_readingJobs.add(Task::run(explain, report));
 }
 
 void MusicStudioViewModel::handleSuiteCommand(const RavoSuiteCommandEnvelope& envelope) {

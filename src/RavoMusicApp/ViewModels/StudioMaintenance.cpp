@@ -105,22 +105,6 @@ void MusicStudioViewModel::importAudioFilesViaPanel() {
         m_chooseFiles({.kind = FileRequest::Kind::OpenFiles, .extensions = supportedExtensions()}), true);
 }
 
-void MusicStudioViewModel::openExternalAudioURLs(const std::vector<FilePath>& files, bool playFirst) {
-    std::vector<FilePath> paths;
-    std::ranges::transform(files, std::back_inserter(paths), absolutePath);
-    const auto open = [this, paths, playFirst](const TrackList& inspected) {
-        addToLibrary(inspected, TrackCatalog::End::Front);
-        TrackList opened;
-        for (const FilePath& path : paths) {
-            if (const TrackPtr track = m_catalog().atPath(path))
-                opened.append(track);
-        }
-        if (playFirst && !opened.isEmpty())
-            playTrack(opened.first(), opened.size() == 1 ? tracks() : opened);
-    };
-    inspectUnknownFiles(paths, open);
-}
-
 void MusicStudioViewModel::inspectUnknownFiles(
     const std::vector<FilePath>& paths, const std::function<void(TrackList)>& done) {
     whenLoaded([this, paths, done] {

@@ -15,9 +15,9 @@ constexpr EnumName<MusicURLCommand::Kind> words[] = {{MusicURLCommand::Kind::ope
     {prev, "previous"}, {studio, "studio"}, {studio, "home"}, {studio, "library"}, {eq, "eq"}, {eq, "equalizer"},
     {dac, "dac"}, {dac, "signal"}, {dac, "output"}};
 
-/// Bytes, because a path need not be UTF-8.
+/// Bytes, because a path need not be UTF-8. A '+' stays a '+': only a form would mean a space by it.
 QByteArray decoded(const QString& component) {
-    return QByteArray::fromPercentEncoding(component.toUtf8());
+    return percentDecoded(component.toUtf8());
 }
 
 std::optional<MusicURLCommand> openCommand(const QString& query) {

@@ -26,6 +26,14 @@ TEST(FilePath, KeepsEveryByteThroughUrlsAndStoredText) {
     EXPECT_EQ(FilePath::fromUrl("FILE://localhost/a%20b"), FilePath("/a b"));
     EXPECT_FALSE(FilePath::fromUrl("file://server/a"));
     EXPECT_FALSE(fileExists(FilePath::fromUrl("file:///tmp%00/x").value()));
+    // Typed by hand rather than escaped: a '%' that starts no escape is a '%'.
+    EXPECT_EQ(FilePath::fromUrl("file:///a/100%.mp3%4"), FilePath("/a/100%.mp3%4"));
+    EXPECT_EQ(percentDecoded("%zz%2f%2F%C5%9f%E9%"), "%zz//ş\xE9%");
+}
+
+TEST(FilePath, EscapesOnlyWhatAUrlCannotHold) {
+    EXPECT_EQ(withUnsafeBytesEscaped("ravomusic://open?path=/a b/ş%20\xE9\t#+&"),
+        "ravomusic://open?path=/a%20b/%C5%9F%20%E9%09#+&");
 }
 
 TEST(FilePath, TakesPathsApart) {

@@ -150,6 +150,32 @@ TEST_F(Library, OnlyAudioFilesAreImportedAndEachOnlyOnce) {
     EXPECT_THAT(titlesOf(model->playQueue()), ElementsAre("b", "a"));
 }
 
+TEST_F(Library, AFileThatCannotBeOpenedIsReportedAsATrackWhoseFileHasGone) {
+    const FilePath gone = writeSong("gone.flac");
+    start();
+    removeFile(gone);
+    model->playTrack(track("gone"));
+    const QString goneNotice = "Playback error: No such file or directory";
+    EXPECT_TRUE(eventually([&] { return model->toastMessage() == goneNotice; }));
+
+    const TemporaryFolder folder;
+    createDirectories(folder / "folder.flac");
+    renameFile(TestSound::noise(100).write(folder / "wave.wav"), folder / "wave.ogg");
+    const std::pair<FilePath, QString> cases[] = {{folder / "missing.flac", goneNotice},
+        {folder / "folder.flac", "Playback error: Is a directory"},
+        {folder.write("notes.txt", "la la"), "Playback error: Invalid data found when processing input"},
+        {folder / "wave.ogg", "Playback error: Unsupported file type “.ogg”"}};
+    for (const auto& [path, notice] : cases) {
+        clock.advance(Seconds(4));
+        ASSERT_FALSE(model->toastMessage());
+        model->openExternalAudioURLs({path}, true);
+        settle();
+        EXPECT_EQ(model->toastMessage(), notice);
+        EXPECT_TRUE(model->toastIsError());
+    }
+    EXPECT_THAT(titlesOf(model->tracks()), ElementsAre("gone"));
+}
+
 TEST_F(Library, APlaylistTakesATrackOnceAndLeavesTheScreenWhenDeleted) {
     const FilePath second = writeSong("b.flac");
     writeSong("a.flac");

@@ -84,5 +84,15 @@ TEST(MusicURLCommand, TakesItsWordFromTheHostOrThePath) {
     }
 }
 
+TEST(MusicURLCommand, DecodesThePathOnceAndKeepsItsBytes) {
+    const std::pair<QString, FilePath> cases[] = {
+        {"ravomusic://open?path=%2Fm%2F%C5%9Fark%C4%B1%20%2B%26%23%25.flac", "/m/şarkı +&#%.flac"},
+        {"ravomusic://open?path=/m/a+b&c=d", "/m/a+b"},
+        {"ravomusic://open?path=/m/%2541 100%.flac#x", "/m/%41 100%.flac"},
+        {"ravomusic://open?path=/m/caf%E9.flac", FilePath("/m/caf\xE9.flac")}};
+    for (const auto& [url, path] : cases)
+        EXPECT_EQ(MusicURLCommand::parse(url).value().path, path) << url.toStdString();
+}
+
 } // namespace
 } // namespace ravo
