@@ -100,12 +100,18 @@ int launch(const QString& program, const QStringList& arguments) {
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 
+constexpr auto identifier = "com.quenlo.ravomusic";
+
+QDBusConnectionInterface* bus() {
+    return QDBusConnection::sessionBus().interface();
+}
+
 /// The player that a launcher started. It is this process's child once the launcher has gone.
 class LaunchedPlayer {
 public:
     LaunchedPlayer() {
         EXPECT_TRUE(eventually([this] {
-            m_processID = pid_t(QDBusConnection::sessionBus().interface()->servicePid("com.quenlo.ravomusic").value());
+            m_processID = pid_t(bus()->servicePid(identifier).value());
             return m_processID > 0;
         }));
     }
@@ -116,6 +122,8 @@ public:
         int status = -1;
         EXPECT_TRUE(eventually([&] { return ::waitpid(m_processID, &status, WNOHANG) == m_processID; }, Seconds(60)));
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        // So that the next launch finds nobody to hand over to.
+        EXPECT_TRUE(eventually([] { return !bus()->isServiceRegistered(identifier).value(); }));
     }
 
 private:
