@@ -21,9 +21,15 @@ const QRegularExpression macOnlyWords(R"(\b(Core ?Audio|HAL|Finder|Dock|Keychain
 const QStringList allowed = {"Duplicate Track Finder", "Duplicate Finder", "coreaudio-dacs", "scan-mac --json",
     "menubar.dock.rectangle", "bi-window-dock"};
 
+/// How the address sanitizer describes a function's variables to itself, by their names in the source, such as
+/// "2 48 16 7 text:84 80 72 9 finder:85": never shown to a user.
+const QRegularExpression sanitizerFrame(R"(^[0-9]+( [0-9]+ [0-9]+ [0-9]+ \S+)+$)");
+
 QStringList offendingLines(const QString& source, const QString& texts) {
     QStringList found;
     for (const QString& line : texts.split('\n')) {
+        if (line.contains(sanitizerFrame))
+            continue;
         QString rest = line;
         for (const QString& phrase : allowed)
             rest.remove(phrase, Qt::CaseInsensitive);
