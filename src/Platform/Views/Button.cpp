@@ -45,4 +45,9 @@ View checkableButton(View content, Live<bool> isChecked, Action action, QAccessi
     return view;
 }
 
+View withoutHover(View button) {
+    pressableOf(button).setReactsToHover(false);
+    return button;
+}
+
 } // namespace ravo

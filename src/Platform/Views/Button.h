@@ -21,5 +21,7 @@ View menuButton(View content, MenuSource source, const ButtonStyle& style = plai
 /// A button that screen readers know to be on or off.
 View checkableButton(
     View content, Live<bool> isChecked, Action action, QAccessible::Role role = QAccessible::RadioButton);
+/// Keeps a button's look the same under the pointer: neither lit nor dimmed.
+View withoutHover(View button);
 
 } // namespace ravo

@@ -33,7 +33,7 @@ void Pressable::setChecked(Live<bool> isChecked, QAccessible::Role role) {
 bool Pressable::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::Enter:
-        m_isHovered.set(true);
+        m_isHovered.set(m_reactsToHover);
         break;
     case QEvent::Leave:
     case QEvent::Hide:

@@ -11,7 +11,9 @@ public:
 
     void setAction(Action action) { m_action = std::move(action); }
     void press();
+    /// Never while it keeps the same look under the pointer.
     bool isHovered() const { return m_isHovered.get(); }
+    void setReactsToHover(bool reacts) { m_reactsToHover = reacts; }
     bool isPressed() const { return m_isPressed.get(); }
 
     /// Makes it a control that is on or off.
@@ -32,6 +34,7 @@ private:
     Observable<bool> m_isHovered{false};
     Observable<bool> m_isPressed{false};
     bool m_hasHadPress = false;
+    bool m_reactsToHover = true;
     std::optional<bool> m_isChecked;
 };
 
