@@ -32,7 +32,8 @@ View sidebarRow(MusicStudioViewModel& model, const Destination& destination, con
                 .lines(1)
                 .fillWidth(),
             badge);
-    return checkableButton(content, isSelected, choose)
+    // The row shows only whether it is chosen.
+    return withoutHover(checkableButton(content, isSelected, choose))
         .padding(9, 6.5)
         .background(either(isSelected, faded(accent, 0.22), clearColor), 8)
         .border(either(isSelected, faded(accent, 0.55), clearColor))
@@ -102,7 +103,7 @@ View toolRows(MusicStudioViewModel& model) {
 } // namespace
 
 View leftSidebar(MusicStudioViewModel& model, Action onNewPlaylist) {
-    const View newPlaylist = iconButton("plus", std::move(onNewPlaylist))
+    const View newPlaylist = withoutHover(iconButton("plus", std::move(onNewPlaylist)))
                                  .font(10.5, Weight::Bold)
                                  .color(accent)
                                  .accessibleName(text("New Playlist", "Yeni Çalma Listesi"))

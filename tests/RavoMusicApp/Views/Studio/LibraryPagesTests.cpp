@@ -68,6 +68,40 @@ TEST_F(LibraryPages, ADoubleClickPlaysWhatTheSearchFound) {
     EXPECT_FALSE(has("clearSearch"));
 }
 
+TEST_F(LibraryPages, TheSidebarShowsOnlyTheChosenRowWhereverThePointerIsAndAfterAScroll) {
+    open();
+    for (const auto& [language, size] :
+        {std::pair(RavoLanguage::en, QSize(1240, 790)), std::pair(RavoLanguage::tr, QSize(1020, 660)),
+            std::pair(RavoLanguage::tr, QSize(1240, 790)), std::pair(RavoLanguage::en, QSize(1020, 660))}) {
+        model().setLanguage(language);
+        window->resize(size);
+        settle();
+        const QString name = formatText("studio-sidebar-{}-{}", ravoText("en", "tr", language), size.width());
+        SCOPED_TRACE(name.toStdString());
+        Element& sidebar = view("sidebar");
+        const auto withPointerAway = [&] {
+            hover(view("workspace"));
+            return screenshot(sidebar);
+        };
+        const QImage still = withPointerAway();
+        Element& albums = findText(sidebar, ravoText("Albums", "Albümler", language));
+        hover(albums);
+        EXPECT_TRUE(screenshot(sidebar) == still);
+        keepScreenshot(*window, name + "-pointer");
+        hover(view("newPlaylist"));
+        EXPECT_TRUE(screenshot(sidebar) == still);
+
+        turnWheel(albums, -3);
+        const QImage scrolled = screenshot(sidebar);
+        keepScreenshot(*window, name + "-scrolled");
+        EXPECT_TRUE(withPointerAway() == scrolled);
+        if (size.height() == 660) {
+            EXPECT_FALSE(scrolled == still);
+        }
+        turnWheel(sidebar, 3);
+    }
+}
+
 TEST_F(LibraryPages, ClicksSelectAndTheHeartMarksAFavorite) {
     openWithSongs();
     click(rowOf("Amber"));
