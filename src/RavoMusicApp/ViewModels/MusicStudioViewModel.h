@@ -76,6 +76,9 @@ public:
     const QList<AlbumGroup>& albums() const { return m_groups().albums; }
     const QList<ArtistGroup>& artists() const { return m_groups().artists; }
     const TrackList& displayedTracks() const { return m_displayed().tracks; }
+    /// Changes when the displayed list becomes another one: another page, album or search. A list that only changes,
+    /// as when a track is edited, played or removed, keeps its number, and so the place where it was scrolled to.
+    int displayedListNumber() const { return m_displayedListNumber(); }
 
     const MusicSidebarDestination& selectedDestination() const { return m_selectedDestination(); }
     void setSelectedDestination(const MusicSidebarDestination& destination);
@@ -187,6 +190,7 @@ public:
 
 private:
     enum class Save { Now, Soon };
+    enum class ListChange { Same, Another };
 
     /// A rescan from its start until its result is applied.
     struct Rescan {
@@ -219,8 +223,9 @@ private:
     void refreshCurrentTrack();
     void noteChanged(const TrackPtr& track);
     void rebuildLibraryIndex();
-    void rebuildDisplayedTracks();
+    void rebuildDisplayedTracks(ListChange change = ListChange::Same);
     DisplayRequest::Source displaySource() const;
+    void searchAgain();
 
     void startRescan(bool silentIfEmpty);
     Rescan endRescan();
@@ -274,9 +279,14 @@ private:
     Observable<QList<UserPlaylist>> m_playlists;
     Observable<LibraryGroups> m_groups;
     Observable<DisplayList> m_displayed;
+    Observable<int> m_displayedListNumber;
+    /// Until the list that was asked for is shown: an edit meanwhile may overtake it with a list of its own.
+    bool m_isAnotherListDue = false;
     Observable<MusicSidebarDestination> m_selectedDestination;
     Observable<std::optional<AlbumGroup>> m_selectedAlbumForDetail;
     Observable<QString> m_searchQuery;
+    /// Trimmed, as the last search had it: spaces at either end make no other list.
+    QString m_searchedQuery;
 
     Observable<bool> m_isScanning;
     Observable<QString> m_scanStatusText;

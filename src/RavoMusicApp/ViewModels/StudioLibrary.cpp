@@ -129,9 +129,14 @@ void MusicStudioViewModel::rebuildLibraryIndex() {
     rebuildDisplayedTracks();
 }
 
-void MusicStudioViewModel::rebuildDisplayedTracks() {
+void MusicStudioViewModel::rebuildDisplayedTracks(ListChange change) {
+    m_isAnotherListDue |= change == ListChange::Another;
     const DisplayRequest request{m_catalog(), displaySource(), searchQuery(), m_clock.now()};
-    const auto show = [this](DisplayList list) { replaceLarge(m_displayed, std::move(list)); };
+    const auto show = [this](DisplayList list) {
+        replaceLarge(m_displayed, std::move(list));
+        if (std::exchange(m_isAnotherListDue, false))
+            ++m_displayedListNumber.edit();
+    };
     m_displayTask.cancel();
     if (request.isQuick())
         show(request.result());
@@ -158,14 +163,19 @@ void MusicStudioViewModel::setSelectedDestination(const MusicSidebarDestination&
     if (destination == selectedDestination())
         return;
     m_selectedDestination.set(destination);
-    rebuildDisplayedTracks();
+    rebuildDisplayedTracks(ListChange::Another);
 }
 
 void MusicStudioViewModel::setSelectedAlbumForDetail(std::optional<AlbumGroup> album) {
     if (album == selectedAlbumForDetail())
         return;
     m_selectedAlbumForDetail.set(std::move(album));
-    rebuildDisplayedTracks();
+    rebuildDisplayedTracks(ListChange::Another);
+}
+
+void MusicStudioViewModel::searchAgain() {
+    const QString query = searchQuery().trimmed();
+    rebuildDisplayedTracks(std::exchange(m_searchedQuery, query) == query ? ListChange::Same : ListChange::Another);
 }
 
 void MusicStudioViewModel::setSearchQuery(const QString& query) {

@@ -81,6 +81,38 @@ TEST(DisplayRequest, ASearchOfManyTracksKeepsTheirOrderAndPositions) {
     }
 }
 
+TEST_F(Library, OnlyAnotherPageAlbumOrSearchMakesAnotherList) {
+    writeSong("a.flac", {"artist=Nina", "album=Dawn"});
+    writeSong("b.mp3", {"artist=Omar", "album=Dusk"});
+    start();
+    const AlbumGroup dawn = model->albums().first();
+    const auto search = [this](const QString& query) {
+        model->setSearchQuery(query);
+        clock.advance(Seconds(0.08));
+        settle();
+    };
+    const std::pair<std::string, std::function<void()>> steps[] = {
+        {"+search", [&] { search("nina"); }},
+        {"+another search", [&] { search("omar"); }},
+        {"=favourite", [&] { model->toggleFavorite(track("b")->id); }},
+        {"=same search", [&] { search("omar "); }},
+        {"+cleared search", [&] { model->setSearchQuery({}); }},
+        {"=play", [&] { model->playTrack(track("a")); }},
+        {"=edit", [&] { model->applyBatchTagPatch({.genre = "Jazz"}, {track("a")->id}); }},
+        {"=rescan", [&] { rescan(); }},
+        {"+page", [&] { model->setSelectedDestination(MusicSidebarDestination::queue); }},
+        {"=queued", [&] { model->enqueueEnd(track("b")); }},
+        {"=same page", [&] { model->setSelectedDestination(MusicSidebarDestination::queue); }},
+        {"+album", [&] { model->setSelectedAlbumForDetail(dawn); }},
+    };
+    for (const auto& [step, action] : steps) {
+        const int before = model->displayedListNumber();
+        action();
+        settle();
+        EXPECT_EQ(model->displayedListNumber() != before, step.front() == '+') << step;
+    }
+}
+
 TEST_F(Library, NothingIsWrittenBeforeTheStoredLibraryHasLoaded) {
     writeSong("a.flac");
     start().createPlaylist(" Kept\n");

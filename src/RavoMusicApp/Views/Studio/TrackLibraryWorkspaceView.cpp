@@ -124,10 +124,9 @@ View emptyStateView(MusicStudioViewModel& model) {
 } // namespace
 
 View trackLibraryWorkspaceView(MusicStudioViewModel& model) {
-    // Each destination's list starts at its top.
+    // Another list starts at its top; the same list, changed, stays where it was scrolled to.
     const auto table = [&] {
-        return switchOn(
-            [&] { return model.selectedDestination(); }, [&](const Destination&) { return trackTable(model); });
+        return switchOn([&] { return model.displayedListNumber(); }, [&](int) { return trackTable(model); });
     };
     return column({.spacing = 0}, workspaceHeader(model), divider(borderSubtle),
         when([&] { return model.isLibraryLoaded() && model.displayedTracks().isEmpty(); },

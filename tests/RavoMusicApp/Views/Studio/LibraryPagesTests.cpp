@@ -1,4 +1,5 @@
 #include "StudioTest.h"
+#include "support/running/LargeLibrary.h"
 
 namespace ravo {
 namespace {
@@ -66,6 +67,31 @@ TEST_F(LibraryPages, ADoubleClickPlaysWhatTheSearchFound) {
     EXPECT_EQ(typedText(view("search")), "");
     EXPECT_EQ(cells("tracks").count(), 3);
     EXPECT_FALSE(has("clearSearch"));
+}
+
+TEST_F(LibraryPages, ASearchStartsAtItsTopAndAnEditedListStaysWhereItWas) {
+    storeLargeLibrary(500);
+    open();
+    turnWheel(cells("tracks"), -20);
+    const int scrolled = cells("tracks").offset();
+    ASSERT_GT(scrolled, 1000);
+    // A row in sight: the list's pitch is its rows' 48 points and the 2 between them.
+    const int row = scrolled / 50 + 2;
+    click(cellSpot(cells("tracks"), row, "favorite"));
+    doubleClick(cellSpot(cells("tracks"), row + 1));
+    settle();
+    EXPECT_EQ(model().playQueue().size(), 500);
+    EXPECT_EQ(cells("tracks").offset(), scrolled);
+
+    search("numbered 4");
+    EXPECT_EQ(cells("tracks").count(), 110);
+    EXPECT_EQ(cells("tracks").offset(), 0);
+    turnWheel(cells("tracks"), -20);
+    search("numbered 2");
+    EXPECT_EQ(cells("tracks").offset(), 0);
+    turnWheel(cells("tracks"), -20);
+    goTo("Play Queue");
+    EXPECT_EQ(cells("tracks").offset(), 0);
 }
 
 TEST_F(LibraryPages, TheSidebarShowsOnlyTheChosenRowWhereverThePointerIsAndAfterAScroll) {
