@@ -125,7 +125,7 @@ void measureFrames(MusicStudioViewModel& model, QWidget& window) {
     costOf(model, [&] { model.setSelectedDestination(batchTagEditor); });
     const auto selectAll = [&] { click(findView(window, "selectAllLibrary")); };
     const Cost selecting = typicalCostOf(model, selectAll, [&] { model.selectedTrackIDs.set({}); });
-    printFigure("Select All Library", selecting.longestHold, "ms");
+    printHold("Select All Library", selecting);
     click(findView(window, "tag.genre"));
     printFigure("Frame of typing a tag after that", slowFrameMilliseconds([](int) { typeText("a"); }), "ms", frame);
 }

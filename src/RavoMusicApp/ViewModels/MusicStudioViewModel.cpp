@@ -80,7 +80,7 @@ void MusicStudioViewModel::setVisible(bool& flag, bool isVisible) {
 }
 
 bool MusicStudioViewModel::isBusy() const {
-    const std::array tasks{&m_groupsTask, &m_displayTask, &m_lyricsLoadTask, &m_dacRefreshTask};
+    const std::array tasks{&m_groupsTask, &m_displayTask, &m_selectAllTask, &m_lyricsLoadTask, &m_dacRefreshTask};
     return m_readingJobs.isRunning() || m_changingJobs.isRunning() || std::ranges::any_of(tasks, &Task::isRunning);
 }
 

@@ -69,8 +69,10 @@ public:
     TrackPtr latest(const TrackPtr& track) const { return m_catalog().latest(track); }
     qsizetype hiResTrackCount() const { return m_catalog().hiResCount(); }
     qsizetype losslessTrackCount() const { return m_catalog().losslessCount(); }
-    /// In library order. Walks the whole library.
-    TrackList selectedTracks() const { return m_catalog().withIDs(selectedTrackIDs()); }
+    /// In library order. Walks the whole library, unless neither the selection nor the library has changed since.
+    const TrackList& selectedTracks() const;
+    /// Sets `selectedTrackIDs` to those of every track, a moment later: a whole library's set is made elsewhere.
+    void selectAllTracks();
 
     // The groups follow a change a moment later, and so does a long list that has to be sorted or searched.
     const QList<AlbumGroup>& albums() const { return m_groups().albums; }
@@ -287,6 +289,13 @@ private:
     Observable<QString> m_searchQuery;
     /// Trimmed, as the last search had it: spaces at either end make no other list.
     QString m_searchedQuery;
+    /// The selected tracks of one selection and one version of the library.
+    struct SelectedTracks {
+        QSet<Uuid> ids;
+        quint64 libraryVersion = 0;
+        TrackList tracks;
+    };
+    mutable SelectedTracks m_selectedTracks;
 
     Observable<bool> m_isScanning;
     Observable<QString> m_scanStatusText;
@@ -317,9 +326,10 @@ private:
 
     /// One group at a time, so that no group's kept file is another's victim at the same moment.
     WorkQueue m_trashQueue;
-    // Each of these four gives way to a newer one.
+    // Each of these gives way to a newer one.
     Task m_groupsTask;
     Task m_displayTask;
+    Task m_selectAllTask;
     Task m_lyricsLoadTask;
     Task m_dacRefreshTask;
     /// Jobs that only read; at quit they are dropped.

@@ -187,6 +187,36 @@ void MusicStudioViewModel::setSearchQuery(const QString& query) {
         m_searchDebounce.flush();
 }
 
+const TrackList& MusicStudioViewModel::selectedTracks() const {
+    // Sets that share their storage compare at once.
+    if (m_selectedTracks.ids != selectedTrackIDs() || m_selectedTracks.libraryVersion != m_catalog().version()) {
+        replaceLarge(
+            m_selectedTracks, {selectedTrackIDs(), m_catalog().version(), m_catalog().withIDs(selectedTrackIDs())});
+    }
+    return m_selectedTracks.tracks;
+}
+
+void MusicStudioViewModel::selectAllTracks() {
+    const auto collect = [tracks = tracks(), version = m_catalog().version()] {
+        SelectedTracks all{{}, version, {}};
+        all.ids.reserve(tracks.size());
+        all.tracks.reserve(tracks.size());
+        for (const TrackPtr& track : tracks) {
+            all.ids.insert(track->id);
+            all.tracks.append(track);
+        }
+        return all;
+    };
+    const auto select = [this, before = selectedTrackIDs()](SelectedTracks all) {
+        // A click on a row meanwhile wins.
+        if (selectedTrackIDs() != before)
+            return;
+        replaceLarge(m_selectedTracks, std::move(all));
+        selectedTrackIDs.set(m_selectedTracks.ids);
+    };
+    m_selectAllTask = Task::run(collect, select);
+}
+
 void MusicStudioViewModel::toggleFavorite(Uuid id) {
     if (!m_catalog().withID(id))
         return;

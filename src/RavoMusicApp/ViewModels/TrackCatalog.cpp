@@ -1,5 +1,7 @@
 #include "RavoMusicApp/ViewModels/TrackCatalog.h"
 
+#include <atomic>
+
 namespace ravo {
 
 void applyReplacements(TrackList& tracks, const TrackReplacements& replacements) {
@@ -17,6 +19,7 @@ TrackCatalog::TrackCatalog(TrackList tracks) : m_tracks(std::move(tracks)) {
     m_byPath.reserve(m_tracks.size() + spare);
     for (const TrackPtr& track : std::as_const(m_tracks))
         index(track);
+    changed();
 }
 
 TrackList TrackCatalog::withIDs(const QSet<Uuid>& ids) const {
@@ -35,8 +38,10 @@ void TrackCatalog::add(const TrackList& tracks, End end) {
             added.append(track);
         }
     }
-    if (!added.isEmpty())
+    if (!added.isEmpty()) {
         m_tracks = end == End::Front ? added + m_tracks : m_tracks + added;
+        changed();
+    }
 }
 
 void TrackCatalog::replace(const TrackReplacements& replacements) {
@@ -48,6 +53,7 @@ void TrackCatalog::replace(const TrackReplacements& replacements) {
             index(track);
     }
     applyReplacements(m_tracks, replacements);
+    changed();
 }
 
 void TrackCatalog::adopt(const TrackCatalog& other, const QSet<FilePath>& paths) {
@@ -69,6 +75,12 @@ void TrackCatalog::index(const TrackPtr& track) {
     m_byPath.insert(track->url, track);
     m_hiResCount += track->isHiRes();
     m_losslessCount += track->isLossless();
+}
+
+void TrackCatalog::changed() {
+    // Catalogs are made on any thread.
+    static std::atomic<quint64> lastVersion = 0;
+    m_version = ++lastVersion;
 }
 
 void TrackCatalog::unindex(const AudioTrack& track) {

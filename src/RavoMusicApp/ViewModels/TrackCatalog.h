@@ -33,6 +33,9 @@ public:
     /// In library order.
     TrackList withIDs(const QSet<Uuid>& ids) const;
 
+    /// Another whenever the tracks change, also in a copy: what was worked out from them holds while it stays.
+    quint64 version() const { return m_version; }
+
     qsizetype hiResCount() const { return m_hiResCount; }
     qsizetype losslessCount() const { return m_losslessCount; }
 
@@ -45,12 +48,14 @@ public:
 private:
     void index(const TrackPtr& track);
     void unindex(const AudioTrack& track);
+    void changed();
 
     TrackList m_tracks;
     QHash<Uuid, TrackPtr> m_byID;
     QHash<FilePath, TrackPtr> m_byPath;
     qsizetype m_hiResCount = 0;
     qsizetype m_losslessCount = 0;
+    quint64 m_version = 0;
 };
 
 } // namespace ravo

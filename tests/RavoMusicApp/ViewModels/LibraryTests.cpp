@@ -113,6 +113,28 @@ TEST_F(Library, OnlyAnotherPageAlbumOrSearchMakesAnotherList) {
     }
 }
 
+TEST_F(Library, SelectingTheWholeLibraryFollowsItsEditsAndGivesWayToAClick) {
+    for (const char* name : {"a.flac", "b.mp3", "c.flac"})
+        writeSong(name);
+    start();
+    model->selectAllTracks();
+    settle();
+    EXPECT_EQ(model->selectedTrackIDs(), everyID());
+    EXPECT_EQ(titlesOf(model->selectedTracks()), titlesOf(model->tracks()));
+
+    model->toggleFavorite(track("b")->id);
+    const auto favorite = std::ranges::find(model->selectedTracks(), "b", &AudioTrack::title);
+    ASSERT_NE(favorite, model->selectedTracks().end());
+    EXPECT_TRUE((*favorite)->isFavorite);
+    model->selectedTrackIDs.edit().remove(track("a")->id);
+    EXPECT_THAT(titlesOf(model->selectedTracks()), UnorderedElementsAre("b", "c"));
+
+    model->selectAllTracks();
+    model->selectedTrackIDs.set({track("c")->id});
+    settle();
+    EXPECT_THAT(titlesOf(model->selectedTracks()), ElementsAre("c"));
+}
+
 TEST_F(Library, NothingIsWrittenBeforeTheStoredLibraryHasLoaded) {
     writeSong("a.flac");
     start().createPlaylist(" Kept\n");

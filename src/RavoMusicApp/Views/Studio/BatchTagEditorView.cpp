@@ -43,27 +43,21 @@ View targetSummaryCard(MusicStudioViewModel& model, const Form& form) {
         return ravoFormat("Editing {} track(s)", "{} parça düzenleniyor", form->targetTracks().size());
     };
     const auto writableLine = [form] {
-        const auto writable = std::ranges::count_if(
-            form->targetTracks(), AudioTagEditorEngine::supportsDirectBinaryWrite, &AudioTrack::url);
+        const qsizetype writable = form->targetSummary().writableCount;
         return ravoFormat("{} support direct binary tag writing (MP3/FLAC) · Leave any field blank to keep existing "
                           "values unchanged.",
             "{} dosya doğrudan ikili etiket yazımını destekler (MP3/FLAC) · Boş bırakılan alanlar mevcut değerini "
             "korur.",
             writable);
     };
-    const auto selectAll = [&model] {
-        QSet<Uuid> ids;
-        ids.reserve(model.tracks().size());
-        for (const TrackPtr& track : model.tracks())
-            ids.insert(track->id);
-        model.selectedTrackIDs.set(std::move(ids));
-    };
     return RavoGlassCard(14, 14,
         row({.spacing = 12}, icon("tag.fill").font(Fonts::title3).color(accent),
             column({.spacing = 2}, label(editingLine).font(Fonts::headline).color(textPrimary),
                 label(writableLine).font(Fonts::caption).color(textSecondary)),
             spacer(),
-            button(label(text("Select All Library", "Tüm Kütüphaneyi Seç")), selectAll, RavoGlassButtonStyle())
+            button(
+                label(text("Select All Library", "Tüm Kütüphaneyi Seç")), [&model] { model.selectAllTracks(); },
+                RavoGlassButtonStyle())
                 .id("selectAllLibrary")));
 }
 

@@ -18,24 +18,6 @@ TrackList targetsOf(const MusicStudioViewModel& model) {
     return model.tracks().mid(0, 1);
 }
 
-/// Empty unless all the tracks have the same.
-QString commonValue(const TrackList& tracks, QString AudioTrack::*field) {
-    const bool isShared = std::ranges::adjacent_find(tracks, std::not_equal_to(), field) == tracks.end();
-    return isShared && !tracks.isEmpty() ? *tracks.first().*field : QString();
-}
-
-/// Tracks without a year do not count against one that the others share.
-QString commonYear(const TrackList& tracks) {
-    std::optional<std::int64_t> year;
-    for (const TrackPtr& track : tracks) {
-        if (!year)
-            year = track->year;
-        else if (track->year && track->year != year)
-            return {};
-    }
-    return year ? formatText("{}", *year) : QString();
-}
-
 /// Whether the two would fill the form alike. A play count or a favourite makes a new record, but no difference here.
 bool isSameTarget(const TrackPtr& left, const TrackPtr& right) {
     const auto shown = [](const AudioTrack& track) {
@@ -65,6 +47,7 @@ void BatchTagFormState::followTargets() {
     const UntrackedScope untracked;
     // Tags that a rescan brought in count as a change, or Write would put the old ones back.
     const bool areSameTracks = std::ranges::equal(targets, m_targets(), isSameTarget);
+    m_summary.set(TargetSummary::of(targets));
     m_targets.set(std::move(targets));
     if (hasJobEnded || isNewSelection || !areSameTracks)
         preloadFieldsFromTarget();
@@ -72,14 +55,15 @@ void BatchTagFormState::followTargets() {
 
 void BatchTagFormState::preloadFieldsFromTarget() {
     const TrackList& targets = m_targets();
+    const TargetSummary& shared = m_summary();
     m_selectedArtworkData.reset();
     m_selectedArtworkPreview.set({});
     titleInput.set(targets.size() == 1 ? targets.first()->title : QString());
-    artistInput.set(commonValue(targets, &AudioTrack::artist));
-    albumInput.set(commonValue(targets, &AudioTrack::album));
-    albumArtistInput.set(commonValue(targets, &AudioTrack::albumArtist));
-    genreInput.set(commonValue(targets, &AudioTrack::genre));
-    yearInput.set(commonYear(targets));
+    artistInput.set(shared.artist);
+    albumInput.set(shared.album);
+    albumArtistInput.set(shared.albumArtist);
+    genreInput.set(shared.genre);
+    yearInput.set(shared.year ? formatText("{}", *shared.year) : QString());
 }
 
 void BatchTagFormState::chooseCover(const FilePath& file) {

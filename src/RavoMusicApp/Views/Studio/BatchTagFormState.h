@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RavoMusicApp/ViewModels/MusicStudioViewModel.h"
+#include "RavoMusicApp/Views/Studio/TargetSummary.h"
 
 #include <QImage>
 
@@ -25,6 +26,7 @@ public:
     /// The selection; without one the current track, or else the library's first.
     const TrackList& targetTracks() const { return m_targets(); }
     QSet<Uuid> targetIDs() const;
+    const TargetSummary& targetSummary() const { return m_summary(); }
 
     /// Null until a cover is chosen.
     const QImage& selectedArtworkPreview() const { return m_selectedArtworkPreview(); }
@@ -41,6 +43,7 @@ private:
 
     MusicStudioViewModel& m_model;
     Observable<TrackList> m_targets;
+    Observable<TargetSummary> m_summary;
     std::optional<QByteArray> m_selectedArtworkData;
     Observable<QImage> m_selectedArtworkPreview;
     bool m_wasProcessingTags = false;

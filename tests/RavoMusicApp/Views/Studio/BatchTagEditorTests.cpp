@@ -1,3 +1,4 @@
+#include "RavoMusicApp/Views/Studio/TargetSummary.h"
 #include "StudioTest.h"
 
 #include "Platform/Base/ReplaceFile.h"
@@ -26,6 +27,43 @@ protected:
         return entries;
     }
 };
+
+TEST(TargetSummary, AWholeLibrarySummedUpInSharesGivesWhatOneWalkWould) {
+    const auto tracks = [](int count, const std::function<void(int, AudioTrack&)>& vary = {}) {
+        TrackList list;
+        for (int number = 0; number < count; ++number) {
+            AudioTrack track{.id = makeUuid(),
+                .url = FilePath(formatText("/m/{}.{}", number,
+                    number % 3 == 0       ? "m4a"
+                        : number % 3 == 1 ? "MP3"
+                                          : "flac")),
+                .artist = "Nina",
+                .album = "Dawn",
+                .albumArtist = "Nina",
+                .genre = "Jazz",
+                .year = number < 30'000 ? std::nullopt : std::optional<std::int64_t>(2001)};
+            if (vary)
+                vary(number, track);
+            list.append(makeTrack(std::move(track)));
+        }
+        return list;
+    };
+    const TargetSummary shared{"Nina", "Dawn", "Nina", "Jazz", 2001, 26'666};
+    EXPECT_EQ(TargetSummary::of(tracks(40'000)), shared);
+    EXPECT_EQ(TargetSummary::of({}), TargetSummary());
+    EXPECT_EQ(TargetSummary::of(tracks(1)), (TargetSummary{"Nina", "Dawn", "Nina", "Jazz", std::nullopt, 0}));
+
+    // Each difference lies in another share than the first track.
+    const auto differing = TargetSummary::of(tracks(40'000, [](int number, AudioTrack& track) {
+        if (number == 20'000)
+            track.artist = "nina";
+        if (number == 39'999)
+            track.year = 1999;
+        if (number == 8'192)
+            track.genre.clear();
+    }));
+    EXPECT_EQ(differing, (TargetSummary{"", "Dawn", "Nina", "", std::nullopt, 26'666}));
+}
 
 TEST_F(BatchTagEditor, AnEmptyLibraryShowsOnlyTheHint) {
     openEditor();
