@@ -1,6 +1,7 @@
 // The studio window over a large stored library: how long its actions and its frames hold the main thread.
 
 #include "Platform/Base/Allocator.h"
+#include "Platform/Views/AccessibleCells.h"
 #include "RavoKit/Design/RavoUnifiedTitlebar.h"
 #include "RavoMusicApp/Views/Components/Accent.h"
 #include "RavoMusicApp/Views/Studio/MainMusicStudioView.h"
@@ -112,6 +113,27 @@ void measureSearch(TestPlayer& player) {
     model.setSearchQuery({});
 }
 
+/// What a screen reader adds: reading the track rows in sight, and the check after each frame for names it has read.
+void measureScreenReader(MusicStudioViewModel& model, QWidget& window) {
+    costOf(model, [&] { model.setSelectedDestination(allTracks); });
+    CellView& tracks = findCells(window, "tracks");
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&tracks);
+    const auto readRows = [&] {
+        for (int index = 0; index < list->childCount(); ++index)
+            list->child(index)->text(QAccessible::Name);
+    };
+    std::vector<double> reads;
+    std::vector<double> updates;
+    for (int run = 0; run < 20; ++run) {
+        tracks.scrollTo(run * 5000 * 38);
+        costOf(model, [] {});
+        reads.push_back(millisecondsFor(readRows));
+        updates.push_back(millisecondsFor([&] { updateAccessibleCells(tracks); }));
+    }
+    printFigure("A screen reader reading the track rows in sight", quantile(reads, 0.5), "ms", frame);
+    printFigure("Its check of those rows after a frame", quantile(updates, 0.5), "ms");
+}
+
 void measureFrames(MusicStudioViewModel& model, QWidget& window) {
     for (const auto& [shown, list] : {std::pair(allTracks, "tracks"), {albums, "albums"}, {artists, "artists"}}) {
         const auto page = shown; // not every compiler lets a lambda capture a structured binding
@@ -121,6 +143,8 @@ void measureFrames(MusicStudioViewModel& model, QWidget& window) {
         const auto scroll = [&](int step) { cells.scrollTo(std::abs(step - 100) * 90); };
         printFigure(formatText("Frame of scrolling the {}", list), slowFrameMilliseconds(scroll), "ms", frame);
     }
+
+    measureScreenReader(model, window);
 
     costOf(model, [&] { model.setSelectedDestination(batchTagEditor); });
     const auto selectAll = [&] { click(findView(window, "selectAllLibrary")); };

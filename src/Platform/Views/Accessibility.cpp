@@ -1,47 +1,78 @@
 #include "Platform/Views/Accessibility.h"
 
+#include "Platform/Views/AccessibleCells.h"
+#include "Platform/Views/AccessibleElement.h"
+#include "Platform/Views/CellView.h"
 #include "Platform/Views/Pressable.h"
 
-#include <QAccessibleWidget>
-
 namespace ravo {
+
+AccessibleElement::AccessibleElement(Element* element) : QAccessibleWidget(element, element->attributes().role) {}
+
+QString AccessibleElement::text(QAccessible::Text kind) const {
+    // A window is known by its title, not by all the texts inside it.
+    if (kind == QAccessible::Name && widget()->isWindow() && widget()->accessibleName().isEmpty()
+        && !widget()->windowTitle().isEmpty())
+        return widget()->windowTitle();
+    if (kind == QAccessible::Name)
+        return element().spokenName();
+    return kind == QAccessible::Value ? element().spokenValue() : QAccessibleWidget::text(kind);
+}
+
+QAccessible::State AccessibleElement::state() const {
+    QAccessible::State state = QAccessibleWidget::state();
+    const std::optional<bool> isChecked = pressable() ? pressable()->isChecked() : std::nullopt;
+    state.checkable = isChecked.has_value();
+    state.checked = isChecked.value_or(false);
+    return state;
+}
+
+QStringList AccessibleElement::actionNames() const {
+    return pressable() ? QStringList{pressAction()} : QAccessibleWidget::actionNames();
+}
+
+void AccessibleElement::doAction(const QString& action) {
+    if (pressable() && action == pressAction())
+        pressable()->press();
+    else
+        QAccessibleWidget::doAction(action);
+}
+
+Pressable* AccessibleElement::pressable() const {
+    return dynamic_cast<Pressable*>(widget());
+}
+
+std::vector<QAccessibleInterface*> AccessibleElement::shownChildren() const {
+    std::vector<QAccessibleInterface*> shown;
+    for (int index = 0, count = QAccessibleWidget::childCount(); index < count; ++index) {
+        QAccessibleInterface* child = QAccessibleWidget::child(index);
+        const auto* childWidget = child ? qobject_cast<const QWidget*>(child->object()) : nullptr;
+        if (child && !(childWidget && childWidget->isHidden()))
+            shown.push_back(child);
+    }
+    return shown;
+}
+
+int AccessibleElement::childCount() const {
+    return static_cast<int>(shownChildren().size());
+}
+
+QAccessibleInterface* AccessibleElement::child(int index) const {
+    const std::vector<QAccessibleInterface*> shown = shownChildren();
+    return index >= 0 && index < static_cast<int>(shown.size()) ? shown[index] : nullptr;
+}
+
+int AccessibleElement::indexOfChild(const QAccessibleInterface* child) const {
+    const std::vector<QAccessibleInterface*> shown = shownChildren();
+    const auto found = std::ranges::find(shown, child);
+    return found == shown.end() ? -1 : static_cast<int>(found - shown.begin());
+}
+
 namespace {
 
-class AccessibleElement final : public QAccessibleWidget {
-public:
-    explicit AccessibleElement(Element* element) : QAccessibleWidget(element, element->attributes().role) {}
-
-    QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Name)
-            return element().spokenName();
-        return kind == QAccessible::Value ? element().spokenValue() : QAccessibleWidget::text(kind);
-    }
-
-    QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
-        const std::optional<bool> isChecked = pressable() ? pressable()->isChecked() : std::nullopt;
-        state.checkable = isChecked.has_value();
-        state.checked = isChecked.value_or(false);
-        return state;
-    }
-
-    QStringList actionNames() const override {
-        return pressable() ? QStringList{pressAction()} : QAccessibleWidget::actionNames();
-    }
-
-    void doAction(const QString& action) override {
-        if (pressable() && action == pressAction())
-            pressable()->press();
-        else
-            QAccessibleWidget::doAction(action);
-    }
-
-private:
-    Element& element() const { return static_cast<Element&>(*widget()); }
-    Pressable* pressable() const { return dynamic_cast<Pressable*>(widget()); }
-};
-
 QAccessibleInterface* interfaceFor(const QString&, QObject* object) {
+    if (auto* cells = dynamic_cast<CellView*>(object))
+        return accessibleCells(cells);
     auto* element = dynamic_cast<Element*>(object);
     return element ? new AccessibleElement(element) : nullptr;
 }

@@ -1,5 +1,7 @@
 #include "Platform/Views/CellView.h"
 
+#include "Platform/Views/AccessibleCells.h"
+
 #include <QMouseEvent>
 #include <QToolTip>
 
@@ -63,11 +65,20 @@ QRect CellView::cellRect(int index) const {
     return {grid.origin + corner - QPoint(0, offset()), grid.cell};
 }
 
-void CellView::paintContent(QPainter& painter, const QRect&) {
+std::pair<int, int> CellView::cellsInSight() const {
     const Metrics grid = metrics(width());
     const int firstRow = std::max(offset() - grid.origin.y(), 0) / grid.pitch.height();
     const int total = count();
-    for (int index = firstRow * grid.columns; index < total && cellRect(index).top() < height(); ++index) {
+    int end = std::min(firstRow * grid.columns, total);
+    const int first = end;
+    while (end < total && cellRect(end).top() < height())
+        ++end;
+    return {first, end};
+}
+
+void CellView::paintContent(QPainter& painter, const QRect&) {
+    const auto [first, end] = cellsInSight();
+    for (int index = first; index < end; ++index) {
         Cell cell{painter, cellRect(index), index};
         if (m_pointer && cell.rect.contains(*m_pointer))
             cell.pointer = m_pointer;
@@ -77,14 +88,30 @@ void CellView::paintContent(QPainter& painter, const QRect&) {
     }
 }
 
-std::vector<HitArea> CellView::hitAreas(int index) const {
-    QImage nowhere(1, 1, QImage::Format_ARGB32_Premultiplied);
-    nowhere.setDevicePixelRatio(devicePixelRatio());
-    nowhere.fill(Qt::transparent);
-    QPainter painter(&nowhere);
+// What was painted may have scrolled, come or gone: a screen reader hears of it once the painting is over.
+void CellView::paintEvent(QPaintEvent* event) {
+    Scroller::paintEvent(event);
+    if (QAccessible::isActive() && !std::exchange(m_isAccessibleUpdatePending, true)) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_isAccessibleUpdatePending = false;
+                updateAccessibleCells(*this);
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+CellView::Content CellView::contentOf(int index) const {
+    PaintRecord record(size(), devicePixelRatio());
+    QPainter painter(&record);
     Cell cell{painter, cellRect(index), index};
     m_cells.paint(cell);
-    return cell.hitAreas;
+    return {record.texts(), std::move(cell.hitAreas)};
+}
+
+std::vector<HitArea> CellView::hitAreas(int index) const {
+    return contentOf(index).hitAreas;
 }
 
 std::optional<CellView::Hit> CellView::hitAt(QPoint position) const {
@@ -148,9 +175,25 @@ void CellView::mouseReleaseEvent(QMouseEvent* event) {
         action(hit->index, event->modifiers());
 }
 
+void CellView::click(int index) {
+    if (const auto action = m_cells.onClick; action && index < count())
+        action(index, {});
+}
+
+void CellView::activate(int index) {
+    click(index);
+    if (const auto action = m_cells.onDoubleClick; action && index < count())
+        action(index);
+}
+
+void CellView::showMenu(int index) {
+    if (m_cells.menu && index < count())
+        ravo::showMenu(m_cells.menu(index), *this, mapToGlobal(cellRect(index).center()));
+}
+
 void CellView::contextMenuEvent(QContextMenuEvent* event) {
     if (const auto hit = hitAt(event->pos()); hit && m_cells.menu)
-        showMenu(m_cells.menu(hit->index), *this, event->globalPos());
+        ravo::showMenu(m_cells.menu(hit->index), *this, event->globalPos());
 }
 
 } // namespace ravo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Views/Cells.h"
+#include "Platform/Views/PaintRecord.h"
 #include "Platform/Views/Scroller.h"
 
 namespace ravo {
@@ -15,12 +16,29 @@ public:
     QRect cellRect(int index) const;
     std::vector<HitArea> hitAreas(int index) const;
 
+    /// What a cell shows, painted off screen as it is now.
+    struct Content {
+        std::vector<PaintedText> texts;
+        std::vector<HitArea> hitAreas;
+    };
+    Content contentOf(int index) const;
+    /// The cells in sight: the first, and one past the last.
+    std::pair<int, int> cellsInSight() const;
+    const Cells& cells() const { return m_cells; }
+
+    // What a screen reader may do with a cell, as the mouse does it.
+    void click(int index);
+    /// A double click where the cells take one, else a click.
+    void activate(int index);
+    void showMenu(int index);
+
 protected:
     Extent contentWidths() const override { return Extent::atLeast(0); }
     Extent contentHeights(int width) const override;
     void arrange(const QRect& content) override;
     void paintContent(QPainter& painter, const QRect& content) override;
     void scrolled() override { update(); }
+    void paintEvent(QPaintEvent* event) override;
 
     bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -56,6 +74,7 @@ private:
     std::optional<Hit> m_hovered;
     std::optional<Hit> m_pressed;
     bool m_hasHadPress = false;
+    bool m_isAccessibleUpdatePending = false;
 };
 
 } // namespace ravo

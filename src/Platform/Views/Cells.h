@@ -12,6 +12,10 @@ struct HitArea {
     QRectF rect;
     Action action;
     QString tooltip = {};
+    /// What a screen reader calls it, if not its tooltip.
+    QString accessibleName = {};
+    /// For an area that turns something on or off.
+    std::optional<bool> isChecked = {};
 };
 
 /// One cell while it is being painted.

@@ -2,6 +2,7 @@
 
 #include "Platform/Base/Text.h"
 #include "Platform/Views/NinePatch.h"
+#include "Platform/Views/PaintRecord.h"
 #include "Platform/Views/Symbols.h"
 
 #include <QFontMetricsF>
@@ -188,6 +189,7 @@ Insets baselineInsets(const Font& font, const Font& larger) {
 void drawText(QPainter& painter, const QRectF& rect, const QString& text, const Font& font, const QColor& color,
     Qt::Alignment alignment, Qt::TextElideMode elision) {
     QString line = onOneLine(text);
+    PaintRecord::note(painter, rect, line);
     int width = textWidth(line, font);
     if (width > rect.width()) {
         line = QFontMetricsF(font.toQFont()).elidedText(line, elision, rect.width());

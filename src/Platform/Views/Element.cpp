@@ -161,6 +161,15 @@ bool Element::dispatch(QEvent* event) {
     case QEvent::EnabledChange:
         restyle();
         break;
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
+        // A screen reader sees only what is shown, so that for it the element comes and goes.
+        if (QAccessible::isActive() && !isWindow()) {
+            QAccessibleEvent changed(this,
+                event->type() == QEvent::ShowToParent ? QAccessible::ObjectCreated : QAccessible::ObjectDestroyed);
+            QAccessible::updateAccessibility(&changed);
+        }
+        break;
     case QEvent::FocusIn:
         if (const auto reason = static_cast<QFocusEvent*>(event)->reason(); reason != Qt::ActiveWindowFocusReason)
             m_hasKeyboardFocus = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;

@@ -93,7 +93,10 @@ private:
     const Element& rowAt(int index) {
         if (!m_rows.contains(index)) {
             const UntrackedScope untracked;
-            m_rows.emplace(index, m_source.build(index));
+            const View& built = m_rows.emplace(index, m_source.build(index)).first->second;
+            // A screen reader reads a row as one item, named from its texts.
+            if (Attributes& row = built.element().attributes(); row.role == QAccessible::Grouping)
+                row.role = QAccessible::ListItem;
             showRows();
         }
         return m_rows.at(index).element();

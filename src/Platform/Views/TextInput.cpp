@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QTextBlock>
 
@@ -67,12 +68,18 @@ public:
         m_widget->setEchoMode(options.isSecure ? QLineEdit::Password : QLineEdit::Normal);
         // Takes back the margins that the widget adds of its own accord.
         m_widget->setTextMargins(-2, -1, -2, -1);
-        connect(m_widget, &QLineEdit::textEdited, text.set);
+        // Not only typing edits it: a screen reader or a dictation tool sets the text through its accessible
+        // interface, which does not count that as an edit.
+        connect(m_widget, &QLineEdit::textChanged, this, [this, set = text.set](const QString& edited) {
+            if (!m_isShowingText)
+                set(edited);
+        });
         if (options.onSubmit)
             connect(m_widget, &QLineEdit::returnPressed, this, [submit = options.onSubmit] { callGuarded(submit); });
         track([this, placeholder = options.placeholder] { m_widget->setPlaceholderText(placeholder()); });
         track([this, text] {
             if (const QString wanted = text.get(); wanted != m_widget->text()) {
+                const QScopedValueRollback showing(m_isShowingText, true);
                 m_widget->setText(wanted);
                 m_widget->setCursorPosition(m_widget->hasFocus() ? static_cast<int>(wanted.size()) : 0);
             }
@@ -85,6 +92,9 @@ public:
 
 protected:
     Extent contentHeights(int) const override { return Extent::exactly(textFont().lineHeight() + 1); }
+
+private:
+    bool m_isShowingText = false;
 };
 
 class TextEditor final : public Input<QPlainTextEdit> {

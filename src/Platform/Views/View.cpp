@@ -208,6 +208,11 @@ View View::accessibleName(Live<QString> name) const {
     return *this;
 }
 
+View View::accessibleRole(QAccessible::Role role) const {
+    attributes().role = role;
+    return *this;
+}
+
 View View::keep(std::shared_ptr<const void> state) const {
     m_element->keep(std::move(state));
     return *this;

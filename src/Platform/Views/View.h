@@ -77,6 +77,8 @@ public:
     /// The object name that tests find it by.
     View id(const QString& name) const;
     View accessibleName(Live<QString> name) const;
+    /// What a screen reader takes it for, such as a list and its items, where it is not a control of the kit.
+    View accessibleRole(QAccessible::Role role) const;
     View tooltip(Live<QString> text) const;
     /// Keeps the view's own state alive for as long as the view.
     View keep(std::shared_ptr<const void> state) const;

@@ -10,6 +10,7 @@ using namespace RavoGlassTokens;
 
 constexpr std::size_t shownEntryLimit = 120;
 constexpr std::size_t copiedEntryLimit = 250;
+constexpr LocalizedText logsTitle = text("Rotating Runtime Logs", "Uygulama Çalışma Logları");
 
 struct LevelLook {
     LocalizedText filterTitle;
@@ -63,6 +64,7 @@ View entryRow(const RavoLogEntry& entry, const QColor& accent) {
         selectableLabel(entry.message).font(11).color(textPrimary).fillWidth())
         .padding(6, 3)
         .background(faded(surface1, 0.65), 6)
+        .accessibleRole(QAccessible::ListItem)
         .id("logEntry");
 }
 
@@ -72,10 +74,8 @@ View toolbar(RavoVersionLogsViewState& state) {
     const auto copyTitle = [&] {
         return state.copiedToast() ? ravoText("Copied", "Kopyalandı") : ravoText("Copy", "Kopyala");
     };
-    return row({},
-        label(text("Rotating Runtime Logs", "Uygulama Çalışma Logları"), "doc.text.magnifyingglass")
-            .font(Fonts::headline),
-        spacer(), segmentedPicker(optionsOf(level, allCases<RavoLogLevel>(), levelTitle)).width(230).id("logLevel"),
+    return row({}, label(logsTitle, "doc.text.magnifyingglass").font(Fonts::headline), spacer(),
+        segmentedPicker(optionsOf(level, allCases<RavoLogLevel>(), levelTitle)).width(230).id("logLevel"),
         iconButton(
             "arrow.clockwise", [&] { state.reload(); }, RavoGlassButtonStyle())
             .font(Fonts::caption)
@@ -102,7 +102,9 @@ View runtimeLogsCard(RavoAppLogger& logger, const QColor& accent) {
     const auto entries = [state, accent] {
         return column({.spacing = 4},
             forEach([state] { return state->entries(); },
-                [accent](const RavoLogEntry& entry) { return entryRow(entry, accent); }));
+                [accent](const RavoLogEntry& entry) { return entryRow(entry, accent); }))
+            .accessibleRole(QAccessible::List)
+            .accessibleName(logsTitle);
     };
     const View list = when([state] { return !state->entries().empty(); }, entries, emptyText);
     return RavoGlassCard(16, 14, column({.spacing = 12}, toolbar(*state), list))

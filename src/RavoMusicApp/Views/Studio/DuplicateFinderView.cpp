@@ -129,11 +129,14 @@ LazyRows resultRows(MusicStudioViewModel& model, const DuplicateScanSummary& sum
 } // namespace
 
 View duplicateFinderView(MusicStudioViewModel& model) {
-    return lazyColumn({.estimatedRowHeight = 170, .spacing = 16, .padding = 20}, [&]() -> LazyRows {
-        if (const auto& summary = model.duplicateSummary())
-            return resultRows(model, *summary);
-        return {2, [&](int index) { return index == 0 ? headerBar(model) : introductionCard(model); }};
-    }).id("duplicates");
+    return lazyColumn({.estimatedRowHeight = 170, .spacing = 16, .padding = 20},
+        [&]() -> LazyRows {
+            if (const auto& summary = model.duplicateSummary())
+                return resultRows(model, *summary);
+            return {2, [&](int index) { return index == 0 ? headerBar(model) : introductionCard(model); }};
+        })
+        .accessibleName(text("Duplicate Finder", "Kopya Parça Bulucu"))
+        .id("duplicates");
 }
 
 } // namespace ravo

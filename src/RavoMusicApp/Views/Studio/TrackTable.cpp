@@ -61,7 +61,11 @@ void paintTrackRow(MusicStudioViewModel& model, ArtworkLoader& covers, Cell& cel
     drawText(painter, time.adjusted(-columnSpacing, 0, 0, 0), RavoByteFormatter::formatDuration(track.duration),
         Font::mono(11.5), textSecondary, Align::Trailing);
     drawSymbol(painter, heart, track.isFavorite ? "heart.fill" : "heart", 12, track.isFavorite ? danger : textMuted);
-    cell.addHitArea({"favorite", heart, [&model, id = track.id] { model.toggleFavorite(id); }});
+    cell.addHitArea({.name = "favorite",
+        .rect = heart,
+        .action = [&model, id = track.id] { model.toggleFavorite(id); },
+        .accessibleName = ravoText("Favorite", "Favori"),
+        .isChecked = track.isFavorite});
 }
 
 void selectRow(MusicStudioViewModel& model, int row, Qt::KeyboardModifiers modifiers) {

@@ -1,0 +1,318 @@
+#include "Platform/Views/AccessibleCells.h"
+
+#include "Platform/Base/MainThread.h"
+#include "Platform/Views/AccessibleElement.h"
+#include "Platform/Views/CellView.h"
+
+#include <QPointer>
+
+#include <map>
+
+namespace ravo {
+namespace {
+
+/// The action that stands for a single click, where a press is the double click.
+const QString selectAction = QStringLiteral("Select");
+
+/// What the items and their parts have in common: they belong to one cell of a view, and are not widgets.
+class CellPiece : public QAccessibleInterface {
+public:
+    CellPiece(CellView* view, int index) : m_view(view), m_index(index) {}
+
+    int index() const { return m_index; }
+    bool isValid() const override { return m_view && m_index < m_view->count(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_view ? m_view->window()->windowHandle() : nullptr; }
+    void setText(QAccessible::Text, const QString&) override {}
+
+protected:
+    QRect onScreen(const QRectF& rect) const {
+        return m_view ? QRect(m_view->mapToGlobal(rect.topLeft().toPoint()), rect.size().toSize()) : QRect();
+    }
+
+    CellView::Content content() const {
+        return CellPiece::isValid() ? m_view->contentOf(m_index) : CellView::Content();
+    }
+
+    QPointer<CellView> m_view;
+    int m_index;
+};
+
+/// A text that a cell paints, or a part of it that takes clicks of its own.
+class CellPart final : public CellPiece, public QAccessibleActionInterface {
+public:
+    CellPart(CellView* view, int index, int part) : CellPiece(view, index), m_part(part) {}
+
+    bool isValid() const override { return CellPiece::isValid() && m_part < partCount(content()); }
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+    static int partCount(const CellView::Content& content) {
+        return static_cast<int>(content.texts.size() + content.hitAreas.size());
+    }
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind != QAccessible::Name)
+            return {};
+        const CellView::Content shown = content();
+        if (const PaintedText* painted = text(shown))
+            return painted->text;
+        const HitArea* area = hitArea(shown);
+        return !area ? QString() : !area->accessibleName.isEmpty() ? area->accessibleName : area->tooltip;
+    }
+
+    QRect rect() const override {
+        const CellView::Content shown = content();
+        const PaintedText* painted = text(shown);
+        const HitArea* area = hitArea(shown);
+        return onScreen(painted ? painted->rect : area ? area->rect : QRectF());
+    }
+
+    QAccessible::Role role() const override {
+        return hitArea(content()) ? QAccessible::Button : QAccessible::StaticText;
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        const CellView::Content shown = content();
+        const HitArea* area = hitArea(shown);
+        state.checkable = area && area->isChecked;
+        state.checked = area && area->isChecked.value_or(false);
+        state.invisible = !text(shown) && !area;
+        return state;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+
+    QStringList actionNames() const override { return hitArea(content()) ? QStringList{pressAction()} : QStringList(); }
+
+    void doAction(const QString& action) override {
+        // The area as it is now, as a click sees it.
+        if (const HitArea* area = hitArea(content()); area && area->action && action == pressAction())
+            postToMainThread([action = area->action] { action(); });
+    }
+
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    const PaintedText* text(const CellView::Content& shown) const {
+        return m_part < static_cast<int>(shown.texts.size()) ? &shown.texts[m_part] : nullptr;
+    }
+
+    const HitArea* hitArea(const CellView::Content& shown) const {
+        const auto area = static_cast<size_t>(m_part) - shown.texts.size();
+        return m_part >= static_cast<int>(shown.texts.size()) && area < shown.hitAreas.size() ? &shown.hitAreas[area]
+                                                                                              : nullptr;
+    }
+
+    int m_part;
+};
+
+/// One cell in sight.
+class CellItem final : public CellPiece, public QAccessibleActionInterface {
+public:
+    using CellPiece::CellPiece;
+
+    ~CellItem() override {
+        for (const auto& [part, id] : m_parts)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_view); }
+    int childCount() const override { return CellPart::partCount(content()); }
+
+    QAccessibleInterface* child(int part) const override {
+        if (part < 0 || part >= childCount())
+            return nullptr;
+        if (const auto known = m_parts.find(part); known != m_parts.end())
+            return QAccessible::accessibleInterface(known->second);
+        auto* created = new CellPart(m_view, m_index, part);
+        m_parts[part] = QAccessible::registerAccessibleInterface(created);
+        return created;
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (const auto& [part, id] : m_parts) {
+            if (QAccessible::accessibleInterface(id) == child)
+                return part;
+        }
+        return -1;
+    }
+
+    QAccessibleInterface* childAt(int x, int y) const override {
+        for (int part = childCount() - 1; part >= 0; --part) {
+            if (QAccessibleInterface* candidate = child(part); candidate->rect().contains(x, y))
+                return candidate;
+        }
+        return nullptr;
+    }
+
+    /// The cell's texts in the order it paints them.
+    QString text(QAccessible::Text kind) const override {
+        if (kind != QAccessible::Name)
+            return {};
+        QStringList texts;
+        for (const PaintedText& painted : content().texts)
+            texts << painted.text;
+        m_spokenName = texts.join(u", ");
+        return *m_spokenName;
+    }
+
+    QRect rect() const override { return isValid() ? onScreen(m_view->cellRect(m_index)) : QRect(); }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.selectable = isValid() && m_view->cells().onClick;
+        state.offscreen = isValid() && !m_view->rect().intersects(m_view->cellRect(m_index));
+        return state;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+
+    QStringList actionNames() const override {
+        if (!isValid())
+            return {};
+        const Cells& cells = m_view->cells();
+        QStringList names;
+        if (cells.onClick || cells.onDoubleClick)
+            names << pressAction();
+        if (cells.onClick && cells.onDoubleClick)
+            names << selectAction;
+        if (cells.menu)
+            names << showMenuAction();
+        return names;
+    }
+
+    // The actions wait for the next turn of the event loop: the reader's call must not wait on a dialog.
+    void doAction(const QString& action) override {
+        if (!actionNames().contains(action))
+            return;
+        postToMainThread([view = m_view, index = m_index, action] {
+            if (!view)
+                return;
+            if (action == pressAction())
+                view->activate(index);
+            else if (action == selectAction)
+                view->click(index);
+            else
+                view->showMenu(index);
+        });
+    }
+
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+    /// The name last read, if it has been.
+    const std::optional<QString>& spokenName() const { return m_spokenName; }
+
+private:
+    mutable std::map<int, QAccessible::Id> m_parts;
+    mutable std::optional<QString> m_spokenName;
+};
+
+QAccessibleInterface* CellPart::parent() const {
+    return m_view ? QAccessible::queryAccessibleInterface(m_view)->child(m_index - m_view->cellsInSight().first)
+                  : nullptr;
+}
+
+class AccessibleCellList final : public AccessibleElement {
+public:
+    explicit AccessibleCellList(CellView* view) : AccessibleElement(view) {}
+
+    ~AccessibleCellList() override {
+        for (const auto& [index, id] : m_items)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override { return inSight() + AccessibleElement::childCount(); }
+
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0)
+            return nullptr;
+        return index < inSight() ? item(view().cellsInSight().first + index)
+                                 : AccessibleElement::child(index - inSight());
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const auto [first, end] = view().cellsInSight();
+        if (const auto* cell = dynamic_cast<const CellItem*>(child))
+            return m_items.contains(cell->index()) && cell->index() >= first && cell->index() < end
+                ? cell->index() - first
+                : -1;
+        const int widget = AccessibleElement::indexOfChild(child);
+        return widget < 0 ? -1 : widget + end - first;
+    }
+
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const QPoint point = view().mapFromGlobal(QPoint(x, y));
+        const auto [first, end] = view().cellsInSight();
+        for (int index = first; index < end; ++index) {
+            if (view().cellRect(index).contains(point))
+                return item(index);
+        }
+        return AccessibleElement::childAt(x, y);
+    }
+
+    void update() {
+        const auto [first, end] = view().cellsInSight();
+        for (auto entry = m_items.begin(); entry != m_items.end();) {
+            auto* cell = static_cast<CellItem*>(QAccessible::accessibleInterface(entry->second));
+            if (entry->first >= first && entry->first < end) {
+                // Only a name that has been read can have changed for the reader.
+                if (const auto told = cell->spokenName(); told && cell->text(QAccessible::Name) != *told) {
+                    QAccessibleEvent renamed(cell, QAccessible::NameChanged);
+                    QAccessible::updateAccessibility(&renamed);
+                }
+                ++entry;
+                continue;
+            }
+            QAccessibleEvent gone(cell, QAccessible::ObjectDestroyed);
+            QAccessible::updateAccessibility(&gone);
+            QAccessible::deleteAccessibleInterface(entry->second);
+            entry = m_items.erase(entry);
+        }
+        for (int index = first; index < end; ++index) {
+            if (!m_items.contains(index)) {
+                QAccessibleEvent came(item(index), QAccessible::ObjectCreated);
+                QAccessible::updateAccessibility(&came);
+            }
+        }
+    }
+
+private:
+    CellView& view() const { return static_cast<CellView&>(element()); }
+    int inSight() const {
+        const auto [first, end] = view().cellsInSight();
+        return end - first;
+    }
+
+    CellItem* item(int index) const {
+        if (const auto known = m_items.find(index); known != m_items.end())
+            return static_cast<CellItem*>(QAccessible::accessibleInterface(known->second));
+        auto* created = new CellItem(&view(), index);
+        m_items[index] = QAccessible::registerAccessibleInterface(created);
+        return created;
+    }
+
+    mutable std::map<int, QAccessible::Id> m_items;
+};
+
+} // namespace
+
+QAccessibleInterface* accessibleCells(CellView* view) {
+    return new AccessibleCellList(view);
+}
+
+void updateAccessibleCells(CellView& view) {
+    if (auto* list = dynamic_cast<AccessibleCellList*>(QAccessible::queryAccessibleInterface(&view)))
+        list->update();
+}
+
+} // namespace ravo

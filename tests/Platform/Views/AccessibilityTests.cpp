@@ -1,0 +1,193 @@
+#include "Platform/Views/Views.h"
+#include "support/views/ViewDriver.h"
+
+#include <QAccessibleEditableTextInterface>
+
+namespace ravo {
+namespace {
+
+using testing::ElementsAre;
+
+struct Heard {
+    QAccessible::Event type;
+    QAccessibleInterface* about;
+};
+
+std::vector<Heard> heard;
+
+void hear(QAccessibleEvent* event) {
+    heard.push_back({event->type(), event->accessibleInterface()});
+}
+
+QStringList namesOf(QAccessibleInterface* parent, QAccessible::Role role) {
+    QStringList names;
+    for (int index = 0; index < parent->childCount(); ++index) {
+        if (QAccessibleInterface* child = parent->child(index); child->role() == role)
+            names << child->text(QAccessible::Name);
+    }
+    return names;
+}
+
+/// Hears what Qt tells a screen reader.
+class Listening : public testing::Test {
+protected:
+    Listening() : previousHandler(QAccessible::installUpdateHandler(hear)) { heard.clear(); }
+    ~Listening() override { QAccessible::installUpdateHandler(previousHandler); }
+
+    static qsizetype eventsOf(QAccessible::Event type) {
+        return std::ranges::count_if(heard, [type](const Heard& event) { return event.type == type; });
+    }
+
+    QAccessible::UpdateHandler previousHandler;
+};
+
+/// A painted list of songs as a screen reader sees it, and what it does there.
+class AccessibleCells : public Listening {
+protected:
+    QAccessibleInterface* list() { return QAccessible::queryAccessibleInterface(&findCells(*window, "songs")); }
+
+    void paint(Cell& cell) {
+        const auto [title, heart] = splitRow(cell.rect, 0, unbounded, 28);
+        drawText(cell.painter, title, titles[cell.index], 13, Qt::white);
+        // Shortened to fit, but read whole.
+        drawText(cell.painter, title.adjusted(0, 20, -250, 0), "Artist of " + titles[cell.index], 11, Qt::gray);
+        cell.addHitArea({.name = "heart",
+            .rect = heart,
+            .action = [this, index = cell.index] { log << "heart " + titles[index]; },
+            .accessibleName = "Favorite",
+            .isChecked = cell.index == 1});
+    }
+
+    std::vector<QString> titles = [] {
+        std::vector<QString> all;
+        for (int index = 0; index < 100'000; ++index)
+            all.push_back("Song " + QString::number(index));
+        return all;
+    }();
+    Observable<int> count = 100'000;
+    Observable<int> version = 0;
+    QStringList log;
+    std::unique_ptr<Surface> window =
+        showView(lazyList({.rowHeight = 48, .spacing = 2},
+                     {.count = count,
+                         .paint =
+                             [this](Cell& cell) {
+                                 version();
+                                 paint(cell);
+                             },
+                         .onClick = [this](int index, Qt::KeyboardModifiers) { log << "select " + titles[index]; },
+                         .onDoubleClick = [this](int index) { log << "play " + titles[index]; },
+                         .menu = [](int) { return Menu{}; }})
+                     .accessibleName("Songs")
+                     .id("songs"),
+            {300, 140});
+};
+
+TEST_F(AccessibleCells, AListShowsItsRowsInSightNamedFromWhatTheyPaint) {
+    QAccessibleInterface* songs = list();
+    EXPECT_EQ(songs->role(), QAccessible::List);
+    EXPECT_EQ(songs->text(QAccessible::Name), "Songs");
+    EXPECT_THAT(namesOf(songs, QAccessible::ListItem),
+        ElementsAre("Song 0, Artist of Song 0", "Song 1, Artist of Song 1", "Song 2, Artist of Song 2"));
+
+    QAccessibleInterface* second = songs->child(1);
+    EXPECT_EQ(second->parent(), songs);
+    EXPECT_EQ(songs->indexOfChild(second), 1);
+    EXPECT_EQ(second->rect(), QRect(window->mapToGlobal(QPoint(0, 50)), QSize(300, 48)));
+    EXPECT_EQ(songs->childAt(second->rect().center().x(), second->rect().center().y()), second);
+    EXPECT_THAT(namesOf(second, QAccessible::StaticText), ElementsAre("Song 1", "Artist of Song 1"));
+    QAccessibleInterface* heart = second->child(2);
+    EXPECT_EQ(heart->role(), QAccessible::Button);
+    EXPECT_EQ(heart->text(QAccessible::Name), "Favorite");
+    EXPECT_TRUE(heart->state().checked);
+    EXPECT_FALSE(songs->child(0)->child(2)->state().checked);
+    EXPECT_EQ(heart->parent(), second);
+    EXPECT_EQ(second->indexOfChild(heart), 2);
+}
+
+TEST_F(AccessibleCells, ARowIsPressedAsItIsDoubleClickedAndSelectedAsItIsClicked) {
+    QAccessibleActionInterface* row = list()->child(2)->actionInterface();
+    EXPECT_THAT(row->actionNames(),
+        ElementsAre(QAccessibleActionInterface::pressAction(), "Select", QAccessibleActionInterface::showMenuAction()));
+    row->doAction(QAccessibleActionInterface::pressAction());
+    row->doAction("Select");
+    list()->child(0)->child(2)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    processEvents();
+    EXPECT_THAT(log, ElementsAre("select Song 2", "play Song 2", "select Song 2", "heart Song 0"));
+}
+
+TEST_F(AccessibleCells, TheReaderHearsOfRowsThatComeGoOrChangeAndNothingOfTheRest) {
+    QAccessibleInterface* songs = list();
+
+    CellView& cells = findCells(*window, "songs");
+    heard.clear();
+    cells.scrollTo(50 * 60'000);
+    ASSERT_TRUE(eventually([&] { return eventsOf(QAccessible::ObjectCreated) == 3; }));
+    EXPECT_EQ(eventsOf(QAccessible::ObjectDestroyed), 3);
+    EXPECT_THAT(namesOf(songs, QAccessible::ListItem).first(), "Song 60000, Artist of Song 60000");
+
+    // Only the row that was read is renamed.
+    cells.scrollTo(0);
+    ASSERT_TRUE(eventually([&] { return eventsOf(QAccessible::ObjectDestroyed) == 6; }));
+    songs->child(0)->text(QAccessible::Name);
+    heard.clear();
+    titles[0] = "Another Song";
+    titles[1] = "Yet Another";
+    version.set(1);
+    ASSERT_TRUE(eventually([&] { return eventsOf(QAccessible::NameChanged) == 1; }));
+    EXPECT_EQ(heard.front().about->text(QAccessible::Name), "Another Song, Artist of Another Song");
+
+    count.set(1);
+    ASSERT_TRUE(eventually([&] { return eventsOf(QAccessible::ObjectDestroyed) == 2; }));
+    EXPECT_EQ(namesOf(songs, QAccessible::ListItem).size(), 1);
+}
+
+TEST(AccessibleText, TextSetByAReaderReachesTheModelAsTypingDoes) {
+    Observable<QString> search;
+    Observable<QString> notes;
+    const auto window = showView(column({}, textField(search).id("search"), textEditor(notes).id("notes")).padding(8));
+    const auto editable = [&](const char* id) {
+        return QAccessible::queryAccessibleInterface(&findView(*window, id))->child(0)->editableTextInterface();
+    };
+
+    editable("search")->insertText(0, "bach");
+    EXPECT_EQ(search.get(), "bach");
+    editable("search")->replaceText(0, 4, "Goldberg");
+    EXPECT_EQ(search.get(), "Goldberg");
+    editable("notes")->insertText(0, "Aria");
+    EXPECT_EQ(notes.get(), "Aria");
+
+    // What the model sets is not an edit.
+    search.set("Partita");
+    processEvents();
+    EXPECT_EQ(typedText(findView(*window, "search")), "Partita");
+    EXPECT_EQ(search.get(), "Partita");
+}
+
+using AccessibleViews = Listening;
+
+TEST_F(AccessibleViews, AHiddenViewIsNotThereForTheReader) {
+    Observable<int> count = 0;
+    const auto window = showView(row({}, label("Favorites"),
+        label([&] { return QString::number(count()); }).visible([&] { return count() > 0; }).id("badge"))
+                                     .id("row"));
+    QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(&findView(*window, "row"));
+    EXPECT_THAT(namesOf(shown, QAccessible::StaticText), ElementsAre("Favorites"));
+
+    heard.clear();
+    count.set(3);
+    processEvents();
+    EXPECT_THAT(namesOf(shown, QAccessible::StaticText), ElementsAre("Favorites", "3"));
+    QAccessibleInterface* badge = QAccessible::queryAccessibleInterface(&findView(*window, "badge"));
+    EXPECT_TRUE(std::ranges::any_of(
+        heard, [&](const Heard& event) { return event.type == QAccessible::ObjectCreated && event.about == badge; }));
+    count.set(0);
+    processEvents();
+    EXPECT_EQ(eventsOf(QAccessible::ObjectDestroyed), 1);
+
+    window->setWindowTitle("Library");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(window.get())->text(QAccessible::Name), "Library");
+}
+
+} // namespace
+} // namespace ravo

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QStringList>
+
+// The running player as a screen reader sees it over the accessibility bus. Main thread only.
+
+namespace ravo::ScreenReader {
+
+/// The names of a list's rows in sight; none while it is not there.
+QStringList rows(const QString& list);
+/// Presses the row that shows the text in one of its cells, as activating it in a screen reader does.
+void pressRow(const QString& list, const QString& cellText);
+/// Sets a field's text as a dictation tool does.
+void setText(const QString& field, const QString& text);
+
+} // namespace ravo::ScreenReader

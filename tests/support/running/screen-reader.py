@@ -1,0 +1,88 @@
+#!/usr/bin/python3
+"""Reads and drives the running player over the accessibility bus, as a screen reader does.
+
+Usage: screen-reader.py rows LIST         the names of the list's items in sight, one a line
+       screen-reader.py press LIST TEXT   presses the item that shows TEXT as one of its cells
+       screen-reader.py set-text FIELD TEXT
+                                          sets a field's text as a dictation tool does
+"""
+
+import sys
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+
+
+def player():
+    desktop = Atspi.get_desktop(0)
+    for index in range(desktop.get_child_count()):
+        application = desktop.get_child_at_index(index)
+        if application and application.get_name() == "RavoMusic":
+            return application
+    sys.exit("The player is not on the accessibility bus.")
+
+
+def find(node, name, roles):
+    """The first object in sight of one of the roles and with the name, depth first."""
+    node.clear_cache()
+    if node.get_role() in roles and node.get_name() == name:
+        return node
+    if not node.get_state_set().contains(Atspi.StateType.SHOWING):
+        return None
+    for index in range(node.get_child_count()):
+        child = node.get_child_at_index(index)
+        found = child and find(child, name, roles)
+        if found:
+            return found
+    return None
+
+
+def found(name, roles):
+    node = find(player(), name, roles)
+    if not node:
+        sys.exit(f"Nothing in sight is called {name!r}.")
+    return node
+
+
+def items(list_name):
+    shown = found(list_name, {Atspi.Role.LIST})
+    children = (shown.get_child_at_index(index) for index in range(shown.get_child_count()))
+    return [child for child in children if child and child.get_role() == Atspi.Role.LIST_ITEM]
+
+
+def press(list_name, text):
+    for item in items(list_name):
+        if text in item.get_name().split(", "):
+            actions = item.get_action_iface()
+            names = [actions.get_action_name(index) for index in range(actions.get_n_actions())]
+            actions.do_action(names.index("Press"))
+            return
+    sys.exit(f"No item of {list_name!r} shows {text!r}.")
+
+
+def set_text(field_name, text):
+    field = found(field_name, {Atspi.Role.TEXT, Atspi.Role.ENTRY})
+    # The named field may hold the editable text within it.
+    while field and not field.get_editable_text_iface():
+        field = field.get_child_at_index(0) if field.get_child_count() else None
+    if not field:
+        sys.exit(f"{field_name!r} takes no text.")
+    field.get_editable_text_iface().set_text_contents(text)
+
+
+def main(command, *arguments):
+    if command == "rows":
+        for item in items(*arguments):
+            print(item.get_name())
+    elif command == "press":
+        press(*arguments)
+    elif command == "set-text":
+        set_text(*arguments)
+    else:
+        sys.exit(__doc__)
+
+
+if __name__ == "__main__":
+    main(*sys.argv[1:])
