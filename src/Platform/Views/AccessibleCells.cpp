@@ -169,6 +169,7 @@ public:
     QAccessible::State state() const override {
         QAccessible::State state;
         state.selectable = isValid() && m_view->cells().onClick;
+        state.selected = state.selectable && m_view->cells().isSelected && m_view->cells().isSelected(m_index);
         state.offscreen = isValid() && !m_view->rect().intersects(m_view->cellRect(m_index));
         return state;
     }

@@ -40,6 +40,8 @@ struct Cells {
     /// Its first click has been reported to `onClick`.
     std::function<void(int index)> onDoubleClick = {};
     std::function<Menu(int index)> menu = {};
+    /// For a screen reader, which cannot see the selection that `paint` shows.
+    std::function<bool(int index)> isSelected = {};
 };
 
 struct ListOptions {

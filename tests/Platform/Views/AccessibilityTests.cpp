@@ -77,7 +77,8 @@ protected:
                              },
                          .onClick = [this](int index, Qt::KeyboardModifiers) { log << "select " + titles[index]; },
                          .onDoubleClick = [this](int index) { log << "play " + titles[index]; },
-                         .menu = [](int) { return Menu{}; }})
+                         .menu = [](int) { return Menu{}; },
+                         .isSelected = [](int index) { return index == 2; }})
                      .accessibleName("Songs")
                      .id("songs"),
             {300, 140});
@@ -101,6 +102,8 @@ TEST_F(AccessibleCells, AListShowsItsRowsInSightNamedFromWhatTheyPaint) {
     EXPECT_EQ(heart->text(QAccessible::Name), "Favorite");
     EXPECT_TRUE(heart->state().checked);
     EXPECT_FALSE(songs->child(0)->child(2)->state().checked);
+    EXPECT_TRUE(songs->child(2)->state().selected);
+    EXPECT_FALSE(second->state().selected);
     EXPECT_EQ(heart->parent(), second);
     EXPECT_EQ(second->indexOfChild(heart), 2);
 }

@@ -113,6 +113,7 @@ View trackTable(MusicStudioViewModel& model) {
         .onClick = [&](int row, Qt::KeyboardModifiers modifiers) { selectRow(model, row, modifiers); },
         .onDoubleClick = [&](int row) { playFrom(model, model.displayedTracks(), row); },
         .menu = [&](int row) { return rowMenu(model, row); },
+        .isSelected = [&](int row) { return model.selectedTrackIDs().contains(model.displayedTracks()[row]->id); },
     };
     return column({.spacing = 0}, trackTableHeader(), divider(faded(borderSubtle, 0.6)),
         lazyList({.rowHeight = artworkSize + rowInsets.vertical(), .spacing = 2, .padding = listInsets}, rows)
