@@ -192,5 +192,24 @@ TEST_F(AccessibleViews, AHiddenViewIsNotThereForTheReader) {
     EXPECT_EQ(QAccessible::queryAccessibleInterface(window.get())->text(QAccessible::Name), "Library");
 }
 
+TEST_F(AccessibleViews, RowsOfALazyColumnComeAndGoAsItemsNamedFromTheirLabels) {
+    const View rows = lazyColumn({.estimatedRowHeight = 40, .spacing = 0}, [] {
+        return LazyRows{100'000,
+            [](int index) { return row({}, label("Group " + QString::number(index)), label("2 copies")).height(40); }};
+    });
+    const auto window = showView(rows.id("groups"), {300, 100});
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&findView(*window, "groups"));
+    EXPECT_EQ(list->role(), QAccessible::List);
+    // One row beyond the edge exists as well, for Tab.
+    EXPECT_THAT(namesOf(list, QAccessible::ListItem),
+        ElementsAre("Group 0 2 copies", "Group 1 2 copies", "Group 2 2 copies", "Group 3 2 copies"));
+
+    heard.clear();
+    static_cast<Scroller&>(rows.element()).scrollTo(40 * 50'000);
+    processEvents();
+    EXPECT_EQ(namesOf(list, QAccessible::ListItem).first(), "Group 49999 2 copies");
+    EXPECT_GE(eventsOf(QAccessible::ObjectCreated), 3);
+}
+
 } // namespace
 } // namespace ravo
