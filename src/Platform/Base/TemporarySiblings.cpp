@@ -56,9 +56,18 @@ bool isSameInode(const struct stat& left, const struct stat& right) {
     return left.st_dev == right.st_dev && left.st_ino == right.st_ino;
 }
 
+/// Opened for the lock alone. For writing where that is allowed: over NFS a lock is a byte-range lock on the server,
+/// and an exclusive one is refused on a file that is only open for reading.
+Descriptor openToLock(const FilePath& path) {
+    constexpr int flags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    if (Descriptor file{::open(path.c_str(), O_RDWR | flags)})
+        return file;
+    return Descriptor{::open(path.c_str(), O_RDONLY | flags)};
+}
+
 /// Removes the temporary if nothing holds it. Whatever is in doubt stays.
 void removeIfAbandoned(const FilePath& path, Writer writer) {
-    const Descriptor file{::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    const Descriptor file = openToLock(path);
     struct stat opened {};
     if (!file || ::fstat(file.number(), &opened) != 0 || !S_ISREG(opened.st_mode))
         return;

@@ -80,7 +80,8 @@ TEST(ReplaceFile, KeepsLinkModeAndAttributes) {
     EXPECT_EQ(rating, '5');
 }
 
-TEST(ReplaceFile, AFailureLeavesTheOldFileAndNothingElse) {
+/// Where the temporary has a name, the folder shows it while it is written.
+void expectAFailureToLeaveTheOldFileAndNothingElse(bool isTemporaryNamed) {
     const TemporaryFolder folder;
     const FilePath file = folder.write("song", "old");
     const auto expectUntouched = [&] {
@@ -90,7 +91,9 @@ TEST(ReplaceFile, AFailureLeavesTheOldFileAndNothingElse) {
 
     const auto failHalfway = [&](File& output) {
         output.write("half");
-        expectUntouched(); // This is what a kill would leave.
+        // This is what a kill would leave.
+        EXPECT_EQ(readFile(file), "old");
+        EXPECT_EQ(listDirectory(folder.path()).size(), isTemporaryNamed ? 2U : 1U);
         throw Error("gave up");
     };
     EXPECT_THROW(replaceFile(file, failHalfway), Error);
@@ -113,6 +116,10 @@ TEST(ReplaceFile, AFailureLeavesTheOldFileAndNothingElse) {
     fs::permissions(file.c_str(), fs::perms(0444));
     EXPECT_THROW(replaceFile(file, "new"), FileError);
     expectUntouched();
+}
+
+TEST(ReplaceFile, AFailureLeavesTheOldFileAndNothingElse) {
+    expectAFailureToLeaveTheOldFileAndNothingElse(false);
 }
 
 /// Another process that replaces a file and stops halfway, until it is told to go on or is killed.
@@ -182,6 +189,10 @@ struct NamedTemporaries : testing::Test {
 
     const TemporaryFolder folder;
 };
+
+TEST_F(NamedTemporaries, AFailureLeavesTheOldFileAndNothingElse) {
+    expectAFailureToLeaveTheOldFileAndNothingElse(true);
+}
 
 TEST_F(NamedTemporaries, OneAKillLeftGoesAtTheNextWriteAndOneBeingWrittenStays) {
     const FilePath song = folder.write("song", "old");
