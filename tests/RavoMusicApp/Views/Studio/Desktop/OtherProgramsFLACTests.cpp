@@ -1,6 +1,6 @@
 // The batch tag editor on FLAC files that other programs tagged or damaged.
 
-#include "StudioTest.h"
+#include "RavoMusicApp/Views/Studio/StudioTest.h"
 
 #include "Platform/Base/ReplaceFile.h"
 #include "RavoKit/Utilities/RavoAppLogger.h"
