@@ -4,6 +4,7 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDir>
 
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -29,16 +30,19 @@ FilePath pathOf(const Song& song) {
     return otherDrive() / song.name;
 }
 
+void makeSong(const FilePath& path, const QString& title) {
+    createDirectories(path.parent());
+    // Made under a plain name, since a program's arguments cannot carry a name that is not UTF-8.
+    const FilePath made = path.parent() / ("made." + path.extension());
+    runTool("ffmpeg",
+        {"-v", "error", "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=8000:duration=120", "-metadata",
+            "title=" + title, made.text()});
+    renameFile(made, path);
+}
+
 void makeSongs() {
-    createDirectories(otherDrive());
-    for (const Song& song : songs) {
-        // Made under a plain name, since a program's arguments cannot carry a name that is not UTF-8.
-        const FilePath made = otherDrive() / ("made." + song.name.extension());
-        runTool("ffmpeg",
-            {"-v", "error", "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=8000:duration=120", "-metadata",
-                "title=" + song.title, made.text()});
-        renameFile(made, pathOf(song));
-    }
+    for (const Song& song : songs)
+        makeSong(pathOf(song), song.title);
 }
 
 /// One way of naming a file to a launcher, and the song that starts the player that way.
@@ -153,6 +157,37 @@ TEST(Launchers, AnArgumentOpensItsFileAtFirstLaunchAndHandedOver) {
         EXPECT_EQ(player.endWith(SIGTERM), 0);
     }
     expectTheLibraryToHoldEverySong();
+}
+
+TEST(Launchers, AnArgumentNamesItsFileFromTheFolderItWasGivenInAndNeverOneElsewhereAsALocalOne) {
+    makeSongs();
+    // What the arguments below would name if read from the running player's folder, or as relative paths.
+    const FilePath playerFolder = homeDirectory() / "Player's Folder";
+    const QString elsewhere[] = {"file://server/Night%20Drive.flac", "sftp://server/Night%20Drive.flac"};
+    for (const FilePath& decoy : {FilePath("Night Drive.flac"), FilePath("file:/server/Night Drive.flac"),
+             FilePath("sftp:/server/Night Drive.flac")})
+        makeSong(playerFolder / decoy, "Decoy");
+
+    ASSERT_TRUE(QDir::setCurrent(playerFolder.text()));
+    RunningPlayer player({fileUrl(pathOf(songs[1]))});
+    EXPECT_TRUE(RunningPlayer::comesToPlay("Playing Turkish"));
+    for (const QString& url : elsewhere)
+        EXPECT_EQ(RunningPlayer({url}).awaitExit(), 0);
+    ASSERT_TRUE(QDir::setCurrent(otherDrive().text()));
+    EXPECT_EQ(RunningPlayer({"ravomusic://open?path=Night%20Drive.flac"}).awaitExit(), 0);
+    EXPECT_TRUE(RunningPlayer::comesToPlay("Playing Night Drive"));
+    EXPECT_EQ(player.endWith(SIGTERM), 0);
+
+    QSet<FilePath> stored;
+    for (const TrackPtr& track : MusicLibraryStore().loadLibrary().tracks)
+        stored.insert(track->url);
+    EXPECT_EQ(stored, QSet<FilePath>({pathOf(songs[0]), pathOf(songs[1])}));
+    std::vector<std::string> told;
+    for (const RavoLogEntry& entry : RavoAppLogger::shared("RavoMusic").recentEntries(2, RavoLogLevel::error))
+        told.push_back(entry.message.toStdString());
+    EXPECT_THAT(told,
+        testing::UnorderedElementsAre(testing::StartsWith("Could not open " + elsewhere[0].toStdString()),
+            testing::StartsWith("Could not open " + elsewhere[1].toStdString())));
 }
 
 TEST(Launchers, GioOpensThroughTheInstalledDesktopEntryAtFirstLaunchAndHandedOver) {

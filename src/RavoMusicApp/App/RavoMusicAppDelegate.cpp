@@ -50,15 +50,22 @@ RavoMusicAppDelegate::~RavoMusicAppDelegate() {
 
 void RavoMusicAppDelegate::open(const QStringList& urls) {
     std::vector<FilePath> files;
+    QStringList elsewhere;
     for (const QString& url : urls) {
-        if (const auto command = MusicURLCommand::parse(url))
-            m_viewModel.handleURLCommand(*command);
-        else if (const auto file = FilePath::fromUrl(url.toUtf8()))
+        if (url.startsWith("ravomusic:", Qt::CaseInsensitive)) {
+            if (const auto command = MusicURLCommand::parse(url))
+                m_viewModel.handleURLCommand(*command);
+        } else if (const auto file = FilePath::fromUrl(url.toUtf8())) {
             files.push_back(*file);
+        } else {
+            elsewhere.append(url);
+        }
     }
-    if (files.empty())
+    if (files.empty() && elsewhere.isEmpty())
         return;
-    m_viewModel.openExternalAudioURLs(files, true);
+    if (!files.empty())
+        m_viewModel.openExternalAudioURLs(files, true);
+    m_viewModel.reportUnreachable(elsewhere);
     bringUpStudio();
 }
 

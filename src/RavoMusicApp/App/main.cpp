@@ -6,6 +6,7 @@
 #include "RavoMusicApp/App/RavoMusicAppDelegate.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QSocketNotifier>
 
 namespace ravo {
@@ -13,15 +14,32 @@ namespace {
 
 constexpr auto identifier = "com.quenlo.ravomusic";
 
+/// Any scheme followed by "//": "sftp://host/a.flac" names a file elsewhere, never the folder "sftp:" here.
+bool isUrl(const QByteArray& argument) {
+    static const QRegularExpression schemeAndAuthority("^[A-Za-z][A-Za-z0-9+.-]*://");
+    return argument.toLower().startsWith("ravomusic:") || FilePath::fromUrl(argument)
+        || schemeAndAuthority.match(QString::fromLatin1(argument)).hasMatch();
+}
+
+/// An open command names its file from the folder it was given in, and the player that takes it over may be in
+/// another: a relative path becomes absolute here.
+QByteArray withAbsoluteOpenPath(const QByteArray& url) {
+    const auto command = MusicURLCommand::parse(QString::fromLatin1(url));
+    if (!command || command->kind != MusicURLCommand::Kind::open || command->path.isAbsolute()
+        || command->path.isWithin("~"))
+        return url;
+    return "ravomusic://open?path=" + absolutePath(command->path).bytes().toPercentEncoding("/");
+}
+
 /// Paths become file URLs, which keep their bytes and mean the same to a process in another folder. A URL is
 /// passed on as it came, escapes and all, since it is decoded once, where it is read: a launcher has escaped it
 /// already, and a name with "%41" in it is not the same as one with "A".
 QStringList urlsFrom(std::span<char*> arguments) {
     QStringList urls;
     for (const QByteArray argument : arguments) {
-        const bool isUrl = argument.toLower().startsWith("ravomusic:") || FilePath::fromUrl(argument);
-        urls.append(
-            QString::fromLatin1(isUrl ? withUnsafeBytesEscaped(argument) : absolutePath(FilePath(argument)).url()));
+        const QByteArray url = isUrl(argument) ? withAbsoluteOpenPath(withUnsafeBytesEscaped(argument))
+                                               : absolutePath(FilePath(argument)).url();
+        urls.append(QString::fromLatin1(url));
     }
     return urls;
 }

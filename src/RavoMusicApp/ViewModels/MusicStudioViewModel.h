@@ -187,6 +187,9 @@ public:
     /// Adds the audio files to the library and plays the first. One that cannot be opened gets the notice that a
     /// track whose file has gone gets.
     void openExternalAudioURLs(const std::vector<FilePath>& files, bool playFirst);
+    /// URLs that name no file on this computer, such as one of another host: the player tells of them as of a
+    /// missing file.
+    void reportUnreachable(const QStringList& urls);
     void handleSuiteCommand(const RavoSuiteCommandEnvelope& envelope);
     void publishLiveTile(bool force);
 

@@ -6,6 +6,9 @@
 #include "RavoKit/Suite/RavoSuiteCommandEnvelope.h"
 #include "RavoMusicApp/ViewModels/MusicStudioViewModel.h"
 
+#include <cerrno>
+#include <system_error>
+
 namespace ravo {
 namespace {
 
@@ -86,6 +89,13 @@ void MusicStudioViewModel::reportUnopened(const std::vector<FilePath>& paths) {
             showToast("Playback error: " + reasons.front().second, true);
     };
     m_readingJobs.add(Task::run(explain, report));
+}
+
+void MusicStudioViewModel::reportUnreachable(const QStringList& urls) {
+    for (const QString& url : urls)
+        logger.error(formatText("Could not open {}: it names no file on this computer", url), "library");
+    if (!urls.isEmpty())
+        showToast("Playback error: " + QString::fromStdString(std::generic_category().message(ENOENT)), true);
 }
 
 void MusicStudioViewModel::handleSuiteCommand(const RavoSuiteCommandEnvelope& envelope) {

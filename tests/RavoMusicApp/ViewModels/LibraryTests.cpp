@@ -227,6 +227,9 @@ TEST_F(Library, AFileThatCannotBeOpenedIsReportedAsATrackWhoseFileHasGone) {
         EXPECT_EQ(model->toastMessage(), notice);
         EXPECT_TRUE(model->toastIsError());
     }
+    clock.advance(Seconds(4));
+    model->reportUnreachable({"file://server/a.flac"});
+    EXPECT_EQ(model->toastMessage(), goneNotice);
     EXPECT_THAT(titlesOf(model->tracks()), ElementsAre("gone"));
 }
 
