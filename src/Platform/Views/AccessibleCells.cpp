@@ -92,8 +92,9 @@ public:
     QStringList actionNames() const override { return hitArea(content()) ? QStringList{pressAction()} : QStringList(); }
 
     void doAction(const QString& action) override {
-        // The area as it is now, as a click sees it.
-        if (const HitArea* area = hitArea(content()); area && area->action && action == pressAction())
+        // The area as it is now, as a click sees it. The content must outlive the pointer into it.
+        const CellView::Content shown = content();
+        if (const HitArea* area = hitArea(shown); area && area->action && action == pressAction())
             postToMainThread([action = area->action] { action(); });
     }
 
