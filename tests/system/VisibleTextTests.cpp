@@ -2,6 +2,7 @@
 #include "Platform/Base/Files.h"
 #include "Platform/Base/Text.h"
 #include "support/core/TestFiles.h"
+#include "support/core/Testing.h"
 
 #include <QProcess>
 #include <QRegularExpression>

@@ -60,6 +60,7 @@ protected:
 
     std::vector<QString> titles = [] {
         std::vector<QString> all;
+        all.reserve(100'000);
         for (int index = 0; index < 100'000; ++index)
             all.push_back("Song " + QString::number(index));
         return all;

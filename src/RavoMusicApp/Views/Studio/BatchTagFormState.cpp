@@ -11,7 +11,7 @@ namespace {
 constexpr int previewPixels = 256;
 
 TrackList targetsOf(const MusicStudioViewModel& model) {
-    if (const TrackList selected = model.selectedTracks(); !selected.isEmpty())
+    if (const TrackList& selected = model.selectedTracks(); !selected.isEmpty())
         return selected;
     if (model.currentTrack())
         return {model.latest(model.currentTrack())};
