@@ -59,7 +59,7 @@ class MprisPlayerAdaptor : public QDBusAbstractAdaptor {
 public:
     MprisPlayerAdaptor(QObject* object, RemoteCommands commands);
 
-    /// Both tell the clients when something has changed.
+    /// Each tells the clients when something has changed.
     void show(NowPlayingState state);
     void show(const std::optional<NowPlayingItem>& item, const QString& artworkUrl);
     void show(double volume);
