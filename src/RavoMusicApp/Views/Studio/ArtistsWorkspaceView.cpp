@@ -47,8 +47,12 @@ View artistList(MusicStudioViewModel& model, const StatePtr& state) {
     const auto choose = [&model, state](int row, Qt::KeyboardModifiers) {
         state->selectedArtistName.set(model.artists()[row].name);
     };
+    const auto isChosen = [&model, state](int row) { return model.artists()[row].name == state->artist().name; };
     return lazyList({.rowHeight = artworkSize + 14, .spacing = 4, .padding = 12},
-        {.count = [&] { return static_cast<int>(model.artists().size()); }, .paint = paint, .onClick = choose})
+        {.count = [&] { return static_cast<int>(model.artists().size()); },
+            .paint = paint,
+            .onClick = choose,
+            .isSelected = isChosen})
         .width(240)
         .accessibleName(text("Artists", "Sanatçılar"))
         .id("artists");

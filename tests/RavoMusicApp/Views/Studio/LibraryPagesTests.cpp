@@ -212,6 +212,10 @@ TEST_F(LibraryPages, TheArtistsPageFallsBackToTheFirstArtist) {
     goTo("Artists");
     EXPECT_THAT(pageTexts(), IsSupersetOf({"Nina", "1 album(s) · 2 track(s)"}));
     click(cellSpot(cells("artists"), 1));
+    // A screen reader hears which artist is chosen, as the painting shows it.
+    QAccessibleInterface* artists = QAccessible::queryAccessibleInterface(&cells("artists"));
+    EXPECT_TRUE(artists->child(1)->state().selected);
+    EXPECT_FALSE(artists->child(0)->state().selected);
     press("playArtist");
     EXPECT_THAT(queue(), ElementsAre("Cedar"));
 
