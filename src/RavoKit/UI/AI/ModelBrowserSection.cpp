@@ -62,6 +62,13 @@ View categoryChip(RavoAIUnifiedSettingsUIState& ui, RavoAIModelFilterCategory ca
         .id("category." + rawValue(category));
 }
 
+Live<QString> allModelsHeading(const RavoAIUnifiedSettingsUIState& ui) {
+    return [&ui] {
+        return ui.format(
+            "Browse & search all models ({} models)", "Tüm modelleri gör ve ara ({} model)", ui.allRows().size());
+    };
+}
+
 View modelList(RavoAIUnifiedSettingsUIState& ui) {
     const auto isShown = [&ui](const auto& model) { return model.matches(ui.selectedCategory(), ui.searchQuery()); };
     const auto shownRows = [&ui, isShown] {
@@ -74,6 +81,7 @@ View modelList(RavoAIUnifiedSettingsUIState& ui) {
         return lazyColumn({.estimatedRowHeight = 73, .spacing = 6, .padding = Insets(0, 2)}, shownRows, build)
             .minHeight(160)
             .maxHeight(260)
+            .accessibleName(allModelsHeading(ui))
             .id("modelList");
     };
     const auto emptyNote = [&ui] {
@@ -94,11 +102,7 @@ View browser(RavoAIUnifiedSettingsUIState& ui) {
 } // namespace
 
 View allModelsDisclosure(RavoAIUnifiedSettingsUIState& ui) {
-    const auto heading = [&ui] {
-        return ui.format(
-            "Browse & search all models ({} models)", "Tüm modelleri gör ve ara ({} model)", ui.allRows().size());
-    };
-    return disclosureCard("allModels", heading, ui.showAllModels, [&ui] { return browser(ui); });
+    return disclosureCard("allModels", allModelsHeading(ui), ui.showAllModels, [&ui] { return browser(ui); });
 }
 
 } // namespace ravo

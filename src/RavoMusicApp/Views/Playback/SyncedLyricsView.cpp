@@ -8,6 +8,8 @@ namespace {
 
 using namespace RavoGlassTokens;
 
+constexpr LocalizedText lyricsTitle = text("Synced Lyrics (.lrc)", "Senkron Şarkı Sözleri (.lrc)");
+
 View headerBar(MusicStudioViewModel& model, LyricsEditor& editor) {
     const auto trackLine = [&] {
         return label([&] {
@@ -25,9 +27,8 @@ View headerBar(MusicStudioViewModel& model, LyricsEditor& editor) {
                 editor.editCurrentLyrics();
             }).id("editLyrics"));
     };
-    return row({.spacing = 12},
-        pageHeading(text("Synced Lyrics (.lrc)", "Senkron Şarkı Sözleri (.lrc)"), when(hasTrack(model), trackLine)),
-        spacer(), when(hasTrack(model), actions))
+    return row({.spacing = 12}, pageHeading(lyricsTitle, when(hasTrack(model), trackLine)), spacer(),
+        when(hasTrack(model), actions))
         .padding(18, 12);
 }
 
@@ -92,6 +93,7 @@ View syncedLyricsCanvasView(MusicStudioViewModel& model) {
     return lazyColumn(
         options, [&] { return model.lyricsState.activeLyrics()->lines; },
         [&](const LyricLine& line, int index) { return lyricRow(model, line, index); })
+        .accessibleName(lyricsTitle)
         .id("lyrics");
 }
 
