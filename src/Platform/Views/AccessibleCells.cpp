@@ -172,6 +172,7 @@ public:
         state.selectable = isValid() && m_view->cells().onClick;
         state.selected = state.selectable && m_view->cells().isSelected && m_view->cells().isSelected(m_index);
         state.offscreen = isValid() && !m_view->rect().intersects(m_view->cellRect(m_index));
+        m_toldSelected = static_cast<bool>(state.selected);
         return state;
     }
 
@@ -213,10 +214,13 @@ public:
 
     /// The name last read, if it has been.
     const std::optional<QString>& spokenName() const { return m_spokenName; }
+    /// Whether it was selected when its state was last read, if it has been.
+    const std::optional<bool>& toldSelected() const { return m_toldSelected; }
 
 private:
     mutable std::map<int, QAccessible::Id> m_parts;
     mutable std::optional<QString> m_spokenName;
+    mutable std::optional<bool> m_toldSelected;
 };
 
 QAccessibleInterface* CellPart::parent() const {
@@ -271,6 +275,11 @@ public:
                 if (const auto told = cell->spokenName(); told && cell->text(QAccessible::Name) != *told) {
                     QAccessibleEvent renamed(cell, QAccessible::NameChanged);
                     QAccessible::updateAccessibility(&renamed);
+                }
+                // Likewise the selection, which a click or the reader's own "Select" changes.
+                if (const auto told = cell->toldSelected(); told && cell->state().selected != *told) {
+                    QAccessibleEvent changed(cell, *told ? QAccessible::SelectionRemove : QAccessible::SelectionAdd);
+                    QAccessible::updateAccessibility(&changed);
                 }
                 ++entry;
                 continue;

@@ -67,6 +67,7 @@ protected:
     }();
     Observable<int> count = 100'000;
     Observable<int> version = 0;
+    Observable<int> selected = 2;
     QStringList log;
     std::unique_ptr<Surface> window =
         showView(lazyList({.rowHeight = 48, .spacing = 2},
@@ -74,12 +75,13 @@ protected:
                          .paint =
                              [this](Cell& cell) {
                                  version();
+                                 selected();
                                  paint(cell);
                              },
                          .onClick = [this](int index, Qt::KeyboardModifiers) { log << "select " + titles[index]; },
                          .onDoubleClick = [this](int index) { log << "play " + titles[index]; },
                          .menu = [](int) { return Menu{}; },
-                         .isSelected = [](int index) { return index == 2; }})
+                         .isSelected = [this](int index) { return index == selected(); }})
                      .accessibleName("Songs")
                      .id("songs"),
             {300, 140});
@@ -140,6 +142,17 @@ TEST_F(AccessibleCells, TheReaderHearsOfRowsThatComeGoOrChangeAndNothingOfTheRes
     version.set(1);
     ASSERT_TRUE(eventually([&] { return eventsOf(QAccessible::NameChanged) == 1; }));
     EXPECT_EQ(heard.front().about->text(QAccessible::Name), "Another Song, Artist of Another Song");
+
+    // Only the rows whose state was read hear that the selection moved.
+    songs->child(0)->state();
+    songs->child(1)->state();
+    heard.clear();
+    selected.set(1);
+    ASSERT_TRUE(eventually([&] { return eventsOf(QAccessible::SelectionAdd) == 1; }));
+    EXPECT_EQ(heard.front().about, songs->child(1));
+    selected.set(0);
+    ASSERT_TRUE(eventually([&] { return eventsOf(QAccessible::SelectionAdd) == 2; }));
+    EXPECT_EQ(eventsOf(QAccessible::SelectionRemove), 1);
 
     count.set(1);
     ASSERT_TRUE(eventually([&] { return eventsOf(QAccessible::ObjectDestroyed) == 2; }));
