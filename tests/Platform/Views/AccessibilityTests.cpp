@@ -161,8 +161,14 @@ TEST_F(AccessibleCells, TheReaderHearsOfRowsThatComeGoOrChangeAndNothingOfTheRes
 
 TEST(AccessibleText, TextSetByAReaderReachesTheModelAsTypingDoes) {
     Observable<QString> search;
+    int edits = 0;
+    const TwoWay<QString> typed([&] { return search(); },
+        [&](const QString& text) {
+            ++edits;
+            search.set(text);
+        });
     Observable<QString> notes;
-    const auto window = showView(column({}, textField(search).id("search"), textEditor(notes).id("notes")).padding(8));
+    const auto window = showView(column({}, textField(typed).id("search"), textEditor(notes).id("notes")).padding(8));
     const auto editable = [&](const char* id) {
         return QAccessible::queryAccessibleInterface(&findView(*window, id))->child(0)->editableTextInterface();
     };
@@ -178,7 +184,7 @@ TEST(AccessibleText, TextSetByAReaderReachesTheModelAsTypingDoes) {
     search.set("Partita");
     processEvents();
     EXPECT_EQ(typedText(findView(*window, "search")), "Partita");
-    EXPECT_EQ(search.get(), "Partita");
+    EXPECT_EQ(edits, 2);
 }
 
 using AccessibleViews = Listening;
