@@ -80,10 +80,21 @@ public:
         const CellView::Content shown = content();
         const HitArea* area = hitArea(shown);
         state.checkable = area && area->isChecked;
-        state.checked = area && area->isChecked.value_or(false);
+        state.checked = isOnIn(shown);
         state.invisible = !text(shown) && !area;
+        if (state.checkable)
+            m_toldOn = isOnIn(shown);
         return state;
     }
+
+    /// Whether it is turned on in what the cell shows.
+    bool isOnIn(const CellView::Content& shown) const {
+        const HitArea* area = hitArea(shown);
+        return area && area->isChecked.value_or(false);
+    }
+
+    /// Whether it was on when its state was last read, if it can be turned on and has been read.
+    const std::optional<bool>& toldOn() const { return m_toldOn; }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
@@ -112,6 +123,7 @@ private:
     }
 
     int m_part;
+    mutable std::optional<bool> m_toldOn;
 };
 
 /// One cell in sight.
@@ -214,6 +226,25 @@ public:
 
     /// The name last read, if it has been.
     const std::optional<QString>& spokenName() const { return m_spokenName; }
+    /// Tells the reader which of the parts whose state it has read have been turned on or off since.
+    void tellToggledParts() const {
+        std::optional<CellView::Content> shown;
+        for (const auto& [part, id] : m_parts) {
+            auto* piece = static_cast<CellPart*>(QAccessible::accessibleInterface(id));
+            if (!piece->toldOn())
+                continue;
+            if (!shown)
+                shown = content();
+            if (piece->isOnIn(*shown) != *piece->toldOn()) {
+                piece->state();
+                QAccessible::State toggled;
+                toggled.checked = true;
+                QAccessibleStateChangeEvent changed(piece, toggled);
+                QAccessible::updateAccessibility(&changed);
+            }
+        }
+    }
+
     /// Whether it was selected when its state was last read, if it has been.
     const std::optional<bool>& toldSelected() const { return m_toldSelected; }
 
@@ -281,6 +312,7 @@ public:
                     QAccessibleEvent changed(cell, *told ? QAccessible::SelectionRemove : QAccessible::SelectionAdd);
                     QAccessible::updateAccessibility(&changed);
                 }
+                cell->tellToggledParts();
                 ++entry;
                 continue;
             }

@@ -55,7 +55,7 @@ protected:
             .rect = heart,
             .action = [this, index = cell.index] { log << "heart " + titles[index]; },
             .accessibleName = "Favorite",
-            .isChecked = cell.index == 1});
+            .isChecked = cell.index == favorite()});
     }
 
     std::vector<QString> titles = [] {
@@ -68,6 +68,7 @@ protected:
     Observable<int> count = 100'000;
     Observable<int> version = 0;
     Observable<int> selected = 2;
+    Observable<int> favorite = 1;
     QStringList log;
     std::unique_ptr<Surface> window =
         showView(lazyList({.rowHeight = 48, .spacing = 2},
@@ -153,6 +154,15 @@ TEST_F(AccessibleCells, TheReaderHearsOfRowsThatComeGoOrChangeAndNothingOfTheRes
     selected.set(0);
     ASSERT_TRUE(eventually([&] { return eventsOf(QAccessible::SelectionAdd) == 2; }));
     EXPECT_EQ(eventsOf(QAccessible::SelectionRemove), 1);
+
+    // And a part that was read hears that it was turned off.
+    QAccessibleInterface* heart = songs->child(1)->child(2);
+    ASSERT_TRUE(heart->state().checked);
+    heard.clear();
+    favorite.set(0);
+    ASSERT_TRUE(eventually([&] { return eventsOf(QAccessible::StateChanged) == 1; }));
+    EXPECT_EQ(heard.front().about, heart);
+    EXPECT_FALSE(heart->state().checked);
 
     count.set(1);
     ASSERT_TRUE(eventually([&] { return eventsOf(QAccessible::ObjectDestroyed) == 2; }));
