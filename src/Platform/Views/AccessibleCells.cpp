@@ -254,9 +254,11 @@ private:
     mutable std::optional<bool> m_toldSelected;
 };
 
+// A row that has left sight lives until the list hears of it, but is no longer one of the list's children.
 QAccessibleInterface* CellPart::parent() const {
-    return m_view ? QAccessible::queryAccessibleInterface(m_view)->child(m_index - m_view->cellsInSight().first)
-                  : nullptr;
+    const auto [first, end] = m_view ? m_view->cellsInSight() : std::pair(0, 0);
+    return m_index >= first && m_index < end ? QAccessible::queryAccessibleInterface(m_view)->child(m_index - first)
+                                             : nullptr;
 }
 
 class AccessibleCellList final : public AccessibleElement {

@@ -110,6 +110,15 @@ TEST_F(AccessibleCells, AListShowsItsRowsInSightNamedFromWhatTheyPaint) {
     EXPECT_FALSE(second->state().selected);
     EXPECT_EQ(heart->parent(), second);
     EXPECT_EQ(second->indexOfChild(heart), 2);
+
+    // Once its row has scrolled away, a part is no longer in the list, even before the list hears of it.
+    CellView& cells = findCells(*window, "songs");
+    cells.scrollTo(50);
+    processEvents();
+    QAccessibleInterface* lowest = songs->child(2)->child(0);
+    ASSERT_EQ(lowest->text(QAccessible::Name), "Song 3");
+    cells.scrollTo(0);
+    EXPECT_EQ(lowest->parent(), nullptr);
 }
 
 TEST_F(AccessibleCells, ARowIsPressedAsItIsDoubleClickedAndSelectedAsItIsClicked) {
