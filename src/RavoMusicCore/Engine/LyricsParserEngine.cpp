@@ -24,6 +24,26 @@ constexpr TextTag textTags[] = {
     {"al", &ParsedLyrics::album},
 };
 
+constexpr QByteArrayView byteOrderMark = "\xEF\xBB\xBF";
+
+/// The line end of a file's first line; a line feed when it has only one line. A file that mixes them has mostly
+/// been added to by another program, and its first line end is still the one its writer chose.
+QByteArrayView lineEndOf(QByteArrayView bytes) {
+    const auto end = std::ranges::find_if(bytes, [](char byte) { return byte == '\r' || byte == '\n'; });
+    if (end == bytes.end() || *end == '\n')
+        return "\n";
+    return end + 1 != bytes.end() && end[1] == '\n' ? "\r\n" : "\r";
+}
+
+/// An editor's text, whose lines end in a line feed, with the byte-order mark and the line end of `file`.
+QByteArray inFormOf(const QString& text, const LyricsFile& file) {
+    const QByteArrayView lineEnd = lineEndOf(file.bytes);
+    QByteArray bytes = text.toUtf8();
+    if (lineEnd != "\n")
+        bytes.replace('\n', lineEnd);
+    return file.bytes.startsWith(byteOrderMark) ? byteOrderMark.toByteArray() + bytes : bytes;
+}
+
 /// Any number of the C language, hexadecimal ones included, that fills the text and fits a double.
 std::optional<double> parseNumber(QStringView text) {
     static const locale_t posix = newlocale(LC_ALL_MASK, "C", nullptr);
@@ -151,7 +171,10 @@ FilePath saveSidecar(const QString& text, const FilePath& audioURL, const std::o
         if (const QByteArray existing = readFile(sidecar); !decodeUtf8(existing))
             replaceFile(sidecar.appending(".bak"), existing);
     }
-    replaceFile(sidecar, openedFrom && openedFrom->text == text ? openedFrom->bytes : text.toUtf8());
+    if (!openedFrom)
+        replaceFile(sidecar, text.toUtf8());
+    else
+        replaceFile(sidecar, openedFrom->text == text ? openedFrom->bytes : inFormOf(text, *openedFrom));
     return sidecar;
 }
 

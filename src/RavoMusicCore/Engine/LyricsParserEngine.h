@@ -25,9 +25,10 @@ std::optional<LyricsFile> readLyricsFile(const FilePath& path);
 /// None if there is no sidecar, or it cannot be read as UTF-8.
 std::optional<ParsedLyrics> loadSidecar(const FilePath& audioURL);
 
-/// Writes `text` as it is and returns the sidecar's path. A sidecar in another encoding, which the user can never
-/// have seen in the editor, is kept as "<name>.lrc.bak". When `text` is the text of `openedFrom` unchanged, the
-/// file's own bytes are written, with their byte-order mark and line ends. Throws FileError.
+/// Writes `text` and returns the sidecar's path. A sidecar in another encoding, which the user can never have seen in
+/// the editor, is kept as "<name>.lrc.bak". Text edited from `openedFrom` keeps that file's form: its byte-order mark,
+/// and its first line end on every line; unchanged, it is the file's own bytes. Other text is written as it is.
+/// Throws FileError.
 FilePath saveSidecar(
     const QString& text, const FilePath& audioURL, const std::optional<LyricsFile>& openedFrom = std::nullopt);
 

@@ -87,5 +87,30 @@ TEST(Lyrics, SavingASidecarKeepsOneThatCouldNotBeShown) {
     EXPECT_THROW(saveSidecar("", folder / "gone/song.flac"), FileError);
 }
 
+TEST(Lyrics, AnEditedFileKeepsItsByteOrderMarkAndLineEnds) {
+    const TemporaryFolder folder;
+    const FilePath audio = folder / "song.flac";
+    const struct {
+        QByteArray file;
+        QByteArray saved;
+    } cases[] = {
+        {"\xEF\xBB\xBF[00:01]a\r\n[00:02]b\r\n", "\xEF\xBB\xBF[00:01]a\r\n[00:02]b\r\n[00:03]new\r\n"},
+        {"[00:01]a\r[00:02]b", "[00:01]a\r[00:02]b\r[00:03]new\r"},
+        {"\xEF\xBB\xBF[00:01]a\n[00:02]b\n", "\xEF\xBB\xBF[00:01]a\n[00:02]b\n[00:03]new\n"},
+        // Mixed: the first line end is the file's.
+        {"[00:01]a\r\n[00:02]b\n", "[00:01]a\r\n[00:02]b\r\n[00:03]new\r\n"},
+        {"[00:01]a\n[00:02]b\r\n", "[00:01]a\n[00:02]b\n[00:03]new\n"},
+        {"\xEF\xBB\xBF[00:01]a", "\xEF\xBB\xBF[00:01]a\n[00:03]new\n"},
+    };
+    for (const auto& [file, saved] : cases) {
+        const auto opened = readLyricsFile(folder.write("song.lrc", file));
+        saveSidecar(opened->text, audio, opened);
+        EXPECT_EQ(readFile(folder / "song.lrc"), file);
+        const QString edited = opened->text + (opened->text.endsWith(u'\n') ? "" : "\n") + "[00:03]new\n";
+        saveSidecar(edited, audio, opened);
+        EXPECT_EQ(readFile(folder / "song.lrc"), saved) << file.toStdString();
+    }
+}
+
 } // namespace
 } // namespace ravo

@@ -96,7 +96,7 @@ TEST_F(Lyrics, TheEditorStartsFromTheFileRatherThanFromWhatIsOnShow) {
     EXPECT_EQ(draft().trimmed(), "[00:01.00]Newer");
 }
 
-TEST_F(Lyrics, AFileSavedUnchangedKeepsItsBytesAndAnEditedOneIsPlainUtf8) {
+TEST_F(Lyrics, AFileSavedUnchangedKeepsItsBytesAndEditedItsForm) {
     // As other programs write them: credits, comments, stamps sharing a line, Windows line ends, a byte-order mark.
     const QByteArray crlf = "\xEF\xBB\xBF[ar:Nina]\r\n[ti:Song]\r\n[by:someone]\r\n[re:A Lyrics Tool 2.1]\r\n"
                             "[length:01:10]\r\n[offset:+100]\r\n# a comment\r\n[00:01.00][00:30.00]two stamps\r\n"
@@ -106,15 +106,19 @@ TEST_F(Lyrics, AFileSavedUnchangedKeepsItsBytesAndAnEditedOneIsPlainUtf8) {
         const char* name;
         QByteArray bytes;
         QString shown;
+        QByteArray edited;
     } files[] = {
         {"CRLF with a byte-order mark", crlf,
             "[ar:Nina]\n[ti:Song]\n[by:someone]\n[re:A Lyrics Tool 2.1]\n[length:01:10]\n[offset:+100]\n# a comment\n"
-            "[00:01.00][00:30.00]two stamps\n[Chorus]\n[00:40.00]  \u00A0café\n"},
-        {"old Mac line ends, no final one", "[00:01.00]a\r[00:02.00]b", "[00:01.00]a\n[00:02.00]b"},
+            "[00:01.00][00:30.00]two stamps\n[Chorus]\n[00:40.00]  \u00A0café\n",
+            crlf + "[00:42.00]x\r\n[00:42.00]"},
+        {"old Mac line ends, no final one", "[00:01.00]a\r[00:02.00]b", "[00:01.00]a\n[00:02.00]b",
+            "[00:01.00]a\r[00:02.00]b\r[00:42.00]x\r[00:42.00]"},
     };
     replaceFile(music("Song.lrc"), crlf);
     openPage();
     EXPECT_THAT(pageTexts(), IsSupersetOf({"two stamps", "00:01.10", "00:30.10"}));
+    model().seek(42);
     for (const auto& file : files) {
         SCOPED_TRACE(file.name);
         replaceFile(music("Song.lrc"), file.bytes);
@@ -124,12 +128,14 @@ TEST_F(Lyrics, AFileSavedUnchangedKeepsItsBytesAndAnEditedOneIsPlainUtf8) {
             keepScreenshots("lyrics-editor-file");
         press("saveLyrics");
         EXPECT_EQ(readFile(music("Song.lrc")), file.bytes);
-    }
 
-    press("editLyrics");
-    replaceText(view("lyricsText"), draft() + "x");
-    press("saveLyrics");
-    EXPECT_EQ(readFile(music("Song.lrc")), "[00:01.00]a\n[00:02.00]bx");
+        press("editLyrics");
+        press("insertTimestamp");
+        typeText("x");
+        press("insertTimestamp");
+        press("saveLyrics");
+        EXPECT_EQ(readFile(music("Song.lrc")), file.edited);
+    }
 
     // What the editor could not show it does not claim to keep; the file is kept aside instead.
     const QByteArray latin1 = "[00:01.00]caf\xE9\r\n";
