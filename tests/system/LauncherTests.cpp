@@ -74,6 +74,16 @@ const Form argumentForms[] = {{"a file URL", fileUrl, 4}, {"an escaped open comm
 const Form gioForms[] = {{"gio open with a path", plainPath, 0, false}, {"gio open with a file URL", fileUrl, 4},
     {"gio open with an open command", escapedOpenCommand, 1}};
 
+/// Sees the song play, and media widgets told its file: a URL that names its exact bytes once decoded, with nothing
+/// in it that a URL reader would take for something else.
+void expectToPlay(const Song& song) {
+    EXPECT_TRUE(RunningPlayer::comesToPlay("Playing " + song.title)) << song.name.bytes().toStdString();
+    const QByteArray url = runTool("playerctl", {"--player=RavoMusic", "metadata", "xesam:url"}).trimmed();
+    EXPECT_EQ(FilePath::fromUrl(url), pathOf(song)) << url.toStdString();
+    EXPECT_TRUE(std::ranges::all_of(url, [](char byte) { return byte > ' ' && byte < 0x7F && byte != '#'; }))
+        << url.toStdString();
+}
+
 /// Hands the player every other song the same way, one launch each, and sees each play.
 void handOverEachSong(const Form& form, const std::function<void(const QString& argument)>& launch) {
     for (std::size_t step = 1; step < std::size(songs); ++step) {
@@ -81,7 +91,7 @@ void handOverEachSong(const Form& form, const std::function<void(const QString& 
         if (!form.takesAnyName && !song.name.bytes().isValidUtf8())
             continue;
         launch(form.argument(pathOf(song)));
-        EXPECT_TRUE(RunningPlayer::comesToPlay("Playing " + song.title)) << song.name.bytes().toStdString();
+        expectToPlay(song);
     }
 }
 
@@ -152,7 +162,7 @@ TEST(Launchers, AnArgumentOpensItsFileAtFirstLaunchAndHandedOver) {
     for (const Form& form : argumentForms) {
         SCOPED_TRACE(form.name);
         RunningPlayer player({form.argument(pathOf(songs[form.firstSong]))});
-        EXPECT_TRUE(RunningPlayer::comesToPlay("Playing " + songs[form.firstSong].title));
+        expectToPlay(songs[form.firstSong]);
         handOverEachSong(form, [](const QString& argument) { EXPECT_EQ(RunningPlayer({argument}).awaitExit(), 0); });
         EXPECT_EQ(player.endWith(SIGTERM), 0);
     }
@@ -198,7 +208,7 @@ TEST(Launchers, GioOpensThroughTheInstalledDesktopEntryAtFirstLaunchAndHandedOve
         SCOPED_TRACE(form.name);
         EXPECT_EQ(launch("gio", {"open", form.argument(pathOf(songs[form.firstSong]))}), 0);
         const LaunchedPlayer player;
-        EXPECT_TRUE(RunningPlayer::comesToPlay("Playing " + songs[form.firstSong].title));
+        expectToPlay(songs[form.firstSong]);
         handOverEachSong(form, [](const QString& argument) { EXPECT_EQ(launch("gio", {"open", argument}), 0); });
     }
     expectTheLibraryToHoldEverySong();

@@ -19,6 +19,7 @@ void NowPlayingPublisher::show(const AudioTrack& track, double duration) {
         .title = track.title,
         .artist = track.displayArtist(),
         .album = track.displayAlbum(),
+        .url = track.url.url(),
         .duration = duration,
         .artwork = artworkFor(track.artworkCacheKey),
     });

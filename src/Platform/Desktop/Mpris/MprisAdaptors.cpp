@@ -61,6 +61,7 @@ void MprisPlayerAdaptor::show(const std::optional<NowPlayingItem>& item, const Q
             {"xesam:title", busText(item->title)},
             {"xesam:artist", QStringList{busText(item->artist)}},
             {"xesam:album", busText(item->album)},
+            {"xesam:url", QString::fromLatin1(item->url)},
         };
         if (!artworkUrl.isEmpty())
             metadata.insert("mpris:artUrl", artworkUrl);

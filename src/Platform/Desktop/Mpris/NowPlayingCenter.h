@@ -20,6 +20,8 @@ struct NowPlayingItem {
     QString title;
     QString artist;
     QString album;
+    /// The file as a URL, escaped byte by byte where it is not plain ASCII, so that no byte of its name is lost.
+    QByteArray url;
     double duration = 0;
     /// Null when there is none.
     QImage artwork;
