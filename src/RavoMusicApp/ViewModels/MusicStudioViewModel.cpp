@@ -45,6 +45,8 @@ void MusicStudioViewModel::wireStore() {
 void MusicStudioViewModel::wirePlaybackEngine() {
     MusicPlaybackEngine& engine = m_playbackEngine;
     engine.onStateChanged = [this](PlaybackState state) {
+        if (state == PlaybackState::playing && m_queue().isSkipping())
+            m_queue.edit().stopSkipping();
         m_playbackState.set(state);
         spectrumState.setPlaying(state == PlaybackState::playing);
         publishLiveTile(true);
@@ -70,6 +72,7 @@ void MusicStudioViewModel::wirePlaybackEngine() {
         logger.error(message, "audio");
         showToast(message, true);
     };
+    engine.onOpenFailed = [this](const TrackPtr& track) { goOnPastUnopened(track); };
 }
 
 void MusicStudioViewModel::setVisible(bool& flag, bool isVisible) {

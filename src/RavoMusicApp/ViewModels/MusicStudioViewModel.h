@@ -244,6 +244,8 @@ private:
 
     void start(const TrackPtr& entry);
     void makeCurrent(TrackPtr track);
+    /// A track that the queue went on to by itself could not be opened: the queue goes on past it.
+    void goOnPastUnopened(const TrackPtr& track);
     void incrementPlayCount(Uuid id);
     void queueChanged();
     TrackPtr peekNextQueuedTrack() const;

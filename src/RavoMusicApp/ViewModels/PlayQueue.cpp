@@ -14,6 +14,7 @@ void PlayQueue::begin(const TrackPtr& track, TrackList context, bool shuffled) {
     const auto found = std::find_if(context.cbegin(), context.cend(), isTheTrack);
     m_index = found == context.cend() ? 0 : found - context.cbegin();
     m_entries = std::move(context);
+    stopSkipping();
 }
 
 void PlayQueue::insertNext(const TrackPtr& track) {
@@ -21,6 +22,7 @@ void PlayQueue::insertNext(const TrackPtr& track) {
         begin(track, {}, false);
     else
         m_entries.insert(m_index + 1, track);
+    m_unopened.clear();
 }
 
 void PlayQueue::remove(qsizetype position) {
@@ -29,6 +31,14 @@ void PlayQueue::remove(qsizetype position) {
     m_entries.removeAt(position);
     if (position < m_index)
         --m_index;
+    m_unopened.clear();
+}
+
+const TrackPtr& PlayQueue::moveTo(qsizetype position, bool byItself) {
+    if (!byItself)
+        stopSkipping();
+    m_wentOnByItself = byItself;
+    return m_entries.at(m_index = position);
 }
 
 std::optional<qsizetype> PlayQueue::following(bool wraps) const {
@@ -41,6 +51,26 @@ std::optional<qsizetype> PlayQueue::preceding(bool wraps) const {
     if (m_index > 0)
         return m_index - 1;
     return wraps && !m_entries.isEmpty() ? std::optional(m_entries.size() - 1) : std::nullopt;
+}
+
+std::optional<qsizetype> PlayQueue::pastUnopened(bool wraps) {
+    if (!std::exchange(m_wentOnByItself, false) || m_index < 0) {
+        stopSkipping();
+        return std::nullopt;
+    }
+    m_unopened.append(m_index);
+    const qsizetype count = m_entries.size();
+    for (qsizetype step = 1; step < count && (wraps || m_index + step < count); ++step) {
+        if (const qsizetype position = (m_index + step) % count; !m_unopened.contains(position))
+            return position;
+    }
+    stopSkipping();
+    return std::nullopt;
+}
+
+void PlayQueue::stopSkipping() {
+    m_wentOnByItself = false;
+    m_unopened.clear();
 }
 
 void PlayQueue::advanceTo(const Uuid& id, RepeatMode repeatMode) {

@@ -72,10 +72,17 @@ void MusicStudioViewModel::playNext(bool userInitiated) {
         incrementPlayCount(currentTrack()->id);
         m_playbackEngine.play(currentTrack());
     } else if (const auto position = m_queue().following(userInitiated || repeatMode == RepeatMode::all)) {
-        start(m_queue.edit().moveTo(*position));
+        start(m_queue.edit().moveTo(*position, !userInitiated));
     } else {
         m_playbackEngine.stop();
     }
+}
+
+void MusicStudioViewModel::goOnPastUnopened(const TrackPtr& track) {
+    if (!currentTrack() || currentTrack()->id != track->id)
+        return;
+    if (const auto position = m_queue.edit().pastUnopened(config().repeatMode == RepeatMode::all))
+        start(m_queue.edit().moveTo(*position, true));
 }
 
 void MusicStudioViewModel::playPrevious() {

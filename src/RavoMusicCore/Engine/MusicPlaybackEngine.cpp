@@ -82,7 +82,11 @@ void MusicPlaybackEngine::play(TrackPtr track, double startAt) {
 
     m_opening = Task::run([url = m_currentTrack->url] { return std::make_shared<AudioDecoder>(url); },
         [this, startAt](std::shared_ptr<AudioDecoder> file) { finishStartingPlayback(std::move(file), startAt); },
-        [this](const std::exception& error) { failPlayback(error); }, m_fileOpener);
+        [this](const std::exception& error) {
+            failPlayback(error);
+            notify(onOpenFailed, m_currentTrack);
+        },
+        m_fileOpener);
     m_graph.prepare();
 }
 

@@ -36,6 +36,8 @@ public:
     std::function<TrackPtr()> onNextTrackProvider;
     /// In English.
     std::function<void(const QString&)> onError;
+    /// After onError, when the file of the track asked for could not be opened, as when it has gone.
+    std::function<void(const TrackPtr&)> onOpenFailed;
 
     PlaybackState state() const { return m_state; }
     /// The track being played or last asked for; null before the first.

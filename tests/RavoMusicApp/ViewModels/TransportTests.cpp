@@ -60,6 +60,36 @@ TEST_F(Transport, QueueChangesTakeEffectOnTheVeryNextTrack) {
     EXPECT_EQ(hearToEnd(3), "ACB");
 }
 
+TEST_F(Transport, TheQueueGoesOnPastFilesThatHaveGoneButNotPastOneThatTheUserChose) {
+    const auto errors = [] { return RavoAppLogger::shared("RavoMusic").recentEntries(20, RavoLogLevel::error).size(); };
+    ASSERT_TRUE(removeFile(track("B")->url));
+    model->playTrack(track("A"));
+    EXPECT_EQ(hearToEnd(2), "AC");
+    EXPECT_EQ(errors(), 1);
+    EXPECT_THAT(model->toastMessage().value_or("").toStdString(), testing::StartsWith("Playback error: "));
+    EXPECT_TRUE(model->toastIsError());
+
+    model->playTrack(track("B"));
+    ASSERT_TRUE(eventually([&] { return errors() == 2; }));
+    EXPECT_EQ(model->currentTrack()->title, "B");
+    EXPECT_EQ(model->playbackState(), PlaybackState::stopped);
+
+    // With repeat on and every file gone, each is tried once and it stops.
+    model->cycleRepeatMode();
+    ASSERT_TRUE(removeFile(track("C")->url));
+    model->playTrack(track("A"));
+    awaitSound();
+    ASSERT_TRUE(removeFile(track("A")->url));
+    ASSERT_TRUE(eventually([&] {
+        sink->pull(2048);
+        return errors() == 5 && model->playbackState() == PlaybackState::stopped;
+    }));
+    settle();
+    EXPECT_EQ(errors(), 5);
+    EXPECT_EQ(model->currentTrack()->title, "A");
+    EXPECT_EQ(model->queueIndex(), 0);
+}
+
 TEST_F(Transport, ATrackRenamedWhileItPlaysIsFoundAgainAfterTheOutputIsLost) {
     model->playTrack(track("A"));
     awaitSound();

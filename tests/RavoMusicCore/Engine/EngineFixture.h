@@ -16,6 +16,7 @@ protected:
         engine.setVolume(1);
         engine.onStateChanged = [this](PlaybackState state) { events << rawValue(state); };
         engine.onError = [this](const QString& text) { events << text; };
+        engine.onOpenFailed = [this](const TrackPtr& track) { events << "unopened " + track->title; };
         engine.onTrackFinished = [this](const TrackPtr& track) { events << "finished " + track->title; };
         engine.onGaplessTransitioned = [this](const TrackPtr& track) { events << "joined " + track->title; };
         engine.onRemoteNext = [this] { events << "next"; };
