@@ -1,4 +1,5 @@
 #include "Platform/Base/Files.h"
+#include "Platform/Base/UserFolders.h"
 #include "Platform/Desktop/Broadcast.h"
 #include "RavoKit/Suite/RavoSuiteCommandBus.h"
 #include "RavoKit/Suite/RavoSuiteTelemetryBus.h"
@@ -21,6 +22,55 @@ void scanTwoSongs() {
     writeSong("B.flac", {}, longSound);
     const RunningPlayer player;
     ASSERT_TRUE(eventually([] { return storedLibrary().tracks.size() == 2; }));
+}
+
+/// A short tone that another program made, titled by its name, in a folder that the library does not watch.
+FilePath makeTone(const QString& name, int sampleRate, int seconds) {
+    const FilePath path = homeDirectory() / "Queue" / (name + ".flac");
+    createDirectories(path.parent());
+    runTool("ffmpeg",
+        {"-v", "error", "-y", "-f", "lavfi", "-i",
+            formatText("sine=frequency=440:sample_rate={}:duration={}", sampleRate, seconds), "-metadata",
+            "title=" + name, path.text()});
+    return path;
+}
+
+std::size_t playbackErrors() {
+    const auto entries = RavoAppLogger::shared("RavoMusic").recentEntries(100, RavoLogLevel::error);
+    return std::ranges::count_if(
+        entries, [](const RavoLogEntry& entry) { return entry.message.startsWith("Playback error: "); });
+}
+
+TEST(Player, AQueueGoesOnPastAFileDeletedWhileTheOneBeforeItPlays) {
+    // At another rate than the first, the middle one is not opened ahead to follow it without a gap.
+    for (const int middleRate : {8000, 11025}) {
+        SCOPED_TRACE(middleRate);
+        const std::size_t errorsBefore = playbackErrors();
+        const FilePath songs[] = {makeTone("A", 8000, 5), makeTone("B", middleRate, 3), makeTone("C", 8000, 60)};
+        RunningPlayer player({songs[0].text(), songs[1].text(), songs[2].text()});
+        ASSERT_TRUE(RunningPlayer::comesToPlay("Playing A"));
+        ASSERT_TRUE(removeFile(songs[1]));
+        EXPECT_TRUE(RunningPlayer::comesToPlay("Playing C"));
+        EXPECT_EQ(player.endWith(SIGTERM), 0);
+        // Opened ahead, the middle one plays on from its open file; otherwise it is reported once and passed over.
+        const std::size_t reported = playbackErrors() - errorsBefore;
+        EXPECT_TRUE(reported == 1 || (reported == 0 && middleRate == 8000)) << reported;
+    }
+}
+
+TEST(Player, AQueueOfGoneFilesTriesEachOnceAndStops) {
+    MusicAppConfig config = MusicLibraryStore().loadConfig();
+    config.repeatMode = RepeatMode::all;
+    MusicLibraryStore().saveConfig(config);
+    const FilePath songs[] = {makeTone("A", 8000, 5), makeTone("B", 11025, 3), makeTone("C", 11025, 3)};
+    RunningPlayer player({songs[0].text(), songs[1].text(), songs[2].text()});
+    ASSERT_TRUE(RunningPlayer::comesToPlay("Playing A"));
+    for (const FilePath& song : songs)
+        ASSERT_TRUE(removeFile(song));
+    EXPECT_TRUE(eventually([] { return playbackErrors() == 3; }));
+    EXPECT_EQ(runTool("playerctl", {"--player=RavoMusic", "status"}).trimmed(), "Stopped");
+    EXPECT_EQ(player.endWith(SIGTERM), 0);
+    EXPECT_EQ(playbackErrors(), 3);
 }
 
 TEST(Player, LaterLaunchesAndKeysActInTheFirstProcess) {
