@@ -246,7 +246,8 @@ private:
     void makeCurrent(TrackPtr track);
     /// A track that the queue went on to by itself could not be opened: the queue goes on past it.
     void goOnPastUnopened(const TrackPtr& track);
-    void incrementPlayCount(Uuid id);
+    /// `plays` is -1 to take back the count of a track that could not be heard after all.
+    void incrementPlayCount(Uuid id, int plays = 1);
     void queueChanged();
     TrackPtr peekNextQueuedTrack() const;
 

@@ -36,10 +36,12 @@ void MusicStudioViewModel::makeCurrent(TrackPtr track) {
     publishLiveTile(true);
 }
 
-void MusicStudioViewModel::incrementPlayCount(Uuid id) {
+void MusicStudioViewModel::incrementPlayCount(Uuid id, int plays) {
     if (!m_catalog().withID(id))
         return;
-    editTracks({{id, [](AudioTrack& track) { track.playCount = saturatingAdd(track.playCount, 1); }}});
+    editTracks({{id, [plays](AudioTrack& track) {
+                     track.playCount = std::max<std::int64_t>(saturatingAdd(track.playCount, plays), 0);
+                 }}});
     if (selectedDestination().smartRule() == SmartPlaylistKind::mostPlayed)
         rebuildDisplayedTracks();
     scheduleLibrarySave(Save::Soon);
@@ -81,6 +83,9 @@ void MusicStudioViewModel::playNext(bool userInitiated) {
 void MusicStudioViewModel::goOnPastUnopened(const TrackPtr& track) {
     if (!currentTrack() || currentTrack()->id != track->id)
         return;
+    // Counted when it started, a track that the queue passes over was never heard.
+    if (m_queue().isSkipping())
+        incrementPlayCount(track->id, -1);
     if (const auto position = m_queue.edit().pastUnopened(config().repeatMode == RepeatMode::all))
         start(m_queue.edit().moveTo(*position, true));
 }

@@ -62,19 +62,26 @@ TEST_F(Transport, QueueChangesTakeEffectOnTheVeryNextTrack) {
 
 TEST_F(Transport, TheQueueGoesOnPastFilesThatHaveGoneButNotPastOneThatTheUserChose) {
     const auto errors = [] { return RavoAppLogger::shared("RavoMusic").recentEntries(20, RavoLogLevel::error).size(); };
-    ASSERT_TRUE(removeFile(track("B")->url));
+    const TrackPtr gone = track("B");
     model->playTrack(track("A"));
+    awaitSound();
+    // A rescan that drops the file from the library leaves the queue alone.
+    ASSERT_TRUE(removeFile(gone->url));
+    model->rescanLibrary();
+    settle();
+    ASSERT_EQ(model->tracks().size(), 2);
+    EXPECT_EQ(model->playQueue().size(), 3);
     EXPECT_EQ(hearToEnd(2), "AC");
     EXPECT_EQ(errors(), 1);
     EXPECT_THAT(model->toastMessage().value_or("").toStdString(), testing::StartsWith("Playback error: "));
     EXPECT_TRUE(model->toastIsError());
 
-    model->playTrack(track("B"));
+    model->playTrack(gone);
     ASSERT_TRUE(eventually([&] { return errors() == 2; }));
     EXPECT_EQ(model->currentTrack()->title, "B");
     EXPECT_EQ(model->playbackState(), PlaybackState::stopped);
 
-    // With repeat on and every file gone, each is tried once and it stops.
+    // With repeat on and every file gone, each is tried once and it stops; what could not be heard is not counted.
     model->cycleRepeatMode();
     ASSERT_TRUE(removeFile(track("C")->url));
     model->playTrack(track("A"));
@@ -82,12 +89,14 @@ TEST_F(Transport, TheQueueGoesOnPastFilesThatHaveGoneButNotPastOneThatTheUserCho
     ASSERT_TRUE(removeFile(track("A")->url));
     ASSERT_TRUE(eventually([&] {
         sink->pull(2048);
-        return errors() == 5 && model->playbackState() == PlaybackState::stopped;
+        return errors() == 4 && model->playbackState() == PlaybackState::stopped;
     }));
     settle();
-    EXPECT_EQ(errors(), 5);
+    EXPECT_EQ(errors(), 4);
     EXPECT_EQ(model->currentTrack()->title, "A");
     EXPECT_EQ(model->queueIndex(), 0);
+    EXPECT_EQ(track("A")->playCount, 2);
+    EXPECT_EQ(track("C")->playCount, 1);
 }
 
 TEST_F(Transport, ATrackRenamedWhileItPlaysIsFoundAgainAfterTheOutputIsLost) {
