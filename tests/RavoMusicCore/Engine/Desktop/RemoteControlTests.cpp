@@ -40,21 +40,25 @@ protected:
 
 TEST_F(RemoteControl, ShowsTheTrackItsPositionAndTheState) {
     engine.setGaplessEnabled(false);
-    start(enqueue(TestSound::noise(4 * 8000, {8000}), "a.flac", [](AudioTrack& track) {
+    const TrackPtr track = enqueue(TestSound::noise(4 * 8000, {8000}), "a #1 100%.flac", [](AudioTrack& track) {
         track.title = QString::fromUtf8("Şarkı\0!", 9);
         track.artist = "   ";
         track.album = "Album";
-    }));
+    });
+    start(track);
     sink->pullSeconds(1.5);
-    const QStringList show = {"metadata", "--format", "{{status}}|{{title}}|{{artist}}|{{album}}|{{mpris:length}}"};
-    EXPECT_EQ(playerctl(show), "Playing|Şarkı !|Unknown Artist|Album|4000000");
+    const QStringList show = {
+        "metadata", "--format", "{{status}}|{{title}}|{{artist}}|{{album}}|{{mpris:length}}|{{xesam:url}}"};
+    const QString url = QString::fromLatin1(track->url.url());
+    EXPECT_THAT(url.toStdString(), testing::EndsWith("/a%20%231%20100%25.flac"));
+    EXPECT_EQ(playerctl(show), "Playing|Şarkı !|Unknown Artist|Album|4000000|" + url);
     EXPECT_NEAR(playerctl({"position"}).toDouble(), 1.5, 0.4);
 
     sink->pullToEnd();
     EXPECT_EQ(playerctl({"status"}), "Stopped");
-    EXPECT_EQ(playerctl({"metadata", "album"}), "Album");
+    EXPECT_EQ(playerctl({"metadata", "xesam:url"}), url);
     engine.stop();
-    EXPECT_EQ(playerctl({"metadata", "album"}), "");
+    EXPECT_EQ(playerctl({"metadata", "--format", "{{album}}{{xesam:url}}"}), "");
 }
 
 TEST_F(RemoteControl, EachCoverHasOneUrlAndALateOneIsDropped) {
@@ -129,11 +133,13 @@ TEST_F(RemoteControl, ShowsTheVolumeAndPassesOnAClientsChange) {
 }
 
 TEST_F(RemoteControl, TellsClientsThatAreListening) {
-    start(enqueue(TestSound::noise(40 * 8000, {8000}), "a.flac"));
+    const TrackPtr first = enqueue(TestSound::noise(40 * 8000, {8000}), "a.flac");
+    start(first);
     QProcess follower;
-    follower.start("playerctl", {"--follow", "metadata", "--format", "{{status}} {{title}} {{duration(position)}}"});
+    follower.start(
+        "playerctl", {"--follow", "metadata", "--format", "{{status}} {{title}} {{duration(position)}} {{xesam:url}}"});
     QByteArray printed;
-    const auto prints = [&](const char* line) {
+    const auto prints = [&](const QByteArray& line) {
         return eventually([&] { return (printed += follower.readAll()).contains(line); });
     };
 
@@ -141,9 +147,10 @@ TEST_F(RemoteControl, TellsClientsThatAreListening) {
     engine.pause();
     EXPECT_TRUE(prints("Paused a"));
     engine.seek(35);
-    EXPECT_TRUE(prints("Paused a 0:35"));
-    engine.play(enqueue(TestSound::noise(8000, {8000}), "b.flac"));
-    EXPECT_TRUE(prints("Playing b"));
+    EXPECT_TRUE(prints("Paused a 0:35 " + first->url.url()));
+    const TrackPtr second = enqueue(TestSound::noise(8000, {8000}), "b.flac");
+    engine.play(second);
+    EXPECT_TRUE(prints("Playing b 0:00 " + second->url.url()));
     follower.kill();
     follower.waitForFinished();
 }
