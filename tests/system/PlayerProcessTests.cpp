@@ -71,6 +71,11 @@ TEST(Player, AQueueOfGoneFilesTriesEachOnceAndStops) {
     EXPECT_EQ(runTool("playerctl", {"--player=RavoMusic", "status"}).trimmed(), "Stopped");
     EXPECT_EQ(player.endWith(SIGTERM), 0);
     EXPECT_EQ(playbackErrors(), 3);
+    // Only what was heard is counted.
+    const MusicLibrarySnapshot library = storedLibrary();
+    ASSERT_EQ(library.tracks.size(), 3);
+    for (const TrackPtr& track : library.tracks)
+        EXPECT_EQ(track->playCount, track->title == "A" ? 1 : 0) << track->title.toStdString();
 }
 
 TEST(Player, LaterLaunchesAndKeysActInTheFirstProcess) {
