@@ -14,7 +14,8 @@ void PlayQueue::begin(const TrackPtr& track, TrackList context, bool shuffled) {
     const auto found = std::find_if(context.cbegin(), context.cend(), isTheTrack);
     m_index = found == context.cend() ? 0 : found - context.cbegin();
     m_entries = std::move(context);
-    stopSkipping();
+    // Shuffling the queue while it passes over a file is no choice of a track: it goes on, as after any edit.
+    m_unopened.clear();
 }
 
 void PlayQueue::insertNext(const TrackPtr& track) {

@@ -71,6 +71,9 @@ TEST(PlayQueue, AnEntryThatTheUserChoseStopsWhenItFails) {
     queue.moveTo(2, true);
     queue.insertNext(queue.entries().at(1));
     EXPECT_EQ(queue.pastUnopened(true), 3);
+    queue.moveTo(3, true);
+    queue.begin(queue.entries().at(3), queue.entries(), true);
+    EXPECT_EQ(queue.pastUnopened(false), 1);
 }
 
 } // namespace
