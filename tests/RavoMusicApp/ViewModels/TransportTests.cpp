@@ -63,10 +63,9 @@ TEST_F(Transport, QueueChangesTakeEffectOnTheVeryNextTrack) {
 TEST_F(Transport, TheQueueGoesOnPastFilesThatHaveGoneButNotPastOneThatTheUserChose) {
     const auto errors = [] { return RavoAppLogger::shared("RavoMusic").recentEntries(20, RavoLogLevel::error).size(); };
     const TrackPtr gone = track("B");
-    model->playTrack(track("A"));
-    awaitSound();
-    // A rescan that drops the file from the library leaves the queue alone.
     ASSERT_TRUE(removeFile(gone->url));
+    model->playTrack(track("A"));
+    // A rescan that drops the file from the library leaves the queue alone.
     model->rescanLibrary();
     settle();
     ASSERT_EQ(model->tracks().size(), 2);
@@ -97,6 +96,20 @@ TEST_F(Transport, TheQueueGoesOnPastFilesThatHaveGoneButNotPastOneThatTheUserCho
     EXPECT_EQ(model->queueIndex(), 0);
     EXPECT_EQ(track("A")->playCount, 2);
     EXPECT_EQ(track("C")->playCount, 1);
+
+    // With repeat one, a track whose file has gone since it began is tried again once.
+    writeSong("A.flac", {}, song(0));
+    model->cycleRepeatMode();
+    model->playTrack(track("A"));
+    awaitSound();
+    ASSERT_TRUE(removeFile(track("A")->url));
+    ASSERT_TRUE(eventually([&] {
+        sink->pull(2048);
+        return errors() == 5 && model->playbackState() == PlaybackState::stopped;
+    }));
+    settle();
+    EXPECT_EQ(errors(), 5);
+    EXPECT_EQ(model->queueIndex(), 0);
 }
 
 TEST_F(Transport, ATrackRenamedWhileItPlaysIsFoundAgainAfterTheOutputIsLost) {
