@@ -59,7 +59,7 @@ std::optional<qsizetype> PlayQueue::pastUnopened(bool wraps) {
         stopSkipping();
         return std::nullopt;
     }
-    m_unopened.append(m_index);
+    m_unopened.insert(m_index);
     const qsizetype count = m_entries.size();
     for (qsizetype step = 1; step < count && (wraps || m_index + step < count); ++step) {
         if (const qsizetype position = (m_index + step) % count; !m_unopened.contains(position))

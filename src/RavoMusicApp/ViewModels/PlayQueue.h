@@ -3,6 +3,8 @@
 #include "RavoMusicCore/Models/AudioTrack.h"
 #include "RavoMusicCore/Models/MusicAppConfig.h"
 
+#include <QSet>
+
 namespace ravo {
 
 /// The tracks to play, in order, and the place among them. A track may stand in it more than once. A value.
@@ -41,8 +43,8 @@ private:
     TrackList m_entries;
     qsizetype m_index = -1;
     bool m_wentOnByItself = false;
-    /// Places, which an edit of the queue forgets.
-    QList<qsizetype> m_unopened;
+    /// Places, which an edit of the queue forgets. A set, since a queue of 100,000 gone files looks through it at each.
+    QSet<qsizetype> m_unopened;
 };
 
 } // namespace ravo
