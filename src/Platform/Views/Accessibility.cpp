@@ -2,6 +2,7 @@
 
 #include "Platform/Views/AccessibleCells.h"
 #include "Platform/Views/AccessibleElement.h"
+#include "Platform/Views/AccessibleSlider.h"
 #include "Platform/Views/CellView.h"
 #include "Platform/Views/Pressable.h"
 
@@ -9,18 +10,38 @@ namespace ravo {
 
 AccessibleElement::AccessibleElement(Element* element) : QAccessibleWidget(element, element->attributes().role) {}
 
+QAccessible::Role AccessibleElement::role() const {
+    return element().hostedControl() ? QAccessible::Grouping : element().attributes().role;
+}
+
 QString AccessibleElement::text(QAccessible::Text kind) const {
+    // A frame is nameless, so that the reader hears the control inside once.
+    if (element().hostedControl() && kind != QAccessible::Description)
+        return {};
     // A window is known by its title, not by all the texts inside it.
     if (kind == QAccessible::Name && widget()->isWindow() && widget()->accessibleName().isEmpty()
         && !widget()->windowTitle().isEmpty())
         return widget()->windowTitle();
-    if (kind == QAccessible::Name)
+    switch (kind) {
+    case QAccessible::Name:
         return element().spokenName();
-    return kind == QAccessible::Value ? element().spokenValue() : QAccessibleWidget::text(kind);
+    case QAccessible::Value:
+        return element().spokenValue();
+    case QAccessible::Description:
+        // The tooltip as written: on screen it is wrapped so that Qt shows it as it stands.
+        return element().attributes().tooltip;
+    default:
+        return QAccessibleWidget::text(kind);
+    }
 }
 
 QAccessible::State AccessibleElement::state() const {
     QAccessible::State state = QAccessibleWidget::state();
+    // Qt counts the focus of the control inside as the frame's too.
+    if (element().hostedControl()) {
+        state.focusable = false;
+        state.focused = false;
+    }
     const std::optional<bool> isChecked = pressable() ? pressable()->isChecked() : std::nullopt;
     state.checkable = isChecked.has_value();
     state.checked = isChecked.value_or(false);
@@ -74,6 +95,8 @@ QAccessibleInterface* interfaceFor(const QString&, QObject* object) {
     if (auto* cells = dynamic_cast<CellView*>(object))
         return accessibleCells(cells);
     auto* element = dynamic_cast<Element*>(object);
+    if (auto* slider = dynamic_cast<ValueControl*>(object))
+        return new AccessibleSlider(element, *slider);
     return element ? new AccessibleElement(element) : nullptr;
 }
 

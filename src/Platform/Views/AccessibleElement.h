@@ -14,7 +14,7 @@ class AccessibleElement : public QAccessibleWidget {
 public:
     explicit AccessibleElement(Element* element);
 
-    QAccessible::Role role() const override { return element().attributes().role; }
+    QAccessible::Role role() const override;
     QString text(QAccessible::Text kind) const override;
     QAccessible::State state() const override;
     QStringList actionNames() const override;

@@ -84,6 +84,9 @@ public:
 
     virtual QString spokenName() const;
     virtual QString spokenValue() const { return {}; }
+    /// One of Qt's own controls that this element only frames, such as a field. A screen reader knows that control
+    /// alone, with this element's name and focus, as it would a control of Qt's on its own.
+    virtual QWidget* hostedControl() const { return nullptr; }
 
 protected:
     virtual Extent contentWidths() const;

@@ -1,6 +1,7 @@
 #include "Platform/Views/Slider.h"
 
 #include "Platform/Base/Text.h"
+#include "Platform/Views/AccessibleSlider.h"
 #include "Platform/Views/Theme.h"
 
 #include <QKeyEvent>
@@ -16,15 +17,31 @@ constexpr int idealLength = 100;
 constexpr double knobDiameter = 13;
 constexpr double trackThickness = 4;
 
-class Slider final : public Element {
+class Slider final : public Element, public ValueControl {
 public:
     Slider(TwoWay<double> value, SliderOptions options) : m_value(std::move(value)), m_options(std::move(options)) {
         attributes().role = QAccessible::Slider;
         setFocusPolicy(Qt::TabFocus);
         setAttribute(Qt::WA_Hover);
+        // Whatever moved it, a key, the pointer or the model, a screen reader hears the new value.
+        track([this] {
+            const double shown = currentValue();
+            if (m_toldValue && *m_toldValue != shown && QAccessible::isActive()) {
+                QAccessibleValueChangeEvent changed(this, shown);
+                QAccessible::updateAccessibility(&changed);
+            }
+            m_toldValue = shown;
+        });
     }
 
-    QString spokenValue() const override { return formatText("{:g}", m_value.get()); }
+    QString spokenValue() const override {
+        const double shown = currentValue();
+        return m_options.valueText ? m_options.valueText(shown) : formatText("{:g}", shown);
+    }
+
+    double currentValue() const override { return m_dragged.get().value_or(m_value.get()); }
+    Range range() const override { return {m_options.minimum(), m_options.maximum(), keyStep()}; }
+    void setValueFromReader(double value) override { nudge(value - m_value.get()); }
 
     void drag(const Drag& drag) {
         const QLineF line = travel(contentRect());
@@ -42,7 +59,7 @@ protected:
     Extent contentHeights(int) const override { return extent(Qt::Vertical); }
 
     void paintContent(QPainter& painter, const QRect& content) override {
-        const double ratio = (m_dragged.get().value_or(m_value.get()) - m_options.minimum()) / span();
+        const double ratio = (currentValue() - m_options.minimum()) / span();
         const double fraction = ratio > 0 ? std::min(ratio, 1.0) : 0;
         if (m_options.paint)
             m_options.paint(painter, content, fraction, m_dragged.get().has_value());
@@ -147,6 +164,7 @@ private:
     TwoWay<double> m_value;
     SliderOptions m_options;
     Observable<std::optional<double>> m_dragged;
+    std::optional<double> m_toldValue;
     int m_wheelAngle = 0;
 };
 

@@ -16,6 +16,8 @@ struct SliderOptions {
     bool takesWheel = true;
     /// With the last value, when a drag, a key press or a turn of the wheel is over.
     std::function<void(double)> onCommit = {};
+    /// The value in the words that the view shows beside it, such as "40%", for a screen reader; else the number.
+    std::function<QString(double)> valueText = {};
     /// Replaces the look. The range then spans the whole rectangle, with no room kept for a knob.
     std::function<void(QPainter&, const QRectF&, double fraction, bool isDragging)> paint = {};
 };

@@ -18,6 +18,9 @@ namespace {
 /// An element whose content is one of Qt's own text widgets.
 template <typename Widget>
 class Hosting : public Element {
+public:
+    QWidget* hostedControl() const override { return m_widget; }
+
 protected:
     void arrange(const QRect& content) override {
         m_widget->setGeometry(QStyle::visualRect(layoutDirection(), rect(), content));
@@ -76,7 +79,11 @@ public:
         });
         if (options.onSubmit)
             connect(m_widget, &QLineEdit::returnPressed, this, [submit = options.onSubmit] { callGuarded(submit); });
-        track([this, placeholder = options.placeholder] { m_widget->setPlaceholderText(placeholder()); });
+        // Without a name of its own, the field is called by its placeholder.
+        track([this, placeholder = options.placeholder] {
+            m_widget->setPlaceholderText(placeholder());
+            m_widget->setAccessibleName(spokenName());
+        });
         track([this, text] {
             if (const QString wanted = text.get(); wanted != m_widget->text()) {
                 const QScopedValueRollback showing(m_isShowingText, true);

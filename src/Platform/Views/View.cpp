@@ -202,8 +202,8 @@ View View::id(const QString& name) const {
 View View::accessibleName(Live<QString> name) const {
     m_element->track([self = m_element.get(), name] {
         self->setAccessibleName(name());
-        if (QWidget* editor = self->focusProxy())
-            editor->setAccessibleName(self->accessibleName());
+        if (QWidget* control = self->hostedControl())
+            control->setAccessibleName(self->spokenName());
     });
     return *this;
 }

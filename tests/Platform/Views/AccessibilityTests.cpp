@@ -2,6 +2,7 @@
 #include "support/views/ViewDriver.h"
 
 #include <QAccessibleEditableTextInterface>
+#include <QAccessibleValueInterface>
 
 namespace ravo {
 namespace {
@@ -11,12 +12,16 @@ using testing::ElementsAre;
 struct Heard {
     QAccessible::Event type;
     QAccessibleInterface* about;
+    /// What a change of value told.
+    QVariant value = {};
 };
 
 std::vector<Heard> heard;
 
 void hear(QAccessibleEvent* event) {
-    heard.push_back({event->type(), event->accessibleInterface()});
+    const auto* changed =
+        event->type() == QAccessible::ValueChanged ? static_cast<QAccessibleValueChangeEvent*>(event) : nullptr;
+    heard.push_back({event->type(), event->accessibleInterface(), changed ? changed->value() : QVariant()});
 }
 
 QStringList namesOf(QAccessibleInterface* parent, QAccessible::Role role) {
@@ -26,6 +31,17 @@ QStringList namesOf(QAccessibleInterface* parent, QAccessible::Role role) {
             names << child->text(QAccessible::Name);
     }
     return names;
+}
+
+/// Every object below the interface, depth first.
+std::vector<QAccessibleInterface*> objectsIn(QAccessibleInterface* parent) {
+    std::vector<QAccessibleInterface*> all;
+    for (int index = 0; index < parent->childCount(); ++index) {
+        QAccessibleInterface* child = parent->child(index);
+        all.push_back(child);
+        std::ranges::copy(objectsIn(child), std::back_inserter(all));
+    }
+    return all;
 }
 
 /// Hears what Qt tells a screen reader.
@@ -207,6 +223,109 @@ TEST(AccessibleText, TextSetByAReaderReachesTheModelAsTypingDoes) {
 }
 
 using AccessibleViews = Listening;
+
+TEST_F(AccessibleViews, ASliderTellsItsValueAsItsViewShowsItAndHearsOfEveryChange) {
+    Observable<double> volume = 30;
+    std::vector<double> commits;
+    const auto window = showView(slider(volume,
+        {.maximum = 100,
+            .keyStep = 5,
+            .onCommit = [&](double value) { commits.push_back(value); },
+            .valueText = [](double value) { return QString::number(std::lround(value)) + '%'; }})
+                                     .accessibleName("Volume")
+                                     .id("volume"));
+    Element& bar = findView(*window, "volume");
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&bar);
+    QAccessibleValueInterface* value = reader->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(reader->role(), QAccessible::Slider);
+    EXPECT_EQ(value->currentValue().toDouble(), 30);
+    EXPECT_EQ(value->minimumValue().toDouble(), 0);
+    EXPECT_EQ(value->maximumValue().toDouble(), 100);
+    EXPECT_EQ(value->minimumStepSize().toDouble(), 5);
+    EXPECT_EQ(reader->text(QAccessible::Value), "30%");
+
+    const auto told = [&] {
+        std::vector<double> values;
+        for (const Heard& event : heard) {
+            if (event.type == QAccessible::ValueChanged)
+                values.push_back(event.value.toDouble());
+        }
+        return values;
+    };
+    // By a key, by the model (as a remote control changes it), by the pointer and by the reader itself.
+    heard.clear();
+    bar.setFocus();
+    pressKey(Qt::Key_Right);
+    EXPECT_TRUE(eventually([&] { return told() == std::vector<double>{35}; }));
+    volume.set(80);
+    EXPECT_TRUE(eventually([&] { return told() == std::vector<double>{35, 80}; }));
+    heard.clear();
+    click({bar, {bar.width() / 2, bar.height() / 2}});
+    EXPECT_TRUE(eventually([&] { return !told().empty() && std::abs(told().back() - 50) < 5; }));
+    EXPECT_EQ(reader->text(QAccessible::Value), QString::number(std::lround(volume.get())) + '%');
+
+    commits.clear();
+    value->setCurrentValue(142.0);
+    value->setCurrentValue(QStringLiteral("loud"));
+    value->setCurrentValue(std::nan(""));
+    EXPECT_EQ(volume.get(), 100);
+    EXPECT_EQ(commits, std::vector<double>{100});
+    EXPECT_TRUE(eventually([&] { return !told().empty() && told().back() == 100; }));
+}
+
+TEST_F(AccessibleViews, AFieldIsOneNamedEditableTextThatAloneHasTheFocus) {
+    Observable<QString> search;
+    Observable<QString> title = QString("Aria");
+    Observable<QString> lyrics;
+    const auto window = showView(column({}, textField(search, {.placeholder = "Search tracks"}).id("search"),
+        textField(title).accessibleName("Title").id("title"), textEditor(lyrics).accessibleName("Lyrics").id("lyrics"),
+        selectableLabel("Copied & kept").id("note"))
+                                     .padding(8));
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window.get());
+    const auto isText = [](QAccessibleInterface* object) {
+        return object->role() == QAccessible::EditableText || object->role() == QAccessible::StaticText;
+    };
+    for (const char* id : {"search", "title", "lyrics"}) {
+        click(findView(*window, id));
+        std::vector<QAccessibleInterface*> texts;
+        std::vector<QAccessibleInterface*> focused;
+        for (QAccessibleInterface* object : objectsIn(root)) {
+            if (isText(object))
+                texts.push_back(object);
+            // Qt's own editor counts the viewport inside it as focused too, as it does anywhere.
+            if (object->state().focused && object->role() != QAccessible::Client)
+                focused.push_back(object);
+        }
+        // The two fields, the editor and the label: one text each.
+        ASSERT_EQ(texts.size(), 4) << id;
+        ASSERT_EQ(focused.size(), 1) << id;
+        EXPECT_NE(focused[0]->editableTextInterface(), nullptr) << id;
+        EXPECT_FALSE(focused[0]->state().readOnly) << id;
+    }
+    const auto named = [&](const QString& name) {
+        const std::vector<QAccessibleInterface*> all = objectsIn(root);
+        return std::ranges::count_if(all,
+            [&](QAccessibleInterface* object) { return object->text(QAccessible::Name) == name && isText(object); });
+    };
+    EXPECT_EQ(named("Search tracks"), 1);
+    EXPECT_EQ(named("Title"), 1);
+    EXPECT_EQ(named("Lyrics"), 1);
+    EXPECT_EQ(named("Copied & kept"), 1);
+}
+
+TEST(AccessibleTooltips, AReaderGetsATooltipAsPlainWords) {
+    const auto window = showView(row({}, iconButton("play.fill", [] {}).tooltip("Play & Pause <Ctrl+Alt+P>").id("play"),
+        label("Rock & Roll").tooltip("<b>Loud</b>").id("genre")));
+    for (const auto& [id, tooltip] : {std::pair{"play", "Play & Pause <Ctrl+Alt+P>"}, {"genre", "<b>Loud</b>"}}) {
+        Element& view = findView(*window, id);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(&view)->text(QAccessible::Description), tooltip) << id;
+        // On screen Qt still gets it in the form it shows as it stands.
+        EXPECT_NE(view.toolTip(), tooltip) << id;
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&findView(*window, "play"))->text(QAccessible::Name),
+        "Play & Pause <Ctrl+Alt+P>");
+}
 
 TEST_F(AccessibleViews, AHiddenViewIsNotThereForTheReader) {
     Observable<int> count = 0;

@@ -1,0 +1,20 @@
+#include "Platform/Views/AccessibleSlider.h"
+
+#include <cmath>
+
+namespace ravo {
+
+void* AccessibleSlider::interface_cast(QAccessible::InterfaceType type) {
+    if (type == QAccessible::ValueInterface)
+        return static_cast<QAccessibleValueInterface*>(this);
+    return AccessibleElement::interface_cast(type);
+}
+
+void AccessibleSlider::setCurrentValue(const QVariant& value) {
+    bool isNumber = false;
+    // A reader may hand over anything; what is not a finite number leaves the value as it was.
+    if (const double wanted = value.toDouble(&isNumber); isNumber && std::isfinite(wanted))
+        m_control.setValueFromReader(wanted);
+}
+
+} // namespace ravo
