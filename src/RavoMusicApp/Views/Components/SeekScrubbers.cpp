@@ -28,7 +28,11 @@ View scrubberSlider(const StatePtr& state, SeekAction onSeek, decltype(SliderOpt
         state->scrubTime.set(std::nullopt);
     };
     return slider({[=] { return state->shownTime(); }, [=](double seconds) { state->scrubTime.set(seconds); }},
-        {.maximum = [=] { return state->total(); }, .keyStep = 5, .onCommit = commit, .paint = std::move(paint)})
+        {.maximum = [=] { return state->total(); },
+            .keyStep = 5,
+            .onCommit = commit,
+            .valueText = [](double seconds) { return formatDuration(seconds); },
+            .paint = std::move(paint)})
         .tint(accent)
         .accessibleName(text("Position", "Konum"))
         .id("seek");

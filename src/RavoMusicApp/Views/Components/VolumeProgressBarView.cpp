@@ -53,14 +53,18 @@ View volumeProgressBarView(const VolumeBarOptions& options) {
         options.onDragVolume(target);
         options.onCommitVolume(target);
     };
-    const auto drag = [=](double volume) {
+    // The bar runs in percent, as the label beside it counts, so that a screen reader says "40", not "0.40".
+    const auto percent = [=] { return shown() * 100; };
+    const auto drag = [=](double percent) {
+        const double volume = percent / 100;
         state->drag(volume);
         options.onDragVolume(static_cast<float>(volume));
     };
-    const auto commit = [=](double volume) {
+    const auto commit = [=](double percent) {
         state->endDrag();
-        options.onCommitVolume(static_cast<float>(volume));
+        options.onCommitVolume(static_cast<float>(percent / 100));
     };
+    const auto percentText = [](double percent) { return formatText("{}%", std::lround(percent)); };
     const auto paint = [=](QPainter& painter, const QRectF& area, double volume, bool isDragging) {
         drawBar(painter, area, metrics.trackHeight, volume, isDragging);
     };
@@ -72,11 +76,11 @@ View volumeProgressBarView(const VolumeBarOptions& options) {
             .width(metrics.side)
             .accessibleName(text("Mute", "Sessiz"))
             .id("mute"),
-        slider({shown, drag}, {.onCommit = commit, .paint = paint})
+        slider({percent, drag}, {.maximum = 100, .onCommit = commit, .valueText = percentText, .paint = paint})
             .height(metrics.side)
             .accessibleName(text("Volume", "Ses"))
             .id("volume"),
-        label([=] { return formatText("{}%", std::lround(shown() * 100)); })
+        label([=] { return percentText(percent()); })
             .font(Font::mono(metrics.percentageSize, Weight::Semibold))
             .color(textSecondary)
             .lines(1)

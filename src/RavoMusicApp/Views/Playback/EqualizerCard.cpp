@@ -7,15 +7,20 @@ namespace {
 
 using namespace RavoGlassTokens;
 
+QString gainText(double gainDB) {
+    return formatText("{:+.1f}", gainDB);
+}
+
 View eqSliderColumn(const QString& name, const TwoWay<double>& gainDB, const Live<bool>& isEnabled, QColor accentTint) {
     const auto tint = either(isEnabled, accentTint, textMuted);
     const SliderOptions options{.minimum = -EQConfiguration::maximumGainDB,
         .maximum = EQConfiguration::maximumGainDB,
         .step = 0.5,
         .orientation = Qt::Vertical,
-        .takesWheel = false};
+        .takesWheel = false,
+        .valueText = [](double gain) { return gainText(gain) + " dB"; }};
     return column({.spacing = 6, .align = Align::Center},
-        label([gainDB] { return formatText("{:+.1f}", gainDB.get()); })
+        label([gainDB] { return gainText(gainDB.get()); })
             .font(Font::mono(9.5, Weight::Semibold))
             .color(tint)
             .height(14),
