@@ -1,3 +1,4 @@
+#include "support/orca/Orca.h"
 #include "support/running/RunningPlayer.h"
 #include "support/running/ScreenReader.h"
 
@@ -26,6 +27,31 @@ TEST(ScreenReader, ListsTheTracksByTitlePlaysOneAndSearches) {
         const QStringList found = ScreenReader::rows("Tracks");
         return found.size() == 1 && found[0].contains("Canon");
     }));
+}
+
+TEST(ScreenReader, OrcaSpeaksTheVolumeAsItChangesTheSearchAsAFieldAndTooltipsAsPlainWords) {
+    Orca orca;
+    RunningPlayer player;
+    player.awaitLibrary();
+    studioWindow.activate();
+
+    ScreenReader::focus("Volume");
+    orca.awaitSaying("Volume slider");
+    pressKeys("Right");
+    EXPECT_THAT(orca.awaitSaying("90"), testing::Contains("90"));
+    runTool("playerctl", {"--player=RavoMusic", "volume", "0.4"});
+    EXPECT_THAT(orca.awaitSaying("40"), testing::Contains("40"));
+
+    ScreenReader::focus("Search tracks, artists, albums, FLAC…");
+    const QStringList search = orca.awaitSaying("Search tracks, artists, albums, FLAC…");
+    EXPECT_EQ(search.last(), "Search tracks, artists, albums, FLAC… text.") << search.join(" | ").toStdString();
+    EXPECT_FALSE(search.join(u' ').contains("read only")) << search.join(" | ").toStdString();
+
+    // Its tooltip is what the button's description says.
+    ScreenReader::focus("v1.1.0");
+    orca.awaitSaying("Version v1.1.0 (110) — Click to view Release History & Logs.");
+    for (const QString& line : orca.spoken())
+        EXPECT_FALSE(line.contains(u'<') || line.contains("&amp;")) << line.toStdString();
 }
 
 } // namespace

@@ -49,7 +49,9 @@ QAccessible::State AccessibleElement::state() const {
 }
 
 QStringList AccessibleElement::actionNames() const {
-    return pressable() ? QStringList{pressAction()} : QAccessibleWidget::actionNames();
+    // As Qt's own buttons, it can also be given the focus.
+    const QStringList inherited = QAccessibleWidget::actionNames();
+    return pressable() ? QStringList{pressAction()} + inherited : inherited;
 }
 
 void AccessibleElement::doAction(const QString& action) {

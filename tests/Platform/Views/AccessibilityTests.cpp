@@ -314,7 +314,7 @@ TEST_F(AccessibleViews, AFieldIsOneNamedEditableTextThatAloneHasTheFocus) {
     EXPECT_EQ(named("Copied & kept"), 1);
 }
 
-TEST(AccessibleTooltips, AReaderGetsATooltipAsPlainWords) {
+TEST(AccessibleButtons, AButtonIsPressedOrFocusedAsQtsOwnAndItsTooltipIsPlainWords) {
     const auto window = showView(row({}, iconButton("play.fill", [] {}).tooltip("Play & Pause <Ctrl+Alt+P>").id("play"),
         label("Rock & Roll").tooltip("<b>Loud</b>").id("genre")));
     for (const auto& [id, tooltip] : {std::pair{"play", "Play & Pause <Ctrl+Alt+P>"}, {"genre", "<b>Loud</b>"}}) {
@@ -323,8 +323,11 @@ TEST(AccessibleTooltips, AReaderGetsATooltipAsPlainWords) {
         // On screen Qt still gets it in the form it shows as it stands.
         EXPECT_NE(view.toolTip(), tooltip) << id;
     }
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(&findView(*window, "play"))->text(QAccessible::Name),
-        "Play & Pause <Ctrl+Alt+P>");
+    QAccessibleInterface* play = QAccessible::queryAccessibleInterface(&findView(*window, "play"));
+    EXPECT_EQ(play->text(QAccessible::Name), "Play & Pause <Ctrl+Alt+P>");
+    // A reader moves the focus as well as pressing.
+    EXPECT_THAT(play->actionInterface()->actionNames(),
+        ElementsAre(QAccessibleActionInterface::pressAction(), QAccessibleActionInterface::setFocusAction()));
 }
 
 TEST_F(AccessibleViews, AHiddenViewIsNotThereForTheReader) {

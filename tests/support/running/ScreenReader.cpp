@@ -27,4 +27,8 @@ void setText(const QString& field, const QString& text) {
     ask({"set-text", field, text});
 }
 
+void focus(const QString& control) {
+    ask({"focus", control});
+}
+
 } // namespace ravo::ScreenReader

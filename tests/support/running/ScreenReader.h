@@ -12,5 +12,7 @@ QStringList rows(const QString& list);
 void pressRow(const QString& list, const QString& cellText);
 /// Sets a field's text as a dictation tool does.
 void setText(const QString& field, const QString& text);
+/// Moves the focus to the control of that name in sight, as a screen reader does.
+void focus(const QString& control);
 
 } // namespace ravo::ScreenReader

@@ -5,6 +5,7 @@ Usage: screen-reader.py rows LIST         the names of the list's items in sight
        screen-reader.py press LIST TEXT   presses the item that shows TEXT as one of its cells
        screen-reader.py set-text FIELD TEXT
                                           sets a field's text as a dictation tool does
+       screen-reader.py focus NAME        moves the focus to the control of that name, as a screen reader does
 """
 
 import sys
@@ -25,9 +26,14 @@ def player():
 
 
 def find(node, name, roles):
-    """The first object in sight of one of the roles and with the name, depth first."""
+    """The first object in sight of one of the roles (any that takes the focus, for None) and with the name, depth
+    first."""
     node.clear_cache()
-    if node.get_role() in roles and node.get_name() == name:
+    if roles is None:
+        fits = node.get_state_set().contains(Atspi.StateType.FOCUSABLE)
+    else:
+        fits = node.get_role() in roles
+    if fits and node.get_name() == name:
         return node
     if not node.get_state_set().contains(Atspi.StateType.SHOWING):
         return None
@@ -72,6 +78,11 @@ def set_text(field_name, text):
     field.get_editable_text_iface().set_text_contents(text)
 
 
+def focus(name):
+    if not found(name, None).grab_focus():
+        sys.exit(f"{name!r} does not take the focus.")
+
+
 def main(command, *arguments):
     if command == "rows":
         for item in items(*arguments):
@@ -80,6 +91,8 @@ def main(command, *arguments):
         press(*arguments)
     elif command == "set-text":
         set_text(*arguments)
+    elif command == "focus":
+        focus(*arguments)
     else:
         sys.exit(__doc__)
 

@@ -1,0 +1,85 @@
+#include "support/orca/Orca.h"
+
+#include "Platform/Base/Files.h"
+#include "support/core/Testing.h"
+
+#include <csignal>
+
+namespace ravo {
+namespace {
+
+constexpr QStringView speechMark = u"SPEECH OUTPUT: '";
+
+// Orca writes its log through a buffer, which would hold lines back for as long as it likes; its settings folder
+// may hold code that it runs as it starts, and this makes it hand over each line at once.
+constexpr QByteArrayView immediateLog = "import orca.debug\norca.debug.debugFile.reconfigure(line_buffering=True)\n";
+
+/// "SPEECH OUTPUT: 'Volume slider.'{'established': False}" says "Volume slider.", and "SPEECH OUTPUT: 'tab '
+/// {'established': False}" says "tab".
+std::optional<QString> spokenText(QStringView line) {
+    const qsizetype start = line.indexOf(speechMark);
+    if (start < 0)
+        return std::nullopt;
+    QStringView text = line.sliced(start + speechMark.size());
+    if (const qsizetype voice = text.lastIndexOf(u"{'"); voice >= 0 && text.endsWith(u'}'))
+        text.truncate(voice);
+    text = text.trimmed();
+    if (text.endsWith(u'\''))
+        text.chop(1);
+    return text.trimmed().toString();
+}
+
+} // namespace
+
+Orca::Orca() {
+    const FilePath settings = m_folder / "settings";
+    m_folder.write("settings/orca-customizations.py", immediateLog);
+    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process.setStandardOutputFile(QProcess::nullDevice());
+    m_process.start("orca",
+        {"--disable", "speech", "--disable", "braille", "--user-prefs", settings.text(), "--debug-file",
+            (m_folder / "log").text()});
+    EXPECT_TRUE(m_process.waitForStarted()) << "Orca does not start";
+    // It has registered for the bus's events when it says that it has started.
+    EXPECT_TRUE(eventually([this] {
+        return fileExists(m_folder / "log") && readFile(m_folder / "log").contains("ORCA: Startup complete");
+    })) << "Orca does not start";
+}
+
+Orca::~Orca() {
+    if (m_process.state() == QProcess::NotRunning)
+        return;
+    ::kill(pid_t(m_process.processId()), SIGTERM);
+    if (!m_process.waitForFinished(10'000)) {
+        ::kill(pid_t(m_process.processId()), SIGKILL);
+        m_process.waitForFinished();
+    }
+}
+
+QStringList Orca::spoken() const {
+    QStringList lines;
+    const QString log = fileExists(m_folder / "log") ? QString::fromUtf8(readFile(m_folder / "log")) : QString();
+    for (const QStringView line : QStringView(log).split(u'\n')) {
+        if (const std::optional<QString> text = spokenText(line))
+            lines << *text;
+    }
+    return lines;
+}
+
+QStringList Orca::awaitSaying(const QString& text) {
+    QStringList said;
+    qsizetype found = -1;
+    const bool isSaid = eventually([&] {
+        said = spoken().mid(m_heard);
+        const auto line = std::ranges::find_if(said, [&](const QString& spoken) { return spoken.contains(text); });
+        found = line - said.begin();
+        return line != said.end();
+    });
+    EXPECT_TRUE(isSaid) << "Orca did not say " << text.toStdString() << "; it said: " << said.join(" | ").toStdString();
+    // What it says later is for the next wait.
+    said = said.first(isSaid ? found + 1 : said.size());
+    m_heard += said.size();
+    return said;
+}
+
+} // namespace ravo

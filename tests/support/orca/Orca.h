@@ -1,0 +1,37 @@
+#pragma once
+
+#include "support/core/TestFiles.h"
+
+#include <QProcess>
+#include <QStringList>
+
+namespace ravo {
+
+/// Orca, the desktop's screen reader, listening on the private desktop with its speech and braille off. It still
+/// writes every line that it would say to its debug log ("SPEECH OUTPUT"), and this reads them from there.
+///
+/// The test needs the display and the accessibility bus (`DESKTOP display atspi`), and Orca's settings live in a
+/// folder of its own, so that it starts as it would for a new user and asks nothing. Start it before the program
+/// that it is to hear, or at least before what it is to hear happens: like any screen reader, it speaks of what has
+/// the focus and of what changes there. Main thread only.
+class Orca {
+public:
+    /// Returns once it listens.
+    Orca();
+    ~Orca();
+    Orca(const Orca&) = delete;
+    Orca& operator=(const Orca&) = delete;
+
+    /// Every line that it has said, in order.
+    QStringList spoken() const;
+    /// Waits until it says a line that contains the text, and fails the test if it does not in time. Returns the
+    /// lines said since the last wait (or since it started) up to that one.
+    QStringList awaitSaying(const QString& text);
+
+private:
+    TemporaryFolder m_folder;
+    QProcess m_process;
+    qsizetype m_heard = 0;
+};
+
+} // namespace ravo
