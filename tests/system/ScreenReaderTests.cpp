@@ -29,6 +29,29 @@ TEST(ScreenReader, ListsTheTracksByTitlePlaysOneAndSearches) {
     }));
 }
 
+TEST(ScreenReader, ReadsTheVolumeAsAValueTheSearchAsOneEditableFieldAndTooltipsAsPlainWords) {
+    using testing::ElementsAre;
+    RunningPlayer player;
+    player.awaitLibrary();
+    studioWindow.activate();
+
+    EXPECT_THAT(ScreenReader::describe("Volume"), ElementsAre("slider |  | focusable | 85 0 100 5"));
+    runTool("playerctl", {"--player=RavoMusic", "volume", "0.4"});
+    EXPECT_TRUE(eventually([] {
+        return ScreenReader::describe("Volume") == QStringList{"slider |  | focusable | 40 0 100 5"};
+    })) << ScreenReader::describe("Volume").join(u'\n').toStdString();
+
+    const QString search = "Search tracks, artists, albums, FLAC…";
+    ScreenReader::focus(search);
+    EXPECT_TRUE(eventually([&] {
+        return ScreenReader::describe(search) == QStringList{"text | " + search + " | editable focusable focused"};
+    })) << ScreenReader::describe(search).join(u'\n').toStdString();
+
+    // The button holds its label, which is named alike.
+    EXPECT_THAT(ScreenReader::describe("v1.1.0"),
+        testing::Contains("push button | Version v1.1.0 (110) — Click to view Release History & Logs | focusable"));
+}
+
 TEST(ScreenReader, OrcaSpeaksTheVolumeAsItChangesTheSearchAsAFieldAndTooltipsAsPlainWords) {
     Orca orca;
     RunningPlayer player;
@@ -36,7 +59,7 @@ TEST(ScreenReader, OrcaSpeaksTheVolumeAsItChangesTheSearchAsAFieldAndTooltipsAsP
     studioWindow.activate();
 
     ScreenReader::focus("Volume");
-    orca.awaitSaying("Volume slider");
+    EXPECT_THAT(orca.awaitSaying("Volume slider"), testing::Contains("Volume slider 85."));
     pressKeys("Right");
     EXPECT_THAT(orca.awaitSaying("90"), testing::Contains("90"));
     runTool("playerctl", {"--player=RavoMusic", "volume", "0.4"});

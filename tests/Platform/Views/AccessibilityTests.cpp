@@ -1,4 +1,5 @@
 #include "Platform/Views/Views.h"
+#include "support/orca/Orca.h"
 #include "support/views/ViewDriver.h"
 
 #include <QAccessibleEditableTextInterface>
@@ -312,6 +313,35 @@ TEST_F(AccessibleViews, AFieldIsOneNamedEditableTextThatAloneHasTheFocus) {
     EXPECT_EQ(named("Title"), 1);
     EXPECT_EQ(named("Lyrics"), 1);
     EXPECT_EQ(named("Copied & kept"), 1);
+}
+
+TEST(AccessibleControls, OrcaSpeaksASlidersValueAsItMovesAndEachFieldAsEditableText) {
+    Orca orca;
+    Observable<double> gain = 0;
+    Observable<QString> artist;
+    Observable<QString> lyrics;
+    const auto window = showView(row({},
+        slider(gain, {.minimum = -12, .maximum = 12, .step = 0.5, .orientation = Qt::Vertical})
+            .height(124)
+            .accessibleName("Bass")
+            .id("bass"),
+        column({}, textField(artist, {.placeholder = "Artist"}).id("artist"),
+            textEditor(lyrics).accessibleName("Lyrics").id("lyrics")))
+                                     .padding(8));
+
+    findView(*window, "bass").setFocus();
+    EXPECT_THAT(orca.awaitSaying("Bass slider"), testing::Contains("Bass slider 0.0."));
+    pressKey(Qt::Key_Up);
+    EXPECT_THAT(orca.awaitSaying("0.5"), testing::Contains("0.5"));
+    gain.set(-3);
+    EXPECT_THAT(orca.awaitSaying("-3.0"), testing::Contains("-3.0"));
+
+    click(findView(*window, "artist"));
+    EXPECT_THAT(orca.awaitSaying("Artist"), testing::Contains("Artist text."));
+    click(findView(*window, "lyrics"));
+    EXPECT_THAT(orca.awaitSaying("Lyrics"), testing::Contains("Lyrics text."));
+    for (const QString& line : orca.spoken())
+        EXPECT_FALSE(line.contains("read only")) << line.toStdString();
 }
 
 TEST(AccessibleButtons, AButtonIsPressedOrFocusedAsQtsOwnAndItsTooltipIsPlainWords) {

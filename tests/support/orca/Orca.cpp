@@ -34,11 +34,14 @@ std::optional<QString> spokenText(QStringView line) {
 Orca::Orca() {
     const FilePath settings = m_folder / "settings";
     m_folder.write("settings/orca-customizations.py", immediateLog);
-    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.setStandardOutputFile(QProcess::nullDevice());
-    m_process.start("orca",
-        {"--disable", "speech", "--disable", "braille", "--user-prefs", settings.text(), "--debug-file",
-            (m_folder / "log").text()});
+    // What it prints goes to a file: it complains of things that are no fault of ours, such as keys that the
+    // toolkit made up for a test, and a failed wait shows it.
+    m_process.setProcessChannelMode(QProcess::MergedChannels);
+    m_process.setStandardOutputFile((m_folder / "output").text());
+    // The system's Python, which has the accessibility library.
+    m_process.start("/usr/bin/python3",
+        {sourceFile("tests/support/orca/private-orca.py").text(), "--disable", "speech", "--disable", "braille",
+            "--user-prefs", settings.text(), "--debug-file", (m_folder / "log").text()});
     EXPECT_TRUE(m_process.waitForStarted()) << "Orca does not start";
     // It has registered for the bus's events when it says that it has started.
     EXPECT_TRUE(eventually([this] {
@@ -50,7 +53,9 @@ Orca::~Orca() {
     if (m_process.state() == QProcess::NotRunning)
         return;
     ::kill(pid_t(m_process.processId()), SIGTERM);
-    if (!m_process.waitForFinished(10'000)) {
+    // As it quits it may still ask this process, when it is the one heard, over the bus.
+    if (!eventually([this] { return m_process.state() == QProcess::NotRunning; }, Seconds(10))) {
+        ADD_FAILURE() << "Orca does not quit";
         ::kill(pid_t(m_process.processId()), SIGKILL);
         m_process.waitForFinished();
     }
@@ -75,7 +80,9 @@ QStringList Orca::awaitSaying(const QString& text) {
         found = line - said.begin();
         return line != said.end();
     });
-    EXPECT_TRUE(isSaid) << "Orca did not say " << text.toStdString() << "; it said: " << said.join(" | ").toStdString();
+    EXPECT_TRUE(isSaid) << "Orca did not say " << text.toStdString() << "; it said: " << said.join(" | ").toStdString()
+                        << "\nIt printed:\n"
+                        << readFile(m_folder / "output").toStdString();
     // What it says later is for the next wait.
     said = said.first(isSaid ? found + 1 : said.size());
     m_heard += said.size();

@@ -13,7 +13,7 @@ namespace ravo {
 /// The test needs the display and the accessibility bus (`DESKTOP display atspi`), and Orca's settings live in a
 /// folder of its own, so that it starts as it would for a new user and asks nothing. Start it before the program
 /// that it is to hear, or at least before what it is to hear happens: like any screen reader, it speaks of what has
-/// the focus and of what changes there. Main thread only.
+/// the focus and of what changes there. Several may run at once, each on its own private desktop. Main thread only.
 class Orca {
 public:
     /// Returns once it listens.

@@ -31,4 +31,8 @@ void focus(const QString& control) {
     ask({"focus", control});
 }
 
+QStringList describe(const QString& name) {
+    return QString::fromUtf8(ask({"describe", name})).split(u'\n', Qt::SkipEmptyParts);
+}
+
 } // namespace ravo::ScreenReader

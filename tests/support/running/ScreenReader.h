@@ -14,5 +14,8 @@ void pressRow(const QString& list, const QString& cellText);
 void setText(const QString& field, const QString& text);
 /// Moves the focus to the control of that name in sight, as a screen reader does.
 void focus(const QString& control);
+/// What a screen reader learns of each object in sight with the name, one a line: "slider | Its tooltip |
+/// focusable focused | 85 0 100 5", with its value, minimum, maximum and step if it has a value.
+QStringList describe(const QString& name);
 
 } // namespace ravo::ScreenReader

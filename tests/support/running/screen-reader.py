@@ -6,6 +6,8 @@ Usage: screen-reader.py rows LIST         the names of the list's items in sight
        screen-reader.py set-text FIELD TEXT
                                           sets a field's text as a dictation tool does
        screen-reader.py focus NAME        moves the focus to the control of that name, as a screen reader does
+       screen-reader.py describe NAME     what a screen reader learns of each object in sight of that name, one a
+                                          line: role, description, states and value
 """
 
 import sys
@@ -78,6 +80,37 @@ def set_text(field_name, text):
     field.get_editable_text_iface().set_text_contents(text)
 
 
+def named(node, name):
+    """Every object in sight with the name, depth first."""
+    node.clear_cache()
+    found = [node] if node.get_name() == name else []
+    if node.get_state_set().contains(Atspi.StateType.SHOWING):
+        for index in range(node.get_child_count()):
+            child = node.get_child_at_index(index)
+            found += named(child, name) if child else []
+    return found
+
+
+STATES = {
+    Atspi.StateType.EDITABLE: "editable",
+    Atspi.StateType.READ_ONLY: "read-only",
+    Atspi.StateType.FOCUSABLE: "focusable",
+    Atspi.StateType.FOCUSED: "focused",
+}
+
+
+def describe(name):
+    for node in named(player(), name):
+        states = node.get_state_set()
+        facts = [node.get_role_name(), node.get_description(),
+                 " ".join(word for state, word in STATES.items() if states.contains(state))]
+        if "Value" in node.get_interfaces():
+            numbers = (node.get_current_value(), node.get_minimum_value(), node.get_maximum_value(),
+                       node.get_minimum_increment())
+            facts.append(" ".join(f"{number:g}" for number in numbers))
+        print(" | ".join(facts))
+
+
 def focus(name):
     if not found(name, None).grab_focus():
         sys.exit(f"{name!r} does not take the focus.")
@@ -93,6 +126,8 @@ def main(command, *arguments):
         set_text(*arguments)
     elif command == "focus":
         focus(*arguments)
+    elif command == "describe":
+        describe(*arguments)
     else:
         sys.exit(__doc__)
 
