@@ -8,6 +8,7 @@
 #include "RavoMusicCore/Services/ArtworkDiskCache.h"
 #include "support/views/ViewDriver.h"
 
+#include <QAccessibleValueInterface>
 #include <QBuffer>
 
 namespace ravo {
@@ -171,6 +172,28 @@ TEST(SeekScrubbers, FollowThePointerAndSeekOnceOnRelease) {
     isEnabled.set(false);
     click(*bars[2]);
     EXPECT_THAT(seeks, ElementsAre(DoubleNear(100, 0.5), 200));
+}
+
+TEST(ScreenReaderValues, TheVolumeAndThePositionTellTheirValueAsTheyShowIt) {
+    Observable<float> volume = 0.4F;
+    PlaybackClockState clock;
+    clock.update(83, 200);
+    const auto window = showView(column({},
+        volumeProgressBarView(
+            {.volume = volume, .onDragVolume = [](float) {}, .onCommitVolume = [&](float set) { volume.set(set); }}),
+        liveSeekScrubberView(clock, true, false, [](double) {})));
+    const auto reader = [&](const char* id) { return QAccessible::queryAccessibleInterface(&findView(*window, id)); };
+    // A reader that has only the number hears what the label beside it says.
+    QAccessibleValueInterface* percent = reader("volume")->valueInterface();
+    EXPECT_THAT(percent->currentValue().toDouble(), DoubleNear(40, 1e-4));
+    EXPECT_EQ(percent->maximumValue().toDouble(), 100);
+    EXPECT_EQ(reader("volume")->text(QAccessible::Value), "40%");
+    EXPECT_EQ(reader("seek")->valueInterface()->currentValue().toDouble(), 83);
+    EXPECT_EQ(reader("seek")->text(QAccessible::Value), "01:23");
+
+    // And what a reader sets is the model's, in its own units.
+    percent->setCurrentValue(25.0);
+    EXPECT_FLOAT_EQ(volume(), 0.25F);
 }
 
 } // namespace

@@ -36,6 +36,8 @@ TEST_F(Equalizer, BandsMissingFromTheStoredSettingsShowAsFlat) {
     model().updateConfig([](MusicAppConfig& config) { config.eqConfig.bandsDB = {-0.5F}; });
     showPage(MusicSidebarDestination::dacAndEQ);
     EXPECT_THAT(pageTexts(), AllOf(Contains("-0.5"), Contains("+0.0").Times(10)));
+    // A screen reader hears the gain as the page shows it.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&view("gain32"))->text(QAccessible::Value), "-0.5 dB");
 }
 
 TEST_F(Settings, SwitchesAndFoldersSurviveARestart) {
