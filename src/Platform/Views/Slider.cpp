@@ -41,7 +41,11 @@ public:
 
     double currentValue() const override { return m_dragged.get().value_or(m_value.get()); }
     Range range() const override { return {m_options.minimum(), m_options.maximum(), keyStep()}; }
-    void setValueFromReader(double value) override { nudge(value - m_value.get()); }
+    void setValueFromReader(double value) override {
+        // A disabled slider, such as the position with nothing to play, takes nothing from a reader either.
+        if (isEnabled())
+            nudge(value - m_value.get());
+    }
 
     void drag(const Drag& drag) {
         const QLineF line = travel(contentRect());

@@ -273,6 +273,9 @@ TEST_F(AccessibleViews, ASliderTellsItsValueAsItsViewShowsItAndHearsOfEveryChang
     EXPECT_EQ(volume.get(), 100);
     EXPECT_EQ(commits, std::vector<double>{100});
     EXPECT_TRUE(eventually([&] { return !told().empty() && told().back() == 100; }));
+    bar.setEnabled(false);
+    value->setCurrentValue(10.0);
+    EXPECT_EQ(volume.get(), 100);
 }
 
 TEST_F(AccessibleViews, AFieldIsOneNamedEditableTextThatAloneHasTheFocus) {
