@@ -3,6 +3,7 @@
 #include "Evidence.h"
 #include "Platform/Base/Files.h"
 #include "Platform/Base/ReplaceFile.h"
+#include "Platform/Base/TemporarySiblings.h"
 #include "support/running/LargeLibrary.h"
 
 #include <fcntl.h>
@@ -89,6 +90,8 @@ struct Kill : testing::Test {
         expectAtMost("files neither old nor new", damagedFiles, "", 0);
         expectAtMost("tracks that lost file, plays, star or playlist place", losses, "", 0);
         expectAtMost("temporary files still there after the next round's write", staleLeftovers, "", 0);
+        // As the next run's first write there: this process may have written there already.
+        lookForAbandonedTemporariesAgain(folder);
         replaceFile(folder / ".endurance-probe", "the next write");
         removeFile(folder / ".endurance-probe");
         expectAtMost("temporary files left after the last write", double(leftoversIn(folder).size()), "", 0);

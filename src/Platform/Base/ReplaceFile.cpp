@@ -101,8 +101,9 @@ void replaceFile(const FilePath& path, const std::function<void(File&)>& write, 
     if (old && options.mode)
         old->st_mode = *options.mode;
 
-    // Caches and status files write often into folders that may hold many files, and lose little to a leftover.
-    removeAbandonedTemporaries(target.parent(), !options.sync);
+    removeAbandonedTemporaries(target.parent());
+    // A temporary that could not be removed after a failure, as on a drive that went, goes at the next write there.
+    auto cleanAgain = qScopeGuard([&] { lookForAbandonedTemporariesAgain(target.parent()); });
     const unsigned mode = options.mode.value_or(old ? 0600 : 0666);
     std::optional<File> nameless = createNameless(target, mode);
     std::pair<File, FilePath> created = nameless ? std::pair(std::move(*nameless), newTemporarySibling(target.parent()))
@@ -121,6 +122,7 @@ void replaceFile(const FilePath& path, const std::function<void(File&)>& write, 
     if ((nameless && !giveName(file, temporary)) || ::rename(temporary.c_str(), target.c_str()) != 0)
         throw FileError("written", target);
     removeTemporary.dismiss();
+    cleanAgain.dismiss();
     if (options.sync)
         syncDirectory(target.parent());
 }

@@ -9,8 +9,7 @@
 namespace ravo {
 
 struct ReplaceOptions {
-    /// Whether the content must have reached the disk before it replaces the old. Caches can do without. Those also
-    /// look for what killed writers left in the folder only at their run's first write there, and not at every one.
+    /// Whether the content must have reached the disk before it replaces the old. Caches can do without.
     bool sync = true;
     /// The permissions, from the first byte on. By default those of the old file, or the usual ones.
     std::optional<unsigned> mode;
@@ -20,7 +19,7 @@ struct ReplaceOptions {
 /// were; a read-only file is refused. If this throws (FileError, or what `write` throws), the old file is whole
 /// and nothing else is left behind. If the process is killed while writing, the old file is whole too; where the
 /// file system has no nameless files (exFAT, FAT, network shares), the temporary of ours that a kill leaves beside it
-/// goes at the next write into that folder.
+/// goes at the next run's first write into that folder.
 void replaceFile(const FilePath& path, const std::function<void(File&)>& write, ReplaceOptions options = {});
 void replaceFile(const FilePath& path, QByteArrayView content, ReplaceOptions options = {});
 

@@ -88,6 +88,29 @@ bool isStillNamed(const File& file, const FilePath& path) {
         && isSameInode(opened, named);
 }
 
+/// The folders that this run has cleaned. Any thread.
+class CleanedFolders {
+public:
+    /// False if the folder was there already.
+    bool insert(const FilePath& folder) {
+        const std::lock_guard lock(m_mutex);
+        return m_folders.insert(folder.bytes()).second;
+    }
+    void remove(const FilePath& folder) {
+        const std::lock_guard lock(m_mutex);
+        m_folders.erase(folder.bytes());
+    }
+
+private:
+    std::mutex m_mutex;
+    std::set<QByteArray> m_folders;
+};
+
+CleanedFolders& cleanedFolders() {
+    static CleanedFolders folders;
+    return folders;
+}
+
 } // namespace
 
 bool isTemporarySiblingName(QByteArrayView fileName) {
@@ -120,15 +143,10 @@ std::pair<File, FilePath> createHeldTemporary(const FilePath& folder, unsigned m
     }
 }
 
-void removeAbandonedTemporaries(const FilePath& folder, bool onlyOncePerRun) {
-    static std::mutex mutex;
-    static std::set<QByteArray> cleaned;
-    if (onlyOncePerRun) {
-        const std::lock_guard lock(mutex);
-        if (!cleaned.insert(folder.bytes()).second)
-            return;
-    }
-    // Read name by name, since this is done at every write and the folder may hold thousands of songs.
+void removeAbandonedTemporaries(const FilePath& folder) {
+    if (!cleanedFolders().insert(folder))
+        return;
+    // Read name by name, since the folder may hold thousands of songs.
     std::vector<std::pair<FilePath, Writer>> found;
     const std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(folder.c_str()), ::closedir);
     if (!listing)
@@ -142,6 +160,10 @@ void removeAbandonedTemporaries(const FilePath& folder, bool onlyOncePerRun) {
     }
     for (const auto& [path, writer] : found)
         removeIfAbandoned(path, writer);
+}
+
+void lookForAbandonedTemporariesAgain(const FilePath& folder) {
+    cleanedFolders().remove(folder);
 }
 
 bool isNamelessTemporaryDisabled() {

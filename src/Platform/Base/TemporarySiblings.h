@@ -25,10 +25,14 @@ bool holdAsTemporary(const File& file);
 /// Creates a temporary at a new name in `folder`, held from the start. Errors name `shownAs`.
 std::pair<File, FilePath> createHeldTemporary(const FilePath& folder, unsigned mode, const FilePath& shownAs);
 
-/// Removes the temporaries in `folder` that were written on this machine and that no writer holds any more. With
-/// `onlyOncePerRun`, a folder that this run has cleaned already is left as it is: what another run leaves there then
-/// goes at the next run's first write.
-void removeAbandonedTemporaries(const FilePath& folder, bool onlyOncePerRun = false);
+/// Removes the temporaries in `folder` that were written on this machine and that no writer holds any more, at this
+/// run's first write there and at the first after one there failed. A folder that this run has cleaned already is
+/// left as it is, since listing it at every write of a batch costs as much as the writes: what another run leaves there
+/// meanwhile goes at the next run's first write.
+void removeAbandonedTemporaries(const FilePath& folder);
+
+/// Has the next write into `folder` look for leftovers again, as after a write whose temporary may have stayed.
+void lookForAbandonedTemporariesAgain(const FilePath& folder);
 
 /// Whether replacements must write a named temporary even where the file system offers nameless ones. Set by
 /// RAVO_REPLACE_WITHOUT_O_TMPFILE=1 in the environment, so that tests can take the way of exFAT and FAT drives and

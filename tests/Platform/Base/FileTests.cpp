@@ -194,16 +194,17 @@ TEST_F(NamedTemporaries, AFailureLeavesTheOldFileAndNothingElse) {
     expectAFailureToLeaveTheOldFileAndNothingElse(true);
 }
 
-TEST_F(NamedTemporaries, OneAKillLeftGoesAtTheNextWriteAndOneBeingWrittenStays) {
+TEST_F(NamedTemporaries, OneAKillLeftGoesAtTheNextRunsFirstWriteAndOneBeingWrittenStays) {
     const FilePath song = folder.write("song", "old");
     HalfwayWriter live(song);
     const std::vector<FilePath> held = temporariesIn(folder.path());
     ASSERT_EQ(held.size(), 1U);
-    // This one's own clean-up meets the live writer's temporary first.
     HalfwayWriter(song).kill();
     EXPECT_EQ(temporariesIn(folder.path()).size(), 2U);
     EXPECT_EQ(readFile(song), "old");
 
+    // This run has written there already: the write stands for the next run's first one.
+    lookForAbandonedTemporariesAgain(folder.path());
     replaceFile(folder / "other", "other");
     EXPECT_EQ(temporariesIn(folder.path()), held);
     EXPECT_EQ(readFile(song), "old");
@@ -212,6 +213,27 @@ TEST_F(NamedTemporaries, OneAKillLeftGoesAtTheNextWriteAndOneBeingWrittenStays) 
     EXPECT_TRUE(WIFEXITED(ending) && WEXITSTATUS(ending) == 0) << "the live writer lost its temporary";
     EXPECT_EQ(readFile(song), "half and the rest");
     EXPECT_THAT(temporariesIn(folder.path()), testing::IsEmpty());
+}
+
+TEST_F(NamedTemporaries, AFolderIsCleanedAtTheRunsFirstWriteThereAndAgainAfterAWriteThereFailed) {
+    const FilePath song = folder.write("song", "old");
+    replaceFile(song, "first");
+    // Another run, killed after this one had cleaned the folder.
+    HalfwayWriter(song).kill();
+    const std::vector<FilePath> left = temporariesIn(folder.path());
+    ASSERT_EQ(left.size(), 1U);
+
+    // A batch lists its folder once, not at every file.
+    replaceFile(song, "second");
+    replaceFile(folder / "other", "other");
+    EXPECT_EQ(temporariesIn(folder.path()), left);
+
+    const auto giveUp = [](File&) { throw Error("gave up"); };
+    EXPECT_THROW(replaceFile(song, giveUp), Error);
+    EXPECT_EQ(temporariesIn(folder.path()), left);
+    replaceFile(song, "third");
+    EXPECT_THAT(temporariesIn(folder.path()), testing::IsEmpty());
+    EXPECT_EQ(readFile(song), "third");
 }
 
 TEST_F(NamedTemporaries, OnlyOursFromThisMachineGoAndThoseOfEarlierRunsOnlyWhenOld) {
@@ -224,6 +246,7 @@ TEST_F(NamedTemporaries, OnlyOursFromThisMachineGoAndThoseOfEarlierRunsOnlyWhenO
     fs::last_write_time(old.c_str(), twoDaysAgo);
     fs::last_write_time(otherMachine.c_str(), twoDaysAgo);
 
+    lookForAbandonedTemporariesAgain(folder.path());
     replaceFile(folder / "song", "new");
 
     EXPECT_THAT(listDirectory(folder.path()), ElementsAre(otherMachine, recent, otherProgram, folder / "song"));
