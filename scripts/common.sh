@@ -11,10 +11,25 @@ install_packages() {
         done
     done
     ((${#missing[@]})) || return 0
-    ((EUID == 0)) || sudo=(sudo)
+    if ((EUID != 0)); then
+        command -v sudo >/dev/null || cannot_install "${missing[@]}"
+        sudo=(sudo)
+    fi
     echo "Installing ${missing[*]}" >&2
     "${sudo[@]}" apt-get update -qq >&2
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+}
+
+# cannot_install PACKAGE...: says how to install them where this user may not, and stops.
+cannot_install() {
+    cat >&2 <<TEXT
+These Debian packages are missing: $*
+Only root can install them, and there is no sudo. Either run this again as root, or install sudo and give yourself
+the right to use it (as root: apt-get install sudo && adduser $(id -un) sudo, then log in again). Or install them
+yourself, with root's password:
+  su -c 'apt-get update && apt-get install --no-install-recommends $*'
+TEXT
+    exit 1
 }
 
 # stoppable COMMAND...: runs it so that stopping this script stops it too. A script waits for a command in the

@@ -1,15 +1,76 @@
 #include "Platform/Base/Files.h"
+#include "Platform/Base/Text.h"
 #include "support/core/TestFiles.h"
 #include "support/core/Testing.h"
 
 #include <QProcess>
 
+#include <unistd.h>
+
 #include <csignal>
+#include <filesystem>
 
 namespace ravo {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
+
+/// The project's scripts in a tree of their own, beside a package list and a build folder that the test makes: its
+/// build file knows the two programs, which are this build's, so that scripts/run goes straight to its services.
+class ScriptTree {
+public:
+    explicit ScriptTree(const QByteArray& packages) {
+        for (const char* script : {"scripts/common.sh", "scripts/run"}) {
+            createDirectories((m_folder / script).parent());
+            std::filesystem::create_symlink(sourceFile(script).c_str(), (m_folder / script).c_str());
+        }
+        m_folder.write("packaging/packages.txt", packages);
+        m_folder.write("build/release/build.ninja", "build bin/RavoMusic: phony\nbuild bin/ravomusic: phony\n");
+        for (const char* program : {"RavoMusic", "ravomusic"}) {
+            createDirectories(m_folder / "build/release/bin");
+            std::filesystem::create_symlink(
+                builtProgram(program).c_str(), (m_folder / "build/release/bin" / program).c_str());
+        }
+        std::filesystem::permissions(m_folder.path().c_str(), std::filesystem::perms(0755));
+    }
+
+    FilePath run() const { return m_folder / "scripts/run"; }
+
+private:
+    TemporaryFolder m_folder;
+};
+
+/// The processes of a session, less its leader.
+std::vector<pid_t> processesOfSession(pid_t session) {
+    std::vector<pid_t> found;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const QByteArray name = QByteArray::fromStdString(entry.path().filename().string());
+        bool isProcess = false;
+        const pid_t process = name.toInt(&isProcess);
+        if (!isProcess || process == session)
+            continue;
+        // The fields after the name, which is in brackets: state, parent, group, session.
+        const QByteArray status = tryReadFile(FilePath(entry.path().c_str()) / "stat").value_or("");
+        const QList<QByteArray> fields = status.mid(status.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 3 && fields[3].toInt() == session && fields[0] != "Z")
+            found.push_back(process);
+    }
+    return found;
+}
+
+/// Whether the process has its own handler for the signal: the player, once it can quit in order.
+bool catches(pid_t process, int signalNumber) {
+    const QByteArray status = tryReadFile(FilePath(formatText("/proc/{}/status", process))).value_or("");
+    const QByteArray mask = status.mid(status.indexOf("SigCgt:") + 7).trimmed().left(16);
+    return status.contains("SigCgt:") && (mask.toULongLong(nullptr, 16) >> (signalNumber - 1) & 1) != 0;
+}
+
+bool isPlayer(pid_t process) {
+    std::error_code gone;
+    const auto program = std::filesystem::read_symlink(formatText("/proc/{}/exe", process).toStdString(), gone);
+    return program.filename() == "RavoMusic";
+}
 
 TEST(Scripts, StoppingAScriptStopsTheCommandItWaitsFor) {
     const TemporaryFolder folder;
@@ -42,6 +103,70 @@ TEST(Scripts, ThePrivateDesktopSaysWhichServiceExited) {
     const std::string errors = desktop.readAllStandardError().toStdString();
     EXPECT_THAT(errors, HasSubstr("with-desktop: a service exited while waiting for: has_default_output"));
     EXPECT_THAT(errors, HasSubstr("no bus for me"));
+}
+
+TEST(Scripts, RunStopsThePlayerAndItsServicesOnAnInterruptThatItWasStartedToIgnore) {
+    enum class Receiver { script, itsGroup };
+    for (const Receiver receiver : {Receiver::script, Receiver::itsGroup}) {
+        SCOPED_TRACE(receiver == Receiver::script ? "INT to the script" : "INT to its group, as from a terminal");
+        const ScriptTree tree("");
+        QProcess script;
+        // As a job that another script started with "&", in a session of its own so that what it leaves is seen.
+        script.setChildProcessModifier([] {
+            ::setsid();
+            std::signal(SIGINT, SIG_IGN);
+        });
+        script.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        script.start(tree.run().text(), {});
+        ASSERT_TRUE(script.waitForStarted());
+        const auto session = pid_t(script.processId());
+        ASSERT_TRUE(eventually([&] {
+            return std::ranges::any_of(processesOfSession(session),
+                [](pid_t process) { return isPlayer(process) && catches(process, SIGTERM); });
+        })) << "the player did not start";
+        const std::vector<pid_t> running = processesOfSession(session);
+        EXPECT_GE(running.size(), 4U) << "the player, PipeWire, WirePlumber and the session bus";
+
+        ::kill(receiver == Receiver::script ? session : -session, SIGINT);
+        EXPECT_TRUE(script.waitForFinished(30'000)) << "INT did not stop scripts/run";
+        const std::vector<pid_t> left = processesOfSession(session);
+        EXPECT_THAT(left, testing::IsEmpty());
+        for (const pid_t process : left)
+            ::kill(process, SIGKILL);
+    }
+}
+
+TEST(Scripts, RunWithoutSudoSaysHowToInstallWhatIsMissingBeforeAnyWork) {
+    const ScriptTree tree("programs   ravomusic-absent-package cmake\n");
+    // A search path with every command of the system but sudo.
+    const TemporaryFolder commands;
+    for (const auto& entry : std::filesystem::directory_iterator("/usr/bin")) {
+        if (entry.path().filename() != "sudo")
+            std::filesystem::create_symlink(
+                entry.path(), (commands / FilePath(entry.path().filename().c_str())).c_str());
+    }
+    std::filesystem::permissions(commands.path().c_str(), std::filesystem::perms(0755));
+
+    QProcess script;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("PATH", commands.path().text());
+    script.setProcessEnvironment(environment);
+    QStringList command{tree.run().text()};
+    if (::geteuid() == 0)
+        command = QStringList{"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"} + command;
+    script.start(command.takeFirst(), command);
+    ASSERT_TRUE(script.waitForFinished(30'000));
+    EXPECT_EQ(script.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(script.exitCode(), 1);
+    const std::string errors = script.readAllStandardError().toStdString();
+    EXPECT_THAT(errors, HasSubstr("These Debian packages are missing: ravomusic-absent-package\n"));
+    EXPECT_THAT(errors,
+        HasSubstr("Only root can install them, and there is no sudo. Either run this again as root, or install sudo"));
+    EXPECT_THAT(errors,
+        HasSubstr("su -c 'apt-get update && apt-get install --no-install-recommends "
+                  "ravomusic-absent-package'"));
+    EXPECT_THAT(errors, Not(HasSubstr("Installing")));
+    EXPECT_THAT(script.readAllStandardOutput().toStdString(), testing::IsEmpty());
 }
 
 } // namespace
