@@ -169,5 +169,19 @@ TEST(Scripts, RunWithoutSudoSaysHowToInstallWhatIsMissingBeforeAnyWork) {
     EXPECT_THAT(script.readAllStandardOutput().toStdString(), testing::IsEmpty());
 }
 
+TEST(Readme, ShowsTheUsageThatTheToolPrints) {
+    const QByteArray readme = readFile(sourceFile("README.md"));
+    const QByteArray opening = "`ravomusic --help` prints its usage:\n\n```\n";
+    const qsizetype start = readme.indexOf(opening) + opening.size();
+    ASSERT_GE(start, opening.size()) << "README.md shows no usage";
+    const QByteArray shown = readme.mid(start, readme.indexOf("```\n", start) - start);
+
+    QProcess tool;
+    tool.start(builtProgram("ravomusic").text(), {"--help"});
+    ASSERT_TRUE(tool.waitForFinished(30'000));
+    EXPECT_EQ(tool.exitCode(), 0);
+    EXPECT_EQ(tool.readAllStandardOutput().toStdString(), shown.toStdString());
+}
+
 } // namespace
 } // namespace ravo
