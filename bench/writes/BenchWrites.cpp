@@ -16,6 +16,7 @@ namespace {
 double millisecondsPerFileOfABatch(const TemporaryFolder& scratch, const QByteArray& song, int fileCount) {
     const FilePath folder = scratch / FilePath(formatText("batch of {}", fileCount));
     std::vector<FilePath> files;
+    files.reserve(fileCount);
     for (int number = 0; number < fileCount; ++number)
         files.push_back(scratch.write(folder.fileName() / FilePath(formatText("{:05} - Song.mp3", number)), song));
     int take = 0;
