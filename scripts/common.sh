@@ -25,7 +25,7 @@ cannot_install() {
     cat >&2 <<TEXT
 These Debian packages are missing: $*
 Only root can install them, and there is no sudo. Either run this again as root, or install sudo and give yourself
-the right to use it (as root: apt-get install sudo && adduser $(id -un) sudo, then log in again). Or install them
+the right to use it (as root: apt-get install sudo && usermod -aG sudo $(id -un), then log in again). Or install them
 yourself, with root's password:
   su -c 'apt-get update && apt-get install --no-install-recommends $*'
 TEXT
