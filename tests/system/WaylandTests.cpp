@@ -16,6 +16,9 @@ TEST(Wayland, ThePlayerShowsItsWindowPlaysAndQuitsWithoutX) {
     ASSERT_TRUE(qEnvironmentVariableIsEmpty("DISPLAY"));
     ASSERT_FALSE(qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
     const FilePath song = writeSong("A.flac");
+    // For a build with the leak checker. The whole stack of an allocation names the library that made it.
+    const QByteArray suppressions = "suppressions=" + sourceFile("tests/system/wayland-client.supp").bytes();
+    qputenv("LSAN_OPTIONS", qgetenv("LSAN_OPTIONS") + ':' + suppressions + ":fast_unwind_on_malloc=0");
     // Named as a session would, and chosen by the player itself.
     for (const char* platform : {"wayland", ""}) {
         SCOPED_TRACE(platform);
