@@ -23,11 +23,13 @@ public:
         attributes().role = QAccessible::Slider;
         setFocusPolicy(Qt::TabFocus);
         setAttribute(Qt::WA_Hover);
-        // Whatever moved it, a key, the pointer or the model, a screen reader hears the new value.
+        // Whatever moved it, a key, the pointer or the model, a screen reader hears the new value: once the words
+        // beside it change, so that a reader on the position of a playing track hears each second once, not every
+        // tick of the clock.
         track([this] {
-            const double shown = currentValue();
+            const QString shown = spokenValue();
             if (m_toldValue && *m_toldValue != shown && QAccessible::isActive()) {
-                QAccessibleValueChangeEvent changed(this, shown);
+                QAccessibleValueChangeEvent changed(this, currentValue());
                 QAccessible::updateAccessibility(&changed);
             }
             m_toldValue = shown;
@@ -168,7 +170,7 @@ private:
     TwoWay<double> m_value;
     SliderOptions m_options;
     Observable<std::optional<double>> m_dragged;
-    std::optional<double> m_toldValue;
+    std::optional<QString> m_toldValue;
     int m_wheelAngle = 0;
 };
 

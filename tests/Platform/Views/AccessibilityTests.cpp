@@ -8,6 +8,7 @@
 namespace ravo {
 namespace {
 
+using testing::DoubleNear;
 using testing::ElementsAre;
 
 struct Heard {
@@ -276,6 +277,26 @@ TEST_F(AccessibleViews, ASliderTellsItsValueAsItsViewShowsItAndHearsOfEveryChang
     bar.setEnabled(false);
     value->setCurrentValue(10.0);
     EXPECT_EQ(volume.get(), 100);
+}
+
+TEST_F(AccessibleViews, ASliderThatMovesByTicksIsToldOnceForEachValueThatItsViewShows) {
+    Observable<double> seconds = 0;
+    const auto window = showView(slider(seconds,
+        {.maximum = 60, .keyStep = 5, .valueText = [](double value) { return "0:" + QString::number(int(value)); }})
+                                     .accessibleName("Position")
+                                     .id("seek"));
+    heard.clear();
+    // The clock of a playing track moves it twenty times a second.
+    for (int tick = 1; tick <= 60; ++tick) {
+        seconds.set(tick * 0.05);
+        QCoreApplication::processEvents();
+    }
+    std::vector<double> told;
+    for (const Heard& event : heard) {
+        if (event.type == QAccessible::ValueChanged)
+            told.push_back(event.value.toDouble());
+    }
+    EXPECT_THAT(told, ElementsAre(DoubleNear(1, 1e-9), DoubleNear(2, 1e-9), DoubleNear(3, 1e-9)));
 }
 
 TEST_F(AccessibleViews, AFieldIsOneNamedEditableTextThatAloneHasTheFocus) {
