@@ -77,5 +77,28 @@ TEST(ScreenReader, OrcaSpeaksTheVolumeAsItChangesTheSearchAsAFieldAndTooltipsAsP
         EXPECT_FALSE(line.contains(u'<') || line.contains("&amp;")) << line.toStdString();
 }
 
+TEST(ScreenReader, OrcaSpeaksThePositionOfAPlayingTrackOnceASecond) {
+    writeSong(FilePath("Aria.flac"), {}, TestSound::sine(440, 0.1, 8000 * 120, {8000, 1}));
+    Orca orca;
+    RunningPlayer player;
+    player.awaitLibrary();
+    studioWindow.activate();
+    ScreenReader::pressRow("Tracks", "Aria");
+    ASSERT_TRUE(RunningPlayer::comesToPlay("Playing Aria"));
+
+    ScreenReader::focus("Position");
+    orca.awaitSaying("Position slider");
+    const auto position = [] {
+        return parseDouble(QString::fromUtf8(runTool("playerctl", {"--player=RavoMusic", "position"})).trimmed())
+            .value_or(0);
+    };
+    const qsizetype before = orca.spoken().size();
+    const double start = position();
+    ASSERT_TRUE(eventually([&] { return position() >= start + 3; }));
+    // Three seconds, and at most one more at either end.
+    const QStringList said = orca.spoken().mid(before);
+    EXPECT_LE(said.size(), 5) << said.join(" | ").toStdString();
+}
+
 } // namespace
 } // namespace ravo
