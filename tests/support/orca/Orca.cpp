@@ -43,10 +43,13 @@ Orca::Orca() {
         {sourceFile("tests/support/orca/private-orca.py").text(), "--disable", "speech", "--disable", "braille",
             "--user-prefs", settings.text(), "--debug-file", (m_folder / "log").text()});
     EXPECT_TRUE(m_process.waitForStarted()) << "Orca does not start";
-    // It has registered for the bus's events when it says that it has started.
-    EXPECT_TRUE(eventually([this] {
+    // It has registered for the bus's events when it says that it has started; if it quits first, it says why.
+    const auto hasStarted = [this] {
         return fileExists(m_folder / "log") && readFile(m_folder / "log").contains("ORCA: Startup complete");
-    })) << "Orca does not start";
+    };
+    EXPECT_TRUE(eventually([&] { return hasStarted() || m_process.state() == QProcess::NotRunning; }) && hasStarted())
+        << "Orca does not start. It printed:\n"
+        << readFile(m_folder / "output").toStdString();
 }
 
 Orca::~Orca() {

@@ -13,5 +13,9 @@ import sys
 loader = importlib.machinery.SourceFileLoader("orca_launcher", "/usr/bin/orca")
 launcher = importlib.util.module_from_spec(importlib.util.spec_from_loader(loader.name, loader))
 loader.exec_module(launcher)
+# A launcher that no longer has that check, or no main, would start with the check still in place, or not at all.
+for name in ("otherOrcas", "main"):
+    if not callable(getattr(launcher, name, None)):
+        sys.exit(f"/usr/bin/orca has no {name}() any more; {__file__} must follow how it starts now.")
 launcher.otherOrcas = lambda: []
 sys.exit(launcher.main())
