@@ -95,8 +95,9 @@ TEST(ScreenReader, OrcaSpeaksThePositionOfAPlayingTrackOnceASecond) {
     const qsizetype before = orca.spoken().size();
     const double start = position();
     ASSERT_TRUE(eventually([&] { return position() >= start + 3; }));
-    // Three seconds, and at most one more at either end.
+    // Each of three seconds, and at most one more at either end.
     const QStringList said = orca.spoken().mid(before);
+    EXPECT_GE(said.size(), 2) << said.join(" | ").toStdString();
     EXPECT_LE(said.size(), 5) << said.join(" | ").toStdString();
 }
 
