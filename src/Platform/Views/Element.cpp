@@ -118,6 +118,12 @@ void Element::retire() {
 QString Element::spokenName() const {
     if (!accessibleName().isEmpty() || m_attributes.role == QAccessible::Grouping)
         return accessibleName();
+    if (QString shown = shownText(); !shown.isEmpty())
+        return shown;
+    return m_attributes.tooltip.isEmpty() ? objectName() : m_attributes.tooltip;
+}
+
+QString Element::shownText() const {
     QStringList texts;
     const auto gather = [&texts](const auto& self, const Element& element) -> void {
         for (const Element* child : element.items()) {
@@ -127,9 +133,7 @@ QString Element::spokenName() const {
         }
     };
     gather(gather, *this);
-    if (!texts.isEmpty())
-        return texts.join(u' ');
-    return m_attributes.tooltip.isEmpty() ? objectName() : m_attributes.tooltip;
+    return texts.join(u' ');
 }
 
 bool Element::event(QEvent* event) {

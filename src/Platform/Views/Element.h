@@ -89,6 +89,8 @@ public:
     virtual QWidget* hostedControl() const { return nullptr; }
 
 protected:
+    /// The texts of the labels inside it, in order.
+    QString shownText() const;
     virtual Extent contentWidths() const;
     virtual Extent contentHeights(int width) const;
     virtual void arrange(const QRect& content);

@@ -25,6 +25,16 @@ void Pressable::press() {
         Action{m_action}();
 }
 
+QString Pressable::spokenName() const {
+    // A menu button that shows a choice, as a picker does, is heard with the choice under its own name, as Qt's own
+    // combo box is: "Language, Türkçe", not "Language" alone.
+    const QString name = Element::spokenName();
+    if (attributes().role != QAccessible::ButtonMenu || accessibleName().isEmpty())
+        return name;
+    const QString choice = shownText();
+    return choice.isEmpty() || choice == name ? name : name + ", " + choice;
+}
+
 void Pressable::setChecked(Live<bool> isChecked, QAccessible::Role role) {
     attributes().role = role;
     bind(m_isChecked, std::move(isChecked), Effect::Repaint);

@@ -20,6 +20,8 @@ public:
     void setChecked(Live<bool> isChecked, QAccessible::Role role);
     std::optional<bool> isChecked() const { return m_isChecked; }
 
+    QString spokenName() const override;
+
 protected:
     bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

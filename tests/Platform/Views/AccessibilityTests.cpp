@@ -368,6 +368,24 @@ TEST(AccessibleControls, OrcaSpeaksASlidersValueAsItMovesAndEachFieldAsEditableT
         EXPECT_FALSE(line.contains("read only")) << line.toStdString();
 }
 
+TEST(AccessibleControls, OrcaSpeaksAPickerWithItsChoiceUnderItsName) {
+    Orca orca;
+    Observable<int> language = 1;
+    const auto languages = [&] {
+        return optionsOf<int>(language, std::vector{0, 1}, [](int code) { return code ? "Türkçe" : "English"; });
+    };
+    const auto window = showView(
+        row({}, picker(languages()).accessibleName("Language").id("language"), picker(languages()).id("unnamed")));
+    QAccessibleInterface* named = QAccessible::queryAccessibleInterface(&findView(*window, "language"));
+    EXPECT_EQ(named->text(QAccessible::Name), "Language, Türkçe");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&findView(*window, "unnamed"))->text(QAccessible::Name), "Türkçe");
+    language.set(0);
+    EXPECT_TRUE(eventually([&] { return named->text(QAccessible::Name) == "Language, English"; }));
+
+    findView(*window, "language").setFocus();
+    EXPECT_THAT(orca.awaitSaying("Language"), testing::Contains("Language, English push button."));
+}
+
 TEST(AccessibleButtons, AButtonIsPressedOrFocusedAsQtsOwnAndItsTooltipIsPlainWords) {
     const auto window = showView(row({}, iconButton("play.fill", [] {}).tooltip("Play & Pause <Ctrl+Alt+P>").id("play"),
         label("Rock & Roll").tooltip("<b>Loud</b>").id("genre")));
