@@ -20,31 +20,49 @@ public:
     CellPiece(CellView* view, int index) : m_view(view), m_index(index) {}
 
     int index() const { return m_index; }
-    bool isValid() const override { return m_view && m_index < m_view->count(); }
+    bool isValid() const override { return m_isTellingGone || exists(); }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return m_view ? m_view->window()->windowHandle() : nullptr; }
     void setText(QAccessible::Text, const QString&) override {}
 
+    /// Tells the reader that it is gone, while it can still be found, before it is deleted.
+    void tellGone() {
+        m_isTellingGone = true;
+        QAccessibleEvent gone(this, QAccessible::ObjectDestroyed);
+        QAccessible::updateAccessibility(&gone);
+        m_isTellingGone = false;
+    }
+
 protected:
+    bool exists() const { return m_view && m_index < m_view->count(); }
+
     QRect onScreen(const QRectF& rect) const {
         return m_view ? QRect(m_view->mapToGlobal(rect.topLeft().toPoint()), rect.size().toSize()) : QRect();
     }
 
-    CellView::Content content() const {
-        return CellPiece::isValid() ? m_view->contentOf(m_index) : CellView::Content();
+    /// As last painted for the reader: it asks many questions in a row, and each would paint the cell again.
+    const CellView::Content& content() const {
+        static const CellView::Content none;
+        return exists() ? m_view->shownContentOf(m_index) : none;
     }
 
     QPointer<CellView> m_view;
     int m_index;
+
+private:
+    bool m_isTellingGone = false;
 };
 
 /// A text that a cell paints, or a part of it that takes clicks of its own.
 class CellPart final : public CellPiece, public QAccessibleActionInterface {
 public:
-    CellPart(CellView* view, int index, int part) : CellPiece(view, index), m_part(part) {}
+    CellPart(CellView* view, int index, int part, QAccessibleInterface* row)
+        : CellPiece(view, index), m_part(part), m_row(row) {}
 
-    bool isValid() const override { return CellPiece::isValid() && m_part < partCount(content()); }
-    QAccessibleInterface* parent() const override;
+    bool isValid() const override {
+        return CellPiece::isValid() && (!exists() || m_part < partCount(content()));
+    }
+    QAccessibleInterface* parent() const override { return m_row; }
     QAccessibleInterface* child(int) const override { return nullptr; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     int childCount() const override { return 0; }
@@ -57,7 +75,7 @@ public:
     QString text(QAccessible::Text kind) const override {
         if (kind != QAccessible::Name)
             return {};
-        const CellView::Content shown = content();
+        const CellView::Content& shown = content();
         if (const PaintedText* painted = text(shown))
             return painted->text;
         const HitArea* area = hitArea(shown);
@@ -65,7 +83,7 @@ public:
     }
 
     QRect rect() const override {
-        const CellView::Content shown = content();
+        const CellView::Content& shown = content();
         const PaintedText* painted = text(shown);
         const HitArea* area = hitArea(shown);
         return onScreen(painted ? painted->rect : area ? area->rect : QRectF());
@@ -77,7 +95,7 @@ public:
 
     QAccessible::State state() const override {
         QAccessible::State state;
-        const CellView::Content shown = content();
+        const CellView::Content& shown = content();
         const HitArea* area = hitArea(shown);
         state.checkable = area && area->isChecked;
         state.checked = isOnIn(shown);
@@ -104,7 +122,7 @@ public:
 
     void doAction(const QString& action) override {
         // The area as it is now, as a click sees it. The content must outlive the pointer into it.
-        const CellView::Content shown = content();
+        const CellView::Content shown = m_view && exists() ? m_view->contentOf(m_index) : CellView::Content();
         if (const HitArea* area = hitArea(shown); area && area->action && action == pressAction())
             postToMainThread([action = area->action] { action(); });
     }
@@ -123,10 +141,12 @@ private:
     }
 
     int m_part;
+    /// Which deletes it before it goes itself.
+    QAccessibleInterface* m_row;
     mutable std::optional<bool> m_toldOn;
 };
 
-/// One cell in sight.
+/// One cell of the list, in sight or not.
 class CellItem final : public CellPiece, public QAccessibleActionInterface {
 public:
     using CellPiece::CellPiece;
@@ -144,7 +164,7 @@ public:
             return nullptr;
         if (const auto known = m_parts.find(part); known != m_parts.end())
             return QAccessible::accessibleInterface(known->second);
-        auto* created = new CellPart(m_view, m_index, part);
+        auto* created = new CellPart(m_view, m_index, part, const_cast<CellItem*>(this));
         m_parts[part] = QAccessible::registerAccessibleInterface(created);
         return created;
     }
@@ -248,19 +268,22 @@ public:
     /// Whether it was selected when its state was last read, if it has been.
     const std::optional<bool>& toldSelected() const { return m_toldSelected; }
 
+    /// Tells the reader that it and the parts it has made are gone.
+    void tellGoneWithParts() {
+        for (const auto& [part, id] : m_parts)
+            static_cast<CellPart*>(QAccessible::accessibleInterface(id))->tellGone();
+        tellGone();
+    }
+
 private:
     mutable std::map<int, QAccessible::Id> m_parts;
     mutable std::optional<QString> m_spokenName;
     mutable std::optional<bool> m_toldSelected;
 };
 
-// A row that has left sight lives until the list hears of it, but is no longer one of the list's children.
-QAccessibleInterface* CellPart::parent() const {
-    const auto [first, end] = m_view ? m_view->cellsInSight() : std::pair(0, 0);
-    return m_index >= first && m_index < end ? QAccessible::queryAccessibleInterface(m_view)->child(m_index - first)
-                                             : nullptr;
-}
-
+/// A list as long as its model, whose rows are made only when a reader asks for them, and live until they are no
+/// longer in the model or the list goes. A row keeps its place: the same object stands for whatever the model shows
+/// there, so a search or a rescan leaves the rows a reader holds in their places, renamed.
 class AccessibleCellList final : public AccessibleElement {
 public:
     explicit AccessibleCellList(CellView* view) : AccessibleElement(view) {}
@@ -270,23 +293,24 @@ public:
             QAccessible::deleteAccessibleInterface(id);
     }
 
-    int childCount() const override { return inSight() + AccessibleElement::childCount(); }
+    // The rows come first, then the widgets inside the list, such as its scroll bar.
+    int childCount() const override { return view().count() + AccessibleElement::childCount(); }
 
     QAccessibleInterface* child(int index) const override {
         if (index < 0)
             return nullptr;
-        return index < inSight() ? item(view().cellsInSight().first + index)
-                                 : AccessibleElement::child(index - inSight());
+        const int rows = view().count();
+        return index < rows ? item(index) : AccessibleElement::child(index - rows);
     }
 
     int indexOfChild(const QAccessibleInterface* child) const override {
-        const auto [first, end] = view().cellsInSight();
-        if (const auto* cell = dynamic_cast<const CellItem*>(child))
-            return m_items.contains(cell->index()) && cell->index() >= first && cell->index() < end
-                ? cell->index() - first
-                : -1;
+        if (const auto* cell = dynamic_cast<const CellItem*>(child)) {
+            const auto known = m_items.find(cell->index());
+            const bool isRow = known != m_items.end() && QAccessible::accessibleInterface(known->second) == cell;
+            return isRow && cell->index() < view().count() ? cell->index() : -1;
+        }
         const int widget = AccessibleElement::indexOfChild(child);
-        return widget < 0 ? -1 : widget + end - first;
+        return widget < 0 ? -1 : widget + view().count();
     }
 
     QAccessibleInterface* childAt(int x, int y) const override {
@@ -300,43 +324,32 @@ public:
     }
 
     void update() {
-        const auto [first, end] = view().cellsInSight();
-        for (auto entry = m_items.begin(); entry != m_items.end();) {
-            auto* cell = static_cast<CellItem*>(QAccessible::accessibleInterface(entry->second));
-            if (entry->first >= first && entry->first < end) {
-                // Only a name that has been read can have changed for the reader.
-                if (const auto told = cell->spokenName(); told && cell->text(QAccessible::Name) != *told) {
-                    QAccessibleEvent renamed(cell, QAccessible::NameChanged);
-                    QAccessible::updateAccessibility(&renamed);
-                }
-                // Likewise the selection, which a click or the reader's own "Select" changes.
-                if (const auto told = cell->toldSelected(); told && cell->state().selected != *told) {
-                    QAccessibleEvent changed(cell, *told ? QAccessible::SelectionRemove : QAccessible::SelectionAdd);
-                    QAccessible::updateAccessibility(&changed);
-                }
-                cell->tellToggledParts();
-                ++entry;
-                continue;
-            }
-            QAccessibleEvent gone(cell, QAccessible::ObjectDestroyed);
-            QAccessible::updateAccessibility(&gone);
+        // Rows beyond the end of the model are gone; a reader that holds one hears so before it turns defunct.
+        for (auto entry = m_items.lower_bound(view().count()); entry != m_items.end(); entry = m_items.erase(entry)) {
+            static_cast<CellItem*>(QAccessible::accessibleInterface(entry->second))->tellGoneWithParts();
             QAccessible::deleteAccessibleInterface(entry->second);
-            entry = m_items.erase(entry);
         }
-        for (int index = first; index < end; ++index) {
-            if (!m_items.contains(index)) {
-                QAccessibleEvent came(item(index), QAccessible::ObjectCreated);
-                QAccessible::updateAccessibility(&came);
+        // What a reader has read of the rows in sight may have changed. Those out of sight are checked when they
+        // come back, so a frame costs the same however many rows the reader has asked for.
+        const auto [first, end] = view().cellsInSight();
+        for (auto entry = m_items.lower_bound(first); entry != m_items.end() && entry->first < end; ++entry) {
+            auto* cell = static_cast<CellItem*>(QAccessible::accessibleInterface(entry->second));
+            // Only a name that has been read can have changed for the reader.
+            if (const auto told = cell->spokenName(); told && cell->text(QAccessible::Name) != *told) {
+                QAccessibleEvent renamed(cell, QAccessible::NameChanged);
+                QAccessible::updateAccessibility(&renamed);
             }
+            // Likewise the selection, which a click or the reader's own "Select" changes.
+            if (const auto told = cell->toldSelected(); told && cell->state().selected != *told) {
+                QAccessibleEvent changed(cell, *told ? QAccessible::SelectionRemove : QAccessible::SelectionAdd);
+                QAccessible::updateAccessibility(&changed);
+            }
+            cell->tellToggledParts();
         }
     }
 
 private:
     CellView& view() const { return static_cast<CellView&>(element()); }
-    int inSight() const {
-        const auto [first, end] = view().cellsInSight();
-        return end - first;
-    }
 
     CellItem* item(int index) const {
         if (const auto known = m_items.find(index); known != m_items.end())

@@ -32,6 +32,8 @@ CellView::CellView(AdaptiveGridOptions options, Cells cells)
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     bind(m_laidOutCount, m_cells.count, Effect::Relayout);
+    // Rows that a screen reader holds may have gone, even while nothing is painted.
+    own(onChange(m_cells.count, [this](int) { updateAccessibleCellsSoon(); }));
 }
 
 CellView::Metrics CellView::metrics(int width) const {
@@ -56,7 +58,13 @@ Extent CellView::contentHeights(int width) const {
 }
 
 void CellView::arrange(const QRect&) {
+    m_shown.clear();
     setContentLength(contentLength(width()));
+}
+
+void CellView::scrolled() {
+    m_shown.clear();
+    update();
 }
 
 QRect CellView::cellRect(int index) const {
@@ -91,6 +99,10 @@ void CellView::paintContent(QPainter& painter, const QRect&) {
 // What was painted may have scrolled, come or gone: a screen reader hears of it once the painting is over.
 void CellView::paintEvent(QPaintEvent* event) {
     Scroller::paintEvent(event);
+    updateAccessibleCellsSoon();
+}
+
+void CellView::updateAccessibleCellsSoon() {
     if (QAccessible::isActive() && !std::exchange(m_isAccessibleUpdatePending, true)) {
         QMetaObject::invokeMethod(
             this,
@@ -108,6 +120,19 @@ CellView::Content CellView::contentOf(int index) const {
     Cell cell{painter, cellRect(index), index};
     m_cells.paint(cell);
     return {record.texts(), std::move(cell.hitAreas)};
+}
+
+const CellView::Content& CellView::shownContentOf(int index) const {
+    if (const auto known = m_shown.find(index); known != m_shown.end())
+        return known->second.content;
+    Shown& shown = m_shown[index];
+    shown.watch = Binding([this, index, &shown, isFirstRun = true]() mutable {
+        if (std::exchange(isFirstRun, false))
+            shown.content = contentOf(index);
+        else
+            m_shown.erase(index);
+    });
+    return shown.content;
 }
 
 std::vector<HitArea> CellView::hitAreas(int index) const {

@@ -22,6 +22,9 @@ public:
         std::vector<HitArea> hitAreas;
     };
     Content contentOf(int index) const;
+    /// The same, painted once and kept until what the painting read changes, the cells move or the view is resized:
+    /// for a screen reader, which asks many questions of one cell. An action runs on `contentOf`.
+    const Content& shownContentOf(int index) const;
     /// The cells in sight: the first, and one past the last.
     std::pair<int, int> cellsInSight() const;
     const Cells& cells() const { return m_cells; }
@@ -37,7 +40,7 @@ protected:
     Extent contentHeights(int width) const override;
     void arrange(const QRect& content) override;
     void paintContent(QPainter& painter, const QRect& content) override;
-    void scrolled() override { update(); }
+    void scrolled() override;
     void paintEvent(QPaintEvent* event) override;
 
     bool event(QEvent* event) override;
@@ -66,6 +69,14 @@ private:
     Metrics metrics(int width) const;
     int contentLength(int width) const;
     std::optional<Hit> hitAt(QPoint position) const;
+    /// A screen reader hears what has changed once the event loop comes round.
+    void updateAccessibleCellsSoon();
+
+    struct Shown {
+        Content content;
+        /// Forgets the content when what its painting read changes.
+        Binding watch;
+    };
 
     AdaptiveGridOptions m_options;
     Cells m_cells;
@@ -75,6 +86,7 @@ private:
     std::optional<Hit> m_pressed;
     bool m_hasHadPress = false;
     bool m_isAccessibleUpdatePending = false;
+    mutable std::map<int, Shown> m_shown;
 };
 
 } // namespace ravo

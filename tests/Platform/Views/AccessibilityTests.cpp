@@ -16,14 +16,18 @@ struct Heard {
     QAccessibleInterface* about;
     /// What a change of value told.
     QVariant value = {};
+    /// Whether the reader could still find it, and its parent, when it heard.
+    bool couldBeFound = false;
 };
 
 std::vector<Heard> heard;
 
 void hear(QAccessibleEvent* event) {
+    QAccessibleInterface* about = event->accessibleInterface();
     const auto* changed =
         event->type() == QAccessible::ValueChanged ? static_cast<QAccessibleValueChangeEvent*>(event) : nullptr;
-    heard.push_back({event->type(), event->accessibleInterface(), changed ? changed->value() : QVariant()});
+    heard.push_back({event->type(), about, changed ? changed->value() : QVariant(),
+        about && about->isValid() && about->parent()});
 }
 
 QStringList namesOf(QAccessibleInterface* parent, QAccessible::Role role) {
@@ -87,12 +91,15 @@ protected:
     Observable<int> version = 0;
     Observable<int> selected = 2;
     Observable<int> favorite = 1;
+    int paints = 0;
     QStringList log;
     std::unique_ptr<Surface> window =
         showView(lazyList({.rowHeight = 48, .spacing = 2},
                      {.count = count,
                          .paint =
                              [this](Cell& cell) {
+                                 // Off screen, for a reader.
+                                 paints += cell.painter.device()->devType() != QInternal::Widget;
                                  version();
                                  selected();
                                  paint(cell);
@@ -106,15 +113,25 @@ protected:
             {300, 140});
 };
 
-TEST_F(AccessibleCells, AListShowsItsRowsInSightNamedFromWhatTheyPaint) {
+TEST_F(AccessibleCells, AListHasAnItemForEveryRowNamedFromWhatItPaints) {
     QAccessibleInterface* songs = list();
     EXPECT_EQ(songs->role(), QAccessible::List);
     EXPECT_EQ(songs->text(QAccessible::Name), "Songs");
-    EXPECT_THAT(namesOf(songs, QAccessible::ListItem),
-        ElementsAre("Song 0, Artist of Song 0", "Song 1, Artist of Song 1", "Song 2, Artist of Song 2"));
+    // The rows come before the list's scroll bar.
+    EXPECT_GE(songs->childCount(), 100'000);
+    EXPECT_EQ(songs->child(0)->text(QAccessible::Name), "Song 0, Artist of Song 0");
+    EXPECT_FALSE(songs->child(2)->state().offscreen);
+    EXPECT_TRUE(songs->child(3)->state().offscreen);
+
+    QAccessibleInterface* last = songs->child(99'999);
+    EXPECT_EQ(last->role(), QAccessible::ListItem);
+    EXPECT_EQ(last->text(QAccessible::Name), "Song 99999, Artist of Song 99999");
+    EXPECT_EQ(songs->indexOfChild(last), 99'999);
+    EXPECT_EQ(last->parent(), songs);
+    EXPECT_EQ(songs->child(99'999), last);
+    EXPECT_NE(songs->child(100'000)->role(), QAccessible::ListItem);
 
     QAccessibleInterface* second = songs->child(1);
-    EXPECT_EQ(second->parent(), songs);
     EXPECT_EQ(songs->indexOfChild(second), 1);
     EXPECT_EQ(second->rect(), QRect(window->mapToGlobal(QPoint(0, 50)), QSize(300, 48)));
     EXPECT_EQ(songs->childAt(second->rect().center().x(), second->rect().center().y()), second);
@@ -129,14 +146,48 @@ TEST_F(AccessibleCells, AListShowsItsRowsInSightNamedFromWhatTheyPaint) {
     EXPECT_EQ(heart->parent(), second);
     EXPECT_EQ(second->indexOfChild(heart), 2);
 
-    // Once its row has scrolled away, a part is no longer in the list, even before the list hears of it.
+    // A part of a row that has scrolled away is still the row's, where the row now is.
     CellView& cells = findCells(*window, "songs");
-    cells.scrollTo(50);
+    QAccessibleInterface* fourth = songs->child(3)->child(0);
+    ASSERT_EQ(fourth->text(QAccessible::Name), "Song 3");
+    const QRect before = fourth->rect();
+    cells.scrollTo(50 * 20);
     processEvents();
-    QAccessibleInterface* lowest = songs->child(2)->child(0);
-    ASSERT_EQ(lowest->text(QAccessible::Name), "Song 3");
-    cells.scrollTo(0);
-    EXPECT_EQ(lowest->parent(), nullptr);
+    EXPECT_EQ(fourth->parent(), songs->child(3));
+    EXPECT_EQ(fourth->rect(), before.translated(0, -50 * 20));
+    EXPECT_EQ(fourth->text(QAccessible::Name), "Song 3");
+}
+
+TEST_F(AccessibleCells, ReadingARowAndItsPartsPaintsItOnce) {
+    processEvents();
+    paints = 0;
+    QAccessibleInterface* songs = list();
+    songs->childCount();
+    QAccessibleInterface* row = songs->child(50'000);
+    EXPECT_EQ(paints, 0);
+    for (int reading = 0; reading < 2; ++reading) {
+        row->isValid();
+        row->text(QAccessible::Name);
+        row->state();
+        row->actionInterface()->actionNames();
+        for (int part = 0; part < row->childCount(); ++part) {
+            QAccessibleInterface* piece = row->child(part);
+            piece->isValid();
+            piece->text(QAccessible::Name);
+            piece->rect();
+            piece->role();
+            piece->state();
+            piece->actionInterface()->actionNames();
+        }
+    }
+    EXPECT_EQ(paints, 1);
+
+    // What the painting read has changed: the next reading paints it again.
+    titles[50'000] = "Another Song";
+    version.set(1);
+    processEvents();
+    EXPECT_EQ(row->text(QAccessible::Name), "Another Song, Artist of Another Song");
+    EXPECT_EQ(paints, 2);
 }
 
 TEST_F(AccessibleCells, ARowIsPressedAsItIsDoubleClickedAndSelectedAsItIsClicked) {
@@ -150,26 +201,32 @@ TEST_F(AccessibleCells, ARowIsPressedAsItIsDoubleClickedAndSelectedAsItIsClicked
     EXPECT_THAT(log, ElementsAre("select Song 2", "play Song 2", "select Song 2", "heart Song 0"));
 }
 
-TEST_F(AccessibleCells, TheReaderHearsOfRowsThatComeGoOrChangeAndNothingOfTheRest) {
+TEST_F(AccessibleCells, TheReaderHearsOfRowsThatGoOrChangeAndNothingOfTheRest) {
     QAccessibleInterface* songs = list();
 
+    // Rows stay the list's children while they scroll in and out of sight.
     CellView& cells = findCells(*window, "songs");
+    QAccessibleInterface* far = songs->child(60'000);
+    far->text(QAccessible::Name);
     heard.clear();
     cells.scrollTo(50 * 60'000);
-    ASSERT_TRUE(eventually([&] { return eventsOf(QAccessible::ObjectCreated) == 3; }));
-    EXPECT_EQ(eventsOf(QAccessible::ObjectDestroyed), 3);
-    EXPECT_THAT(namesOf(songs, QAccessible::ListItem).first(), "Song 60000, Artist of Song 60000");
-
-    // Only the row that was read is renamed.
+    processEvents();
+    EXPECT_EQ(songs->child(60'000), far);
+    EXPECT_FALSE(far->state().offscreen);
     cells.scrollTo(0);
-    ASSERT_TRUE(eventually([&] { return eventsOf(QAccessible::ObjectDestroyed) == 6; }));
+    processEvents();
+    EXPECT_EQ(eventsOf(QAccessible::ObjectCreated) + eventsOf(QAccessible::ObjectDestroyed), 0);
+
+    // Only the row in sight that was read is renamed.
     songs->child(0)->text(QAccessible::Name);
     heard.clear();
     titles[0] = "Another Song";
     titles[1] = "Yet Another";
+    titles[60'000] = "Far Away";
     version.set(1);
     ASSERT_TRUE(eventually([&] { return eventsOf(QAccessible::NameChanged) == 1; }));
     EXPECT_EQ(heard.front().about->text(QAccessible::Name), "Another Song, Artist of Another Song");
+    EXPECT_EQ(far->text(QAccessible::Name), "Far Away, Artist of Far Away");
 
     // Only the rows whose state was read hear that the selection moved.
     songs->child(0)->state();
@@ -191,8 +248,19 @@ TEST_F(AccessibleCells, TheReaderHearsOfRowsThatComeGoOrChangeAndNothingOfTheRes
     EXPECT_EQ(heard.front().about, heart);
     EXPECT_FALSE(heart->state().checked);
 
+    // The rows beyond the end, and their parts, are told gone while the reader can still find them, and only then
+    // turn defunct. The row that stays is the same object.
+    QAccessibleInterface* first = songs->child(0);
+    const QAccessible::Id farId = QAccessible::uniqueId(far);
+    heard.clear();
     count.set(1);
-    ASSERT_TRUE(eventually([&] { return eventsOf(QAccessible::ObjectDestroyed) == 2; }));
+    ASSERT_TRUE(eventually([&] { return eventsOf(QAccessible::ObjectDestroyed) >= 3; }));
+    processEvents();
+    EXPECT_TRUE(std::ranges::all_of(heard, [](const Heard& event) { return event.couldBeFound; }));
+    EXPECT_TRUE(std::ranges::any_of(heard, [&](const Heard& event) { return event.about == heart; }));
+    EXPECT_EQ(QAccessible::accessibleInterface(farId), nullptr);
+    EXPECT_EQ(songs->child(0), first);
+    EXPECT_EQ(first->text(QAccessible::Name), "Another Song, Artist of Another Song");
     EXPECT_EQ(namesOf(songs, QAccessible::ListItem).size(), 1);
 }
 
