@@ -124,13 +124,9 @@ View emptyStateView(MusicStudioViewModel& model) {
 } // namespace
 
 View trackLibraryWorkspaceView(MusicStudioViewModel& model) {
-    // Another list starts at its top; the same list, changed, stays where it was scrolled to.
-    const auto table = [&] {
-        return switchOn([&] { return model.displayedListNumber(); }, [&](int) { return trackTable(model); });
-    };
     return column({.spacing = 0}, workspaceHeader(model), divider(borderSubtle),
         when([&] { return model.isLibraryLoaded() && model.displayedTracks().isEmpty(); },
-            [&] { return emptyStateView(model); }, table));
+            [&] { return emptyStateView(model); }, [&] { return trackTable(model); }));
 }
 
 } // namespace ravo

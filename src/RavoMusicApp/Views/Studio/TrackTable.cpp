@@ -1,6 +1,7 @@
 #include "RavoMusicApp/Views/Studio/TrackTable.h"
 
 #include "Platform/Desktop/Openers.h"
+#include "Platform/Views/Scroller.h"
 #include "RavoKit/Utilities/RavoByteFormatter.h"
 #include "RavoMusicApp/Views/Components/AudioQualityBadge.h"
 #include "RavoMusicApp/Views/Components/TrackArtworkView.h"
@@ -115,10 +116,15 @@ View trackTable(MusicStudioViewModel& model) {
         .menu = [&](int row) { return rowMenu(model, row); },
         .isSelected = [&](int row) { return model.selectedTrackIDs().contains(model.displayedTracks()[row]->id); },
     };
-    return column({.spacing = 0}, trackTableHeader(), divider(faded(borderSubtle, 0.6)),
+    const View list =
         lazyList({.rowHeight = artworkSize + rowInsets.vertical(), .spacing = 2, .padding = listInsets}, rows)
             .accessibleName(text("Tracks", "Parçalar"))
-            .id("tracks"));
+            .id("tracks");
+    // Another list starts at its top; the same list, changed, stays where it was scrolled to. Either way it is the
+    // same list to a screen reader, which may be holding it and its rows.
+    auto& scroller = static_cast<Scroller&>(list.element());
+    list.onChange([&] { return model.displayedListNumber(); }, [&scroller] { scroller.scrollTo(0); });
+    return column({.spacing = 0}, trackTableHeader(), divider(faded(borderSubtle, 0.6)), list);
 }
 
 } // namespace ravo

@@ -83,6 +83,8 @@ TEST_F(LibraryPages, ASearchStartsAtItsTopAndAnEditedListStaysWhereItWas) {
     EXPECT_EQ(model().playQueue().size(), 500);
     EXPECT_EQ(cells("tracks").offset(), scrolled);
 
+    // It stays the same list, which a screen reader may hold.
+    const QPointer<CellView> list = &cells("tracks");
     search("numbered 4");
     EXPECT_EQ(cells("tracks").count(), 110);
     EXPECT_EQ(cells("tracks").offset(), 0);
@@ -92,6 +94,7 @@ TEST_F(LibraryPages, ASearchStartsAtItsTopAndAnEditedListStaysWhereItWas) {
     turnWheel(cells("tracks"), -20);
     goTo("Play Queue");
     EXPECT_EQ(cells("tracks").offset(), 0);
+    EXPECT_EQ(list, &cells("tracks"));
 }
 
 TEST_F(LibraryPages, TheSidebarShowsOnlyTheChosenRowWhereverThePointerIsAndAfterAScroll) {
