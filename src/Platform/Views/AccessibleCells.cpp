@@ -293,24 +293,19 @@ public:
             QAccessible::deleteAccessibleInterface(id);
     }
 
-    // The rows come first, then the widgets inside the list, such as its scroll bar.
-    int childCount() const override { return view().count() + AccessibleElement::childCount(); }
+    // Only the rows, as in the platform's own lists: a reader counts the children to say how long the list is, and
+    // takes a row's place among them as its place in the list. The scroll bar has nothing to tell it.
+    int childCount() const override { return view().count(); }
 
     QAccessibleInterface* child(int index) const override {
-        if (index < 0)
-            return nullptr;
-        const int rows = view().count();
-        return index < rows ? item(index) : AccessibleElement::child(index - rows);
+        return index >= 0 && index < view().count() ? item(index) : nullptr;
     }
 
     int indexOfChild(const QAccessibleInterface* child) const override {
-        if (const auto* cell = dynamic_cast<const CellItem*>(child)) {
-            const auto known = m_items.find(cell->index());
-            const bool isRow = known != m_items.end() && QAccessible::accessibleInterface(known->second) == cell;
-            return isRow && cell->index() < view().count() ? cell->index() : -1;
-        }
-        const int widget = AccessibleElement::indexOfChild(child);
-        return widget < 0 ? -1 : widget + view().count();
+        const auto* cell = dynamic_cast<const CellItem*>(child);
+        const auto known = cell ? m_items.find(cell->index()) : m_items.end();
+        const bool isRow = known != m_items.end() && QAccessible::accessibleInterface(known->second) == cell;
+        return isRow && cell->index() < view().count() ? cell->index() : -1;
     }
 
     QAccessibleInterface* childAt(int x, int y) const override {
@@ -320,7 +315,7 @@ public:
             if (view().cellRect(index).contains(point))
                 return item(index);
         }
-        return AccessibleElement::childAt(x, y);
+        return nullptr;
     }
 
     void update() {

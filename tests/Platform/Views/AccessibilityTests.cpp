@@ -117,8 +117,7 @@ TEST_F(AccessibleCells, AListHasAnItemForEveryRowNamedFromWhatItPaints) {
     QAccessibleInterface* songs = list();
     EXPECT_EQ(songs->role(), QAccessible::List);
     EXPECT_EQ(songs->text(QAccessible::Name), "Songs");
-    // The rows come before the list's scroll bar.
-    EXPECT_GE(songs->childCount(), 100'000);
+    EXPECT_EQ(songs->childCount(), 100'000);
     EXPECT_EQ(songs->child(0)->text(QAccessible::Name), "Song 0, Artist of Song 0");
     EXPECT_FALSE(songs->child(2)->state().offscreen);
     EXPECT_TRUE(songs->child(3)->state().offscreen);
@@ -129,7 +128,7 @@ TEST_F(AccessibleCells, AListHasAnItemForEveryRowNamedFromWhatItPaints) {
     EXPECT_EQ(songs->indexOfChild(last), 99'999);
     EXPECT_EQ(last->parent(), songs);
     EXPECT_EQ(songs->child(99'999), last);
-    EXPECT_NE(songs->child(100'000)->role(), QAccessible::ListItem);
+    EXPECT_EQ(songs->child(100'000), nullptr);
 
     QAccessibleInterface* second = songs->child(1);
     EXPECT_EQ(songs->indexOfChild(second), 1);
