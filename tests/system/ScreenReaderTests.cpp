@@ -1,4 +1,5 @@
 #include "support/orca/Orca.h"
+#include "support/running/LargeLibrary.h"
 #include "support/running/RunningPlayer.h"
 #include "support/running/ScreenReader.h"
 
@@ -99,6 +100,57 @@ TEST(ScreenReader, OrcaSpeaksThePositionOfAPlayingTrackOnceASecond) {
     const QStringList said = orca.spoken().mid(before);
     EXPECT_GE(said.size(), 2) << said.join(" | ").toStdString();
     EXPECT_LE(said.size(), 5) << said.join(" | ").toStdString();
+}
+
+using testing::ElementsAre;
+
+TEST(ScreenReader, TheTrackListTellsItsSizeAndEachRowsPlaceAndOutlivesASearchAndARescan) {
+    for (int number = 1; number <= 24; ++number)
+        writeSong(FilePath(formatText("Song {:02}.flac", number)), {}, TestSound::sine(440, 0.1, 800, {8000, 1}));
+    RunningPlayer player;
+    player.awaitLibrary();
+    ASSERT_TRUE(eventually([] { return ScreenReader::places("Tracks", {}).count == 24; }));
+    const ScreenReader::PlacedItems placed = ScreenReader::places("Tracks", {0, 1, 23});
+    ASSERT_EQ(placed.items.size(), 3);
+    for (const auto& [item, place] : {std::pair(placed.items[0], 0), {placed.items[1], 1}, {placed.items[2], 23}}) {
+        EXPECT_EQ(item.place, place);
+        EXPECT_EQ(item.role, "list item");
+        EXPECT_TRUE(item.name.contains(formatText(", Song {:02}, ", place + 1))) << item.name.toStdString();
+    }
+
+    ScreenReader::HeldList held("Tracks", {0, 1, 23});
+    const auto isThere = [&](const QString& what, const QString& named) {
+        const QString found = held.check()[what];
+        return found.startsWith("there ") && found.contains(named);
+    };
+    // The same list, and the rows it keeps, renamed; the rows that went were told gone before they turned defunct.
+    ScreenReader::setText("Search tracks, artists, albums, FLAC…", "song 24");
+    ASSERT_TRUE(eventually([&] { return isThere("0", "Song 24"); }));
+    EXPECT_TRUE(isThere("list", "Tracks"));
+    EXPECT_EQ(held.check()["1"], "gone told");
+    EXPECT_EQ(held.check()["23"], "gone told");
+
+    // A rescan that finds one more song keeps the list and its rows.
+    ScreenReader::setText("Search tracks, artists, albums, FLAC…", "");
+    ASSERT_TRUE(eventually([] { return ScreenReader::places("Tracks", {}).count == 24; }));
+    ScreenReader::HeldList again("Tracks", {0, 1, 23});
+    writeSong(FilePath("Song 25.flac"), {}, TestSound::sine(440, 0.1, 800, {8000, 1}));
+    ScreenReader::pressButton("Scan");
+    ASSERT_TRUE(eventually([] { return ScreenReader::places("Tracks", {}).count == 25; }));
+    const std::map<QString, QString> afterScan = again.check();
+    for (const char* what : {"list", "0", "1", "23"})
+        EXPECT_TRUE(afterScan.at(what).startsWith("there ")) << what << afterScan.at(what).toStdString();
+}
+
+TEST(ScreenReader, ALongTrackListTellsItsTrueSize) {
+    storeLargeLibrary(100'000);
+    RunningPlayer player;
+    player.awaitLibrary();
+    ScreenReader::PlacedItems placed;
+    ASSERT_TRUE(eventually([&] { return (placed = ScreenReader::places("Tracks", {0, 99'999})).count == 100'000; }));
+    EXPECT_EQ(placed.items.at(0).place, 0);
+    EXPECT_EQ(placed.items.at(1).place, 99'999);
+    EXPECT_FALSE(placed.items.at(1).name.isEmpty());
 }
 
 } // namespace

@@ -1,14 +1,28 @@
 #include "support/running/ScreenReader.h"
 
 #include "Platform/Base/Error.h"
+#include "Platform/Base/Text.h"
+#include "RavoKit/System/RavoBinaryLocator.h"
 #include "support/core/TestFiles.h"
+#include "support/core/Testing.h"
 
 namespace ravo::ScreenReader {
 namespace {
 
+QStringList reading(const QStringList& arguments) {
+    return QStringList{sourceFile("tests/support/running/screen-reader.py").text()} + arguments;
+}
+
 QByteArray ask(const QStringList& arguments) {
     // The tool is looked for in the system's folders first, so this is the Python that has the accessibility library.
-    return runTool("python3", QStringList{sourceFile("tests/support/running/screen-reader.py").text()} + arguments);
+    return runTool("python3", reading(arguments));
+}
+
+QStringList indexArguments(const std::vector<int>& indexes) {
+    QStringList arguments;
+    for (const int index : indexes)
+        arguments << QString::number(index);
+    return arguments;
 }
 
 } // namespace
@@ -33,6 +47,51 @@ void focus(const QString& control) {
 
 QStringList describe(const QString& name) {
     return QString::fromUtf8(ask({"describe", name})).split(u'\n', Qt::SkipEmptyParts);
+}
+
+void pressButton(const QString& name) {
+    ask({"press-button", name});
+}
+
+PlacedItems places(const QString& list, const std::vector<int>& indexes) {
+    const QStringList lines =
+        QString::fromUtf8(ask(QStringList{"places", list} + indexArguments(indexes))).split(u'\n', Qt::SkipEmptyParts);
+    PlacedItems placed{lines.value(0).toInt(), {}};
+    for (const QString& line : lines.mid(1)) {
+        const QStringList fields = line.split(u'\t');
+        placed.items.push_back({fields.value(0).toInt(), fields.value(1), fields.value(2)});
+    }
+    return placed;
+}
+
+HeldList::HeldList(const QString& list, const std::vector<int>& indexes) {
+    m_reader.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // The Python that has the accessibility library, as `ask` finds it.
+    m_reader.start(RavoBinaryLocator::locate("python3").value_or(FilePath("python3")).text(), reading(QStringList{"hold", list} + indexArguments(indexes)));
+    if (readLine() != "ready")
+        throw Error(formatText("The reader could not hold the list {}.", list));
+}
+
+HeldList::~HeldList() {
+    m_reader.closeWriteChannel();
+    if (!m_reader.waitForFinished())
+        m_reader.kill();
+}
+
+std::map<QString, QString> HeldList::check() {
+    m_reader.write("check\n");
+    std::map<QString, QString> found;
+    for (QByteArray line = readLine(); !line.isEmpty() && line != "end"; line = readLine()) {
+        const QStringList fields = QString::fromUtf8(line).split(u'\t');
+        found[fields.value(0)] = fields.mid(1).join(u' ');
+    }
+    return found;
+}
+
+QByteArray HeldList::readLine() {
+    if (!eventually([this] { return m_reader.canReadLine() || m_reader.state() == QProcess::NotRunning; }))
+        return {};
+    return m_reader.readLine().trimmed();
 }
 
 } // namespace ravo::ScreenReader

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QProcess>
 #include <QStringList>
+
+#include <map>
+#include <vector>
 
 // The running player as a screen reader sees it over the accessibility bus. Main thread only.
 
@@ -17,5 +21,38 @@ void focus(const QString& control);
 /// What a screen reader learns of each object in sight with the name, one a line: "slider | Its tooltip |
 /// focusable focused | 85 0 100 5", with its value, minimum, maximum and step if it has a value.
 QStringList describe(const QString& name);
+void pressButton(const QString& name);
+
+/// An item of a list as a reader asks for it by its index.
+struct PlacedItem {
+    /// Which it gives as its own.
+    int place;
+    QString role;
+    QString name;
+};
+
+/// A list as a reader counts it, with the items at those indexes.
+struct PlacedItems {
+    int count;
+    std::vector<PlacedItem> items;
+};
+PlacedItems places(const QString& list, const std::vector<int>& indexes);
+
+/// A reader that holds a list and its items at some indexes while the player changes them, and hears what it is told.
+class HeldList {
+public:
+    HeldList(const QString& list, const std::vector<int>& indexes);
+    ~HeldList();
+    HeldList(const HeldList&) = delete;
+    HeldList& operator=(const HeldList&) = delete;
+
+    /// For "list" and each index: "there" and the name, "gone told" or "gone untold".
+    std::map<QString, QString> check();
+
+private:
+    QByteArray readLine();
+
+    QProcess m_reader;
+};
 
 } // namespace ravo::ScreenReader

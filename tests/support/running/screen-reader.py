@@ -2,12 +2,20 @@
 """Reads and drives the running player over the accessibility bus, as a screen reader does.
 
 Usage: screen-reader.py rows LIST         the names of the list's items in sight, one a line
+       screen-reader.py places LIST INDEX...
+                                          the number of the list's items, then for each index asked for the
+                                          place the item there gives as its own, its role and its name
        screen-reader.py press LIST TEXT   presses the item that shows TEXT as one of its cells
+       screen-reader.py press-button NAME presses a button
        screen-reader.py set-text FIELD TEXT
                                           sets a field's text as a dictation tool does
        screen-reader.py focus NAME        moves the focus to the control of that name, as a screen reader does
        screen-reader.py describe NAME     what a screen reader learns of each object in sight of that name, one a
                                           line: role, description, states and value
+       screen-reader.py hold LIST INDEX...
+                                          holds the list and its items at those indexes, and hears what it is
+                                          told of them; at each line read, tells for each whether it is still
+                                          there, and if not whether its going was told
 """
 
 import sys
@@ -15,7 +23,7 @@ import sys
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 
 
 def player():
@@ -54,10 +62,79 @@ def found(name, roles):
     return node
 
 
+def is_showing(node):
+    return node.get_state_set().contains(Atspi.StateType.SHOWING)
+
+
 def items(list_name):
+    """The items in sight, which follow one another in a long list."""
     shown = found(list_name, {Atspi.Role.LIST})
-    children = (shown.get_child_at_index(index) for index in range(shown.get_child_count()))
-    return [child for child in children if child and child.get_role() == Atspi.Role.LIST_ITEM]
+    in_sight = []
+    for index in range(shown.get_child_count()):
+        child = shown.get_child_at_index(index)
+        if child and child.get_role() == Atspi.Role.LIST_ITEM and is_showing(child):
+            in_sight.append(child)
+        elif in_sight:
+            break
+    return in_sight
+
+
+def places(list_name, *indexes):
+    shown = found(list_name, {Atspi.Role.LIST})
+    print(shown.get_child_count())
+    for index in indexes:
+        item = shown.get_child_at_index(int(index))
+        print(f"{item.get_index_in_parent()}\t{item.get_role_name()}\t{item.get_name()}")
+
+
+def is_gone(node):
+    node.clear_cache()
+    try:
+        return node.get_state_set().contains(Atspi.StateType.DEFUNCT)
+    except GLib.Error:
+        return True
+
+
+def hold(list_name, *indexes):
+    shown = found(list_name, {Atspi.Role.LIST})
+    held = {"list": shown}
+    for index in indexes:
+        held[index] = shown.get_child_at_index(int(index))
+        held[index].get_name()
+    told_gone = []
+
+    def hear(event):
+        if event.type.startswith("object:children-changed:remove"):
+            told_gone.append(event.any_data)
+
+    listener = Atspi.EventListener.new(hear)
+    listener.register("object:children-changed")
+    # As a screen reader does; the toolkit tells of objects that went only to those that listen for state changes.
+    listener.register("object:state-changed")
+    # The player learns of a listener before it answers the next question.
+    shown.get_name()
+    print("ready", flush=True)
+
+    def check(source, condition):
+        if not source.readline():
+            GLib.MainLoop.quit(loop)
+            return False
+        for key, node in held.items():
+            if not is_gone(node):
+                print(f"{key}\tthere\t{node.get_name()}")
+            else:
+                print(f"{key}\tgone\t{'told' if any(node == gone for gone in told_gone) else 'untold'}")
+        print("end", flush=True)
+        return True
+
+    loop = GLib.MainLoop()
+    GLib.io_add_watch(sys.stdin, GLib.IO_IN | GLib.IO_HUP, check)
+    loop.run()
+
+
+def press_button(name):
+    button = found(name, {Atspi.Role.PUSH_BUTTON})
+    button.get_action_iface().do_action(0)
 
 
 def press(list_name, text):
@@ -120,8 +197,14 @@ def main(command, *arguments):
     if command == "rows":
         for item in items(*arguments):
             print(item.get_name())
+    elif command == "places":
+        places(*arguments)
+    elif command == "hold":
+        hold(*arguments)
     elif command == "press":
         press(*arguments)
+    elif command == "press-button":
+        press_button(*arguments)
     elif command == "set-text":
         set_text(*arguments)
     elif command == "focus":
