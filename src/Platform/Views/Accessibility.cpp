@@ -2,6 +2,7 @@
 
 #include "Platform/Views/AccessibleCells.h"
 #include "Platform/Views/AccessibleElement.h"
+#include "Platform/Views/AccessibleLazyColumn.h"
 #include "Platform/Views/AccessibleSlider.h"
 #include "Platform/Views/CellView.h"
 #include "Platform/Views/Pressable.h"
@@ -96,6 +97,8 @@ namespace {
 QAccessibleInterface* interfaceFor(const QString&, QObject* object) {
     if (auto* cells = dynamic_cast<CellView*>(object))
         return accessibleCells(cells);
+    if (QAccessibleInterface* column = accessibleLazyColumn(object))
+        return column;
     auto* element = dynamic_cast<Element*>(object);
     if (auto* slider = dynamic_cast<ValueControl*>(object))
         return new AccessibleSlider(element, *slider);

@@ -1,6 +1,9 @@
+#include "Platform/Views/AccessibleElement.h"
+#include "Platform/Views/AccessibleLazyColumn.h"
 #include "Platform/Views/Scroll.h"
 #include "Platform/Views/Scroller.h"
 
+#include <QPointer>
 #include <QScopedValueRollback>
 
 #include <algorithm>
@@ -8,14 +11,19 @@
 namespace ravo {
 namespace {
 
+void updateAccessibleRows(QWidget& column);
+
 class LazyColumn final : public Scroller {
 public:
     LazyColumn(const LazyColumnOptions& options, const std::function<LazyRows()>& source) : m_options(options) {
         attributes().role = QAccessible::List;
-        track([this, source] {
+        track([this, source, isFirstRun = true]() mutable {
             m_source = source();
             const UntrackedScope untracked;
             dropRows();
+            // A screen reader may hold rows that have gone.
+            if (!std::exchange(isFirstRun, false))
+                updateAccessibleRows(*this);
         });
     }
 
@@ -28,6 +36,30 @@ public:
     }
 
     QString spokenName() const override { return accessibleName(); }
+
+    // What a screen reader asks of the rows, built or not.
+    int count() const { return m_source.count; }
+    /// None while it is not near sight.
+    Element* builtRow(int index) const {
+        const auto built = m_rows.find(index);
+        return built == m_rows.end() ? nullptr : &built->second.element();
+    }
+    std::optional<int> indexOf(const QObject* row) const {
+        const auto found =
+            std::ranges::find_if(m_rows, [row](const auto& entry) { return &entry.second.element() == row; });
+        return found == m_rows.end() ? std::nullopt : std::optional(found->first);
+    }
+    /// In this element's coordinates; a row never shown has its estimated height.
+    QRect rowRect(int index) const {
+        return {qRound(m_options.padding.leading), m_tops[index] - offset(), rowWidth(), m_heights[index]};
+    }
+    /// What a row says, built for the moment if it is not near sight.
+    QString rowName(int index) const {
+        if (const Element* built = builtRow(index))
+            return built->spokenName();
+        const UntrackedScope untracked;
+        return buildRow(index).element().spokenName();
+    }
 
 protected:
     Extent contentWidths() const override { return Extent::atLeast(0); }
@@ -93,13 +125,18 @@ private:
     const Element& rowAt(int index) {
         if (!m_rows.contains(index)) {
             const UntrackedScope untracked;
-            const View& built = m_rows.emplace(index, m_source.build(index)).first->second;
-            // A screen reader reads a row as one item, named from its texts.
-            if (Attributes& row = built.element().attributes(); row.role == QAccessible::Grouping)
-                row.role = QAccessible::ListItem;
+            m_rows.emplace(index, buildRow(index));
             showRows();
         }
         return m_rows.at(index).element();
+    }
+
+    View buildRow(int index) const {
+        View built = m_source.build(index);
+        // A screen reader reads a row as one item, named from its texts.
+        if (Attributes& row = built.element().attributes(); row.role == QAccessible::Grouping)
+            row.role = QAccessible::ListItem;
+        return built;
     }
 
     /// Returns whether any height turned out different.
@@ -135,7 +172,115 @@ private:
     bool m_isArranging = false;
 };
 
+/// A row that a screen reader has asked for while it was not built. It stands for the row while the row exists, built
+/// or not, and asks the column for what it shows.
+class AccessibleRow final : public QAccessibleInterface {
+public:
+    AccessibleRow(LazyColumn* column, int index) : m_column(column), m_index(index) {}
+
+    int index() const { return m_index; }
+    bool isValid() const override { return m_isTellingGone || exists(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_column ? m_column->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_column); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Name && exists() ? m_column->rowName(m_index) : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+
+    QRect rect() const override {
+        if (!exists())
+            return {};
+        const QRect row = m_column->rowRect(m_index);
+        return {m_column->mapToGlobal(row.topLeft()), row.size()};
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.offscreen = exists() && !m_column->rect().intersects(m_column->rowRect(m_index));
+        return state;
+    }
+
+    /// Tells the reader that it is gone, while it can still be found, before it is deleted.
+    void tellGone() {
+        m_isTellingGone = true;
+        QAccessibleEvent gone(this, QAccessible::ObjectDestroyed);
+        QAccessible::updateAccessibility(&gone);
+        m_isTellingGone = false;
+    }
+
+private:
+    bool exists() const { return m_column && m_index < m_column->count(); }
+
+    QPointer<LazyColumn> m_column;
+    int m_index;
+    bool m_isTellingGone = false;
+};
+
+/// A list with an item for every row: the row's own where it is built, else one that stands for it. So a reader hears
+/// how long the list is, and each row's place in it.
+class AccessibleLazyColumn final : public AccessibleElement {
+public:
+    explicit AccessibleLazyColumn(LazyColumn* column) : AccessibleElement(column) {}
+
+    ~AccessibleLazyColumn() override {
+        for (const auto& [index, id] : m_standIns)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override { return column().count(); }
+
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0 || index >= column().count())
+            return nullptr;
+        if (Element* built = column().builtRow(index))
+            return QAccessible::queryAccessibleInterface(built);
+        if (const auto known = m_standIns.find(index); known != m_standIns.end())
+            return QAccessible::accessibleInterface(known->second);
+        auto* created = new AccessibleRow(&column(), index);
+        m_standIns[index] = QAccessible::registerAccessibleInterface(created);
+        return created;
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (const auto* standIn = dynamic_cast<const AccessibleRow*>(child))
+            return m_standIns.contains(standIn->index()) && standIn->isValid() ? standIn->index() : -1;
+        return child ? column().indexOf(child->object()).value_or(-1) : -1;
+    }
+
+    /// Those that stand for rows beyond the end are told gone.
+    void update() {
+        for (auto entry = m_standIns.lower_bound(column().count()); entry != m_standIns.end();
+             entry = m_standIns.erase(entry)) {
+            static_cast<AccessibleRow*>(QAccessible::accessibleInterface(entry->second))->tellGone();
+            QAccessible::deleteAccessibleInterface(entry->second);
+        }
+    }
+
+private:
+    LazyColumn& column() const { return static_cast<LazyColumn&>(element()); }
+
+    mutable std::map<int, QAccessible::Id> m_standIns;
+};
+
+void updateAccessibleRows(QWidget& column) {
+    if (!QAccessible::isActive())
+        return;
+    if (auto* list = dynamic_cast<AccessibleLazyColumn*>(QAccessible::queryAccessibleInterface(&column)))
+        list->update();
+}
+
 } // namespace
+
+QAccessibleInterface* accessibleLazyColumn(QObject* object) {
+    auto* column = dynamic_cast<LazyColumn*>(object);
+    return column ? new AccessibleLazyColumn(column) : nullptr;
+}
 
 View lazyColumn(const LazyColumnOptions& options, std::function<LazyRows()> rows) {
     auto* element = new LazyColumn(options, rows);

@@ -492,23 +492,49 @@ TEST_F(AccessibleViews, AHiddenViewIsNotThereForTheReader) {
     EXPECT_EQ(QAccessible::queryAccessibleInterface(window.get())->text(QAccessible::Name), "Library");
 }
 
-TEST_F(AccessibleViews, RowsOfALazyColumnComeAndGoAsItemsNamedFromTheirLabels) {
-    const View rows = lazyColumn({.estimatedRowHeight = 40, .spacing = 0}, [] {
-        return LazyRows{100'000,
+TEST_F(AccessibleViews, ALazyColumnHasAnItemForEveryRowBuiltOrNot) {
+    Observable<int> count = 100'000;
+    const View rows = lazyColumn({.estimatedRowHeight = 40, .spacing = 0}, [&] {
+        return LazyRows{count(),
             [](int index) { return row({}, label("Group " + QString::number(index)), label("2 copies")).height(40); }};
     });
     const auto window = showView(rows.id("groups"), {300, 100});
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&findView(*window, "groups"));
     EXPECT_EQ(list->role(), QAccessible::List);
-    // One row beyond the edge exists as well, for Tab.
-    EXPECT_THAT(namesOf(list, QAccessible::ListItem),
-        ElementsAre("Group 0 2 copies", "Group 1 2 copies", "Group 2 2 copies", "Group 3 2 copies"));
+    EXPECT_EQ(list->childCount(), 100'000);
+
+    // A row in sight is its own item; one far away has an item that stands for it.
+    QAccessibleInterface* second = list->child(1);
+    EXPECT_NE(second->object(), nullptr);
+    EXPECT_EQ(second->role(), QAccessible::ListItem);
+    EXPECT_EQ(second->text(QAccessible::Name), "Group 1 2 copies");
+    EXPECT_EQ(list->indexOfChild(second), 1);
+    QAccessibleInterface* far = list->child(50'000);
+    EXPECT_EQ(far->role(), QAccessible::ListItem);
+    EXPECT_EQ(far->text(QAccessible::Name), "Group 50000 2 copies");
+    EXPECT_TRUE(far->state().offscreen);
+    EXPECT_EQ(far->parent(), list);
+    EXPECT_EQ(list->indexOfChild(far), 50'000);
 
     heard.clear();
     static_cast<Scroller&>(rows.element()).scrollTo(40 * 50'000);
     processEvents();
-    EXPECT_EQ(namesOf(list, QAccessible::ListItem).first(), "Group 49999 2 copies");
     EXPECT_GE(eventsOf(QAccessible::ObjectCreated), 3);
+    QAccessibleInterface* built = list->child(50'000);
+    EXPECT_NE(built->object(), nullptr);
+    EXPECT_EQ(list->indexOfChild(built), 50'000);
+    EXPECT_FALSE(far->state().offscreen);
+    EXPECT_EQ(list->indexOfChild(far), 50'000);
+
+    // What stands for a row that has gone is told so while the reader can still find it.
+    const QAccessible::Id farId = QAccessible::uniqueId(far);
+    heard.clear();
+    count.set(10);
+    ASSERT_TRUE(eventually([&] { return QAccessible::accessibleInterface(farId) == nullptr; }));
+    EXPECT_TRUE(std::ranges::any_of(heard, [&](const Heard& event) {
+        return event.type == QAccessible::ObjectDestroyed && event.about == far && event.couldBeFound;
+    }));
+    EXPECT_EQ(list->childCount(), 10);
 }
 
 } // namespace
