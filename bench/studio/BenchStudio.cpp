@@ -113,14 +113,32 @@ void measureSearch(TestPlayer& player) {
     model.setSearchQuery({});
 }
 
-/// What a screen reader adds: reading the track rows in sight, and the check after each frame for names it has read.
+/// All a reader asks of a row or a part of it while it reviews the list.
+void readWhole(QAccessibleInterface& piece) {
+    piece.isValid();
+    piece.text(QAccessible::Name);
+    piece.rect();
+    piece.role();
+    piece.state();
+    piece.parent()->indexOfChild(&piece);
+    if (QAccessibleActionInterface* actions = piece.actionInterface())
+        actions->actionNames();
+}
+
+/// What a screen reader adds: reading every row in sight and each of its parts, the check after each frame for what
+/// it has read, and counting the list's items as a reader does to say how long it is.
 void measureScreenReader(MusicStudioViewModel& model, QWidget& window) {
     costOf(model, [&] { model.setSelectedDestination(allTracks); });
     CellView& tracks = findCells(window, "tracks");
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&tracks);
     const auto readRows = [&] {
-        for (int index = 0; index < list->childCount(); ++index)
-            list->child(index)->text(QAccessible::Name);
+        const auto [first, end] = tracks.cellsInSight();
+        for (int index = first; index < end; ++index) {
+            QAccessibleInterface* row = list->child(index);
+            readWhole(*row);
+            for (int part = 0; part < row->childCount(); ++part)
+                readWhole(*row->child(part));
+        }
     };
     std::vector<double> reads;
     std::vector<double> updates;
@@ -130,8 +148,18 @@ void measureScreenReader(MusicStudioViewModel& model, QWidget& window) {
         reads.push_back(millisecondsFor(readRows));
         updates.push_back(millisecondsFor([&] { updateAccessibleCells(tracks); }));
     }
-    printFigure("A screen reader reading the track rows in sight", quantile(reads, 0.5), "ms", frame);
+    printFigure("A screen reader reading every row and part in sight", quantile(reads, 0.5), "ms", frame);
     printFigure("Its check of those rows after a frame", quantile(updates, 0.5), "ms");
+
+    // The heap in use, since the freed memory of earlier pages would hide it from the resident size.
+    const auto heapMegabytes = [] { return static_cast<double>(mallinfo2().uordblks) / (1024 * 1024); };
+    const double before = heapMegabytes();
+    const double counting = millisecondsFor([&] {
+        for (int index = 0, count = list->childCount(); index < count; ++index)
+            list->child(index)->role();
+    });
+    printFigure("A screen reader counting the track list's items", counting, "ms");
+    printFigure("The items it made for that", heapMegabytes() - before, "MB");
 }
 
 void measureFrames(MusicStudioViewModel& model, QWidget& window) {
