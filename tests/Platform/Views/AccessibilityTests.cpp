@@ -1,9 +1,12 @@
 #include "Platform/Views/Views.h"
+#include "RavoKit/System/RavoBinaryLocator.h"
+#include "support/core/TestFiles.h"
 #include "support/orca/Orca.h"
 #include "support/views/ViewDriver.h"
 
 #include <QAccessibleEditableTextInterface>
 #include <QAccessibleValueInterface>
+#include <QProcess>
 
 namespace ravo {
 namespace {
@@ -49,6 +52,42 @@ std::vector<QAccessibleInterface*> objectsIn(QAccessibleInterface* parent) {
     }
     return all;
 }
+
+/// A screen reader in a process of its own, which reads this program over the accessibility bus while it runs.
+class BusReader {
+public:
+    explicit BusReader(const QStringList& arguments) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("RAVO_READER_APPLICATION", QCoreApplication::applicationName());
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // The system's own Python, which has the accessibility library.
+        process.start(RavoBinaryLocator::locate("python3").value_or(FilePath("python3")).text(),
+            QStringList{sourceFile("tests/support/running/screen-reader.py").text()} + arguments);
+    }
+
+    ~BusReader() {
+        process.closeWriteChannel();
+        if (!process.waitForFinished())
+            process.kill();
+    }
+
+    /// The next line it says, waiting for it while this program answers its questions.
+    QString line() {
+        const bool hasLine =
+            eventually([&] { return process.canReadLine() || process.state() == QProcess::NotRunning; });
+        return hasLine ? QString::fromUtf8(process.readLine()).trimmed() : QString();
+    }
+
+    QStringList lines(int count) {
+        QStringList said;
+        while (said.size() < count)
+            said << line();
+        return said;
+    }
+
+    QProcess process;
+};
 
 /// Hears what Qt tells a screen reader.
 class Listening : public testing::Test {
@@ -261,6 +300,27 @@ TEST_F(AccessibleCells, TheReaderHearsOfRowsThatGoOrChangeAndNothingOfTheRest) {
     EXPECT_EQ(songs->child(0), first);
     EXPECT_EQ(first->text(QAccessible::Name), "Another Song, Artist of Another Song");
     EXPECT_EQ(namesOf(songs, QAccessible::ListItem).size(), 1);
+}
+
+TEST_F(AccessibleCells, AReaderOverTheBusCountsEveryRowAndHearsOfThoseThatGo) {
+    BusReader placing({"places", "Songs", "0", "2", "99999"});
+    EXPECT_THAT(placing.lines(4),
+        ElementsAre("100000", "0\tlist item\tSong 0, Artist of Song 0", "2\tlist item\tSong 2, Artist of Song 2",
+            "99999\tlist item\tSong 99999, Artist of Song 99999"));
+
+    // What the list tells goes to the bus, not to this test.
+    QAccessible::installUpdateHandler(previousHandler);
+    BusReader holding({"hold", "Songs", "0", "2", "99999"});
+    ASSERT_EQ(holding.line(), "ready");
+    count.set(2);
+    QStringList held;
+    const auto check = [&] {
+        holding.process.write("check\n");
+        held = holding.lines(5);
+        return held.contains("2\tgone\ttold") && held.contains("99999\tgone\ttold");
+    };
+    EXPECT_TRUE(eventually(check)) << held.join(u' ').toStdString();
+    EXPECT_THAT(held.mid(0, 2), ElementsAre("list\tthere\tSongs", "0\tthere\tSong 0, Artist of Song 0"));
 }
 
 TEST(AccessibleText, TextSetByAReaderReachesTheModelAsTypingDoes) {

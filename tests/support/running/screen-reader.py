@@ -18,6 +18,7 @@ Usage: screen-reader.py rows LIST         the names of the list's items in sight
                                           there, and if not whether its going was told
 """
 
+import os
 import sys
 
 import gi
@@ -27,12 +28,14 @@ from gi.repository import Atspi, GLib  # noqa: E402
 
 
 def player():
+    """The player, or the program that RAVO_READER_APPLICATION names."""
+    name = os.environ.get("RAVO_READER_APPLICATION", "RavoMusic")
     desktop = Atspi.get_desktop(0)
     for index in range(desktop.get_child_count()):
         application = desktop.get_child_at_index(index)
-        if application and application.get_name() == "RavoMusic":
+        if application and application.get_name() == name:
             return application
-    sys.exit("The player is not on the accessibility bus.")
+    sys.exit(f"{name} is not on the accessibility bus.")
 
 
 def find(node, name, roles):
@@ -119,6 +122,11 @@ def hold(list_name, *indexes):
         if not source.readline():
             GLib.MainLoop.quit(loop)
             return False
+        # What the player told before it answers this has arrived, and is heard before the answers are judged.
+        shown.clear_cache()
+        shown.get_name()
+        while GLib.MainContext.default().pending():
+            GLib.MainContext.default().iteration(False)
         for key, node in held.items():
             if not is_gone(node):
                 print(f"{key}\tthere\t{node.get_name()}")
