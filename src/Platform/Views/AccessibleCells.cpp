@@ -59,9 +59,7 @@ public:
     CellPart(CellView* view, int index, int part, QAccessibleInterface* row)
         : CellPiece(view, index), m_part(part), m_row(row) {}
 
-    bool isValid() const override {
-        return CellPiece::isValid() && (!exists() || m_part < partCount(content()));
-    }
+    bool isValid() const override { return CellPiece::isValid() && (!exists() || m_part < partCount(content())); }
     QAccessibleInterface* parent() const override { return m_row; }
     QAccessibleInterface* child(int) const override { return nullptr; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }

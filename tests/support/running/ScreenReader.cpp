@@ -67,7 +67,8 @@ PlacedItems places(const QString& list, const std::vector<int>& indexes) {
 HeldList::HeldList(const QString& list, const std::vector<int>& indexes) {
     m_reader.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // The Python that has the accessibility library, as `ask` finds it.
-    m_reader.start(RavoBinaryLocator::locate("python3").value_or(FilePath("python3")).text(), reading(QStringList{"hold", list} + indexArguments(indexes)));
+    m_reader.start(RavoBinaryLocator::locate("python3").value_or(FilePath("python3")).text(),
+        reading(QStringList{"hold", list} + indexArguments(indexes)));
     if (readLine() != "ready")
         throw Error(formatText("The reader could not hold the list {}.", list));
 }
