@@ -2,11 +2,12 @@
 
 #include "Platform/Base/MainThread.h"
 #include "Platform/Views/AccessibleElement.h"
+#include "Platform/Views/AccessibleRows.h"
 #include "Platform/Views/CellView.h"
 
 #include <QPointer>
 
-#include <map>
+#include <limits>
 
 namespace ravo {
 namespace {
@@ -15,26 +16,18 @@ namespace {
 const QString selectAction = QStringLiteral("Select");
 
 /// What the items and their parts have in common: they belong to one cell of a view, and are not widgets.
-class CellPiece : public QAccessibleInterface {
+class CellPiece : public AccessibleRowPiece {
 public:
     CellPiece(CellView* view, int index) : m_view(view), m_index(index) {}
 
     int index() const { return m_index; }
-    bool isValid() const override { return m_isTellingGone || exists(); }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return m_view ? m_view->window()->windowHandle() : nullptr; }
     void setText(QAccessible::Text, const QString&) override {}
 
-    /// Tells the reader that it is gone, while it can still be found, before it is deleted.
-    void tellGone() {
-        m_isTellingGone = true;
-        QAccessibleEvent gone(this, QAccessible::ObjectDestroyed);
-        QAccessible::updateAccessibility(&gone);
-        m_isTellingGone = false;
-    }
-
 protected:
-    bool exists() const { return m_view && m_index < m_view->count(); }
+    bool exists() const override { return cellExists(); }
+    bool cellExists() const { return m_view && m_index < m_view->count(); }
 
     QRect onScreen(const QRectF& rect) const {
         return m_view ? QRect(m_view->mapToGlobal(rect.topLeft().toPoint()), rect.size().toSize()) : QRect();
@@ -43,14 +36,11 @@ protected:
     /// As last painted for the reader: it asks many questions in a row, and each would paint the cell again.
     const CellView::Content& content() const {
         static const CellView::Content none;
-        return exists() ? m_view->shownContentOf(m_index) : none;
+        return cellExists() ? m_view->shownContentOf(m_index) : none;
     }
 
     QPointer<CellView> m_view;
     int m_index;
-
-private:
-    bool m_isTellingGone = false;
 };
 
 /// A text that a cell paints, or a part of it that takes clicks of its own.
@@ -59,7 +49,7 @@ public:
     CellPart(CellView* view, int index, int part, QAccessibleInterface* row)
         : CellPiece(view, index), m_part(part), m_row(row) {}
 
-    bool isValid() const override { return CellPiece::isValid() && (!exists() || m_part < partCount(content())); }
+    int part() const { return m_part; }
     QAccessibleInterface* parent() const override { return m_row; }
     QAccessibleInterface* child(int) const override { return nullptr; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
@@ -120,12 +110,15 @@ public:
 
     void doAction(const QString& action) override {
         // The area as it is now, as a click sees it. The content must outlive the pointer into it.
-        const CellView::Content shown = m_view && exists() ? m_view->contentOf(m_index) : CellView::Content();
+        const CellView::Content shown = cellExists() ? m_view->contentOf(m_index) : CellView::Content();
         if (const HitArea* area = hitArea(shown); area && area->action && action == pressAction())
             postToMainThread([action = area->action] { action(); });
     }
 
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+protected:
+    bool exists() const override { return cellExists() && m_part < partCount(content()); }
 
 private:
     const PaintedText* text(const CellView::Content& shown) const {
@@ -149,30 +142,18 @@ class CellItem final : public CellPiece, public QAccessibleActionInterface {
 public:
     using CellPiece::CellPiece;
 
-    ~CellItem() override {
-        for (const auto& [part, id] : m_parts)
-            QAccessible::deleteAccessibleInterface(id);
-    }
-
     QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_view); }
     int childCount() const override { return CellPart::partCount(content()); }
 
     QAccessibleInterface* child(int part) const override {
         if (part < 0 || part >= childCount())
             return nullptr;
-        if (const auto known = m_parts.find(part); known != m_parts.end())
-            return QAccessible::accessibleInterface(known->second);
-        auto* created = new CellPart(m_view, m_index, part, const_cast<CellItem*>(this));
-        m_parts[part] = QAccessible::registerAccessibleInterface(created);
-        return created;
+        return m_parts.at(part, [&] { return new CellPart(m_view, m_index, part, const_cast<CellItem*>(this)); });
     }
 
     int indexOfChild(const QAccessibleInterface* child) const override {
-        for (const auto& [part, id] : m_parts) {
-            if (QAccessible::accessibleInterface(id) == child)
-                return part;
-        }
-        return -1;
+        const auto* part = dynamic_cast<const CellPart*>(child);
+        return part && m_parts.holds(part, part->part()) ? part->part() : -1;
     }
 
     QAccessibleInterface* childAt(int x, int y) const override {
@@ -246,35 +227,30 @@ public:
     const std::optional<QString>& spokenName() const { return m_spokenName; }
     /// Tells the reader which of the parts whose state it has read have been turned on or off since.
     void tellToggledParts() const {
-        std::optional<CellView::Content> shown;
-        for (const auto& [part, id] : m_parts) {
-            auto* piece = static_cast<CellPart*>(QAccessible::accessibleInterface(id));
-            if (!piece->toldOn())
-                continue;
-            if (!shown)
-                shown = content();
-            if (piece->isOnIn(*shown) != *piece->toldOn()) {
-                piece->state();
+        m_parts.forEachIn(0, allParts, [&](CellPart& piece) {
+            if (piece.toldOn() && piece.isOnIn(content()) != *piece.toldOn()) {
+                piece.state();
                 QAccessible::State toggled;
                 toggled.checked = true;
-                QAccessibleStateChangeEvent changed(piece, toggled);
+                QAccessibleStateChangeEvent changed(&piece, toggled);
                 QAccessible::updateAccessibility(&changed);
             }
-        }
+        });
     }
 
     /// Whether it was selected when its state was last read, if it has been.
     const std::optional<bool>& toldSelected() const { return m_toldSelected; }
 
-    /// Tells the reader that it and the parts it has made are gone.
-    void tellGoneWithParts() {
-        for (const auto& [part, id] : m_parts)
-            static_cast<CellPart*>(QAccessible::accessibleInterface(id))->tellGone();
-        tellGone();
+    /// With the parts it has made.
+    void tellGone() override {
+        m_parts.forEachIn(0, allParts, [](CellPart& part) { part.tellGone(); });
+        CellPiece::tellGone();
     }
 
 private:
-    mutable std::map<int, QAccessible::Id> m_parts;
+    static constexpr int allParts = std::numeric_limits<int>::max();
+
+    mutable AccessibleRows<CellPart> m_parts;
     mutable std::optional<QString> m_spokenName;
     mutable std::optional<bool> m_toldSelected;
 };
@@ -286,11 +262,6 @@ class AccessibleCellList final : public AccessibleElement {
 public:
     explicit AccessibleCellList(CellView* view) : AccessibleElement(view) {}
 
-    ~AccessibleCellList() override {
-        for (const auto& [index, id] : m_items)
-            QAccessible::deleteAccessibleInterface(id);
-    }
-
     // Only the rows, as in the platform's own lists: a reader counts the children to say how long the list is, and
     // takes a row's place among them as its place in the list. The scroll bar has nothing to tell it.
     int childCount() const override { return view().count(); }
@@ -301,9 +272,7 @@ public:
 
     int indexOfChild(const QAccessibleInterface* child) const override {
         const auto* cell = dynamic_cast<const CellItem*>(child);
-        const auto known = cell ? m_items.find(cell->index()) : m_items.end();
-        const bool isRow = known != m_items.end() && QAccessible::accessibleInterface(known->second) == cell;
-        return isRow && cell->index() < view().count() ? cell->index() : -1;
+        return cell && m_items.holds(cell, cell->index()) && cell->index() < view().count() ? cell->index() : -1;
     }
 
     QAccessibleInterface* childAt(int x, int y) const override {
@@ -318,41 +287,33 @@ public:
 
     void update() {
         // Rows beyond the end of the model are gone; a reader that holds one hears so before it turns defunct.
-        for (auto entry = m_items.lower_bound(view().count()); entry != m_items.end(); entry = m_items.erase(entry)) {
-            static_cast<CellItem*>(QAccessible::accessibleInterface(entry->second))->tellGoneWithParts();
-            QAccessible::deleteAccessibleInterface(entry->second);
-        }
+        m_items.dropFrom(view().count());
         // What a reader has read of the rows in sight may have changed. Those out of sight are checked when they
         // come back, so a frame costs the same however many rows the reader has asked for.
         const auto [first, end] = view().cellsInSight();
-        for (auto entry = m_items.lower_bound(first); entry != m_items.end() && entry->first < end; ++entry) {
-            auto* cell = static_cast<CellItem*>(QAccessible::accessibleInterface(entry->second));
+        m_items.forEachIn(first, end, [](CellItem& cell) {
             // Only a name that has been read can have changed for the reader.
-            if (const auto told = cell->spokenName(); told && cell->text(QAccessible::Name) != *told) {
-                QAccessibleEvent renamed(cell, QAccessible::NameChanged);
+            if (const auto told = cell.spokenName(); told && cell.text(QAccessible::Name) != *told) {
+                QAccessibleEvent renamed(&cell, QAccessible::NameChanged);
                 QAccessible::updateAccessibility(&renamed);
             }
             // Likewise the selection, which a click or the reader's own "Select" changes.
-            if (const auto told = cell->toldSelected(); told && cell->state().selected != *told) {
-                QAccessibleEvent changed(cell, *told ? QAccessible::SelectionRemove : QAccessible::SelectionAdd);
+            if (const auto told = cell.toldSelected(); told && cell.state().selected != *told) {
+                QAccessibleEvent changed(&cell, *told ? QAccessible::SelectionRemove : QAccessible::SelectionAdd);
                 QAccessible::updateAccessibility(&changed);
             }
-            cell->tellToggledParts();
-        }
+            cell.tellToggledParts();
+        });
     }
 
 private:
     CellView& view() const { return static_cast<CellView&>(element()); }
 
     CellItem* item(int index) const {
-        if (const auto known = m_items.find(index); known != m_items.end())
-            return static_cast<CellItem*>(QAccessible::accessibleInterface(known->second));
-        auto* created = new CellItem(&view(), index);
-        m_items[index] = QAccessible::registerAccessibleInterface(created);
-        return created;
+        return m_items.at(index, [&] { return new CellItem(&view(), index); });
     }
 
-    mutable std::map<int, QAccessible::Id> m_items;
+    mutable AccessibleRows<CellItem> m_items;
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Platform/Views/AccessibleElement.h"
 #include "Platform/Views/AccessibleLazyColumn.h"
+#include "Platform/Views/AccessibleRows.h"
 #include "Platform/Views/Scroll.h"
 #include "Platform/Views/Scroller.h"
 
@@ -174,12 +175,11 @@ private:
 
 /// A row that a screen reader has asked for while it was not built. It stands for the row while the row exists, built
 /// or not, and asks the column for what it shows.
-class AccessibleRow final : public QAccessibleInterface {
+class AccessibleRow final : public AccessibleRowPiece {
 public:
     AccessibleRow(LazyColumn* column, int index) : m_column(column), m_index(index) {}
 
     int index() const { return m_index; }
-    bool isValid() const override { return m_isTellingGone || exists(); }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return m_column ? m_column->window()->windowHandle() : nullptr; }
     QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_column); }
@@ -206,20 +206,12 @@ public:
         return state;
     }
 
-    /// Tells the reader that it is gone, while it can still be found, before it is deleted.
-    void tellGone() {
-        m_isTellingGone = true;
-        QAccessibleEvent gone(this, QAccessible::ObjectDestroyed);
-        QAccessible::updateAccessibility(&gone);
-        m_isTellingGone = false;
-    }
+protected:
+    bool exists() const override { return m_column && m_index < m_column->count(); }
 
 private:
-    bool exists() const { return m_column && m_index < m_column->count(); }
-
     QPointer<LazyColumn> m_column;
     int m_index;
-    bool m_isTellingGone = false;
 };
 
 /// A list with an item for every row: the row's own where it is built, else one that stands for it. So a reader hears
@@ -228,11 +220,6 @@ class AccessibleLazyColumn final : public AccessibleElement {
 public:
     explicit AccessibleLazyColumn(LazyColumn* column) : AccessibleElement(column) {}
 
-    ~AccessibleLazyColumn() override {
-        for (const auto& [index, id] : m_standIns)
-            QAccessible::deleteAccessibleInterface(id);
-    }
-
     int childCount() const override { return column().count(); }
 
     QAccessibleInterface* child(int index) const override {
@@ -240,32 +227,22 @@ public:
             return nullptr;
         if (Element* built = column().builtRow(index))
             return QAccessible::queryAccessibleInterface(built);
-        if (const auto known = m_standIns.find(index); known != m_standIns.end())
-            return QAccessible::accessibleInterface(known->second);
-        auto* created = new AccessibleRow(&column(), index);
-        m_standIns[index] = QAccessible::registerAccessibleInterface(created);
-        return created;
+        return m_standIns.at(index, [&] { return new AccessibleRow(&column(), index); });
     }
 
     int indexOfChild(const QAccessibleInterface* child) const override {
         if (const auto* standIn = dynamic_cast<const AccessibleRow*>(child))
-            return m_standIns.contains(standIn->index()) && standIn->isValid() ? standIn->index() : -1;
+            return m_standIns.holds(standIn, standIn->index()) && standIn->isValid() ? standIn->index() : -1;
         return child ? column().indexOf(child->object()).value_or(-1) : -1;
     }
 
     /// Those that stand for rows beyond the end are told gone.
-    void update() {
-        for (auto entry = m_standIns.lower_bound(column().count()); entry != m_standIns.end();
-             entry = m_standIns.erase(entry)) {
-            static_cast<AccessibleRow*>(QAccessible::accessibleInterface(entry->second))->tellGone();
-            QAccessible::deleteAccessibleInterface(entry->second);
-        }
-    }
+    void update() { m_standIns.dropFrom(column().count()); }
 
 private:
     LazyColumn& column() const { return static_cast<LazyColumn&>(element()); }
 
-    mutable std::map<int, QAccessible::Id> m_standIns;
+    mutable AccessibleRows<AccessibleRow> m_standIns;
 };
 
 void updateAccessibleRows(QWidget& column) {
