@@ -102,8 +102,6 @@ TEST(ScreenReader, OrcaSpeaksThePositionOfAPlayingTrackOnceASecond) {
     EXPECT_LE(said.size(), 5) << said.join(" | ").toStdString();
 }
 
-using testing::ElementsAre;
-
 TEST(ScreenReader, TheTrackListTellsItsSizeAndEachRowsPlaceAndOutlivesASearchAndARescan) {
     for (int number = 1; number <= 24; ++number)
         writeSong(FilePath(formatText("Song {:02}.flac", number)), {}, TestSound::sine(440, 0.1, 800, {8000, 1}));
