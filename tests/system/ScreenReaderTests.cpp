@@ -151,5 +151,29 @@ TEST(ScreenReader, ALongTrackListTellsItsTrueSize) {
     EXPECT_FALSE(placed.items.at(1).name.isEmpty());
 }
 
+/// Clicks into the track list, which gives it the keyboard, and hears Orca say how long it is.
+void expectOrcaToSayTheListHas(int count, Seconds limit) {
+    Orca orca;
+    RunningPlayer player;
+    player.awaitLibrary();
+    ASSERT_TRUE(eventually([&] { return ScreenReader::places("Tracks", {}).count == count; }));
+    studioWindow.activate();
+    studioWindow.click({600, 400});
+    orca.awaitSaying("Tracks.");
+    // It counts the items one by one over the bus.
+    EXPECT_THAT(orca.awaitSaying("List with", limit), testing::Contains(formatText("List with {} items.", count)));
+}
+
+TEST(ScreenReader, OrcaSaysHowManyTracksTheListHas) {
+    for (int number = 1; number <= 24; ++number)
+        writeSong(FilePath(formatText("Song {:02}.flac", number)), {}, TestSound::sine(440, 0.1, 800, {8000, 1}));
+    expectOrcaToSayTheListHas(24, Seconds(30));
+}
+
+TEST(ScreenReader, OrcaSaysHowManyTracksAListOf100000Has) {
+    storeLargeLibrary(100'000);
+    expectOrcaToSayTheListHas(100'000, Seconds(180));
+}
+
 } // namespace
 } // namespace ravo

@@ -29,8 +29,8 @@ void hear(QAccessibleEvent* event) {
     QAccessibleInterface* about = event->accessibleInterface();
     const auto* changed =
         event->type() == QAccessible::ValueChanged ? static_cast<QAccessibleValueChangeEvent*>(event) : nullptr;
-    heard.push_back({event->type(), about, changed ? changed->value() : QVariant(),
-        about && about->isValid() && about->parent()});
+    heard.push_back(
+        {event->type(), about, changed ? changed->value() : QVariant(), about && about->isValid() && about->parent()});
 }
 
 QStringList namesOf(QAccessibleInterface* parent, QAccessible::Role role) {

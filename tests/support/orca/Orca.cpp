@@ -74,15 +74,17 @@ QStringList Orca::spoken() const {
     return lines;
 }
 
-QStringList Orca::awaitSaying(const QString& text) {
+QStringList Orca::awaitSaying(const QString& text, Seconds limit) {
     QStringList said;
     qsizetype found = -1;
-    const bool isSaid = eventually([&] {
-        said = spoken().mid(m_heard);
-        const auto line = std::ranges::find_if(said, [&](const QString& spoken) { return spoken.contains(text); });
-        found = line - said.begin();
-        return line != said.end();
-    });
+    const bool isSaid = eventually(
+        [&] {
+            said = spoken().mid(m_heard);
+            const auto line = std::ranges::find_if(said, [&](const QString& spoken) { return spoken.contains(text); });
+            found = line - said.begin();
+            return line != said.end();
+        },
+        limit);
     EXPECT_TRUE(isSaid) << "Orca did not say " << text.toStdString() << "; it said: " << said.join(" | ").toStdString()
                         << "\nIt printed:\n"
                         << readFile(m_folder / "output").toStdString();

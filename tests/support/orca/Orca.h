@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Base/Clock.h"
 #include "support/core/TestFiles.h"
 
 #include <QProcess>
@@ -26,7 +27,7 @@ public:
     QStringList spoken() const;
     /// Waits until it says a line that contains the text, and fails the test if it does not in time. Returns the
     /// lines said since the last wait (or since it started) up to that one.
-    QStringList awaitSaying(const QString& text);
+    QStringList awaitSaying(const QString& text, Seconds limit = Seconds(30));
 
 private:
     TemporaryFolder m_folder;
