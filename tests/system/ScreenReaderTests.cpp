@@ -116,6 +116,11 @@ TEST(ScreenReader, TheTrackListTellsItsSizeAndEachRowsPlaceAndOutlivesASearchAnd
         EXPECT_TRUE(item.name.contains(formatText(", Song {:02}, ", place + 1))) << item.name.toStdString();
     }
 
+    // Only the rows in sight show.
+    const QStringList inSight = ScreenReader::rows("Tracks");
+    EXPECT_GT(inSight.size(), 3);
+    EXPECT_LT(inSight.size(), 24);
+
     ScreenReader::HeldList held("Tracks", {0, 1, 23});
     const auto isThere = [&](const QString& what, const QString& named) {
         const QString found = held.check()[what];
