@@ -164,9 +164,9 @@ void expectOrcaToSayTheListHas(int count, Seconds limit) {
     ASSERT_TRUE(eventually([&] { return ScreenReader::places("Tracks", {}).count == count; }));
     studioWindow.activate();
     studioWindow.click({600, 400});
-    orca.awaitSaying("Tracks.");
-    // It counts the items one by one over the bus.
-    EXPECT_THAT(orca.awaitSaying("List with", limit), testing::Contains(formatText("List with {} items.", count)));
+    // It counts the items one by one over the bus before it says anything of the list.
+    EXPECT_THAT(orca.awaitSaying("List with", limit),
+        testing::IsSupersetOf({QString("Tracks."), formatText("List with {} items.", count)}));
 }
 
 TEST(ScreenReader, OrcaSaysHowManyTracksTheListHas) {
