@@ -529,6 +529,32 @@ TEST(AccessibleButtons, AButtonIsPressedOrFocusedAsQtsOwnAndItsTooltipIsPlainWor
         ElementsAre(QAccessibleActionInterface::pressAction(), QAccessibleActionInterface::setFocusAction()));
 }
 
+TEST_F(AccessibleViews, AListThatGivesWayToAnotherIsToldGoneAndTheOtherCome) {
+    Observable<bool> isGrid = false;
+    const Cells cells{
+        .count = 3, .paint = [](Cell& cell) { drawText(cell.painter, cell.rect, "Cell", 13, Qt::white); }};
+    const auto window = showView(
+        switchOn([&] { return isGrid(); },
+            [&](bool grid) {
+                return grid ? lazyGrid({.minCellWidth = 80, .cellHeight = [](int) { return 80; }}, cells).id("shown")
+                            : lazyList({}, cells).id("shown");
+            }),
+        {300, 200});
+    // Compared, not asked: it is deleted after it went.
+    QAccessibleInterface* before = QAccessible::queryAccessibleInterface(&findView(*window, "shown"));
+    heard.clear();
+    isGrid.set(true);
+    ASSERT_TRUE(eventually([&] { return eventsOf(QAccessible::ObjectCreated) > 0; }));
+    QAccessibleInterface* after = QAccessible::queryAccessibleInterface(&findView(*window, "shown"));
+    EXPECT_EQ(after->childCount(), 3);
+    const auto toldOf = [&](QAccessible::Event type, QAccessibleInterface* list) {
+        return std::ranges::any_of(
+            heard, [&](const Heard& event) { return event.type == type && event.couldBeFound && event.about == list; });
+    };
+    EXPECT_TRUE(toldOf(QAccessible::ObjectDestroyed, before));
+    EXPECT_TRUE(toldOf(QAccessible::ObjectCreated, after));
+}
+
 TEST_F(AccessibleViews, AHiddenViewIsNotThereForTheReader) {
     Observable<int> count = 0;
     const auto window = showView(row({}, label("Favorites"),
