@@ -2,7 +2,6 @@
 
 #include "Platform/Views/AccessibleCells.h"
 #include "Platform/Views/AccessibleElement.h"
-#include "Platform/Views/AccessibleLazyColumn.h"
 #include "Platform/Views/AccessibleSlider.h"
 #include "Platform/Views/CellView.h"
 #include "Platform/Views/Pressable.h"

@@ -1,0 +1,98 @@
+#include "Platform/Views/AccessibleCells.h"
+
+#include "Platform/Views/AccessibleElement.h"
+#include "Platform/Views/AccessibleRows.h"
+#include "Platform/Views/LazyColumn.h"
+
+#include <QPointer>
+
+namespace ravo {
+namespace {
+
+/// A row that a screen reader has asked for while it was not built. It stands for the row while the row exists, built
+/// or not, and asks the column for what it shows.
+class AccessibleRow final : public AccessibleRowPiece {
+public:
+    AccessibleRow(LazyColumn* column, int index) : m_column(column), m_index(index) {}
+
+    int index() const { return m_index; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_column ? m_column->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_column); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Name && exists() ? m_column->rowName(m_index) : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+
+    QRect rect() const override {
+        if (!exists())
+            return {};
+        const QRect row = m_column->rowRect(m_index);
+        return {m_column->mapToGlobal(row.topLeft()), row.size()};
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.offscreen = exists() && !m_column->rect().intersects(m_column->rowRect(m_index));
+        return state;
+    }
+
+protected:
+    bool exists() const override { return m_column && m_index < m_column->count(); }
+
+private:
+    QPointer<LazyColumn> m_column;
+    int m_index;
+};
+
+/// A list with an item for every row: the row's own where it is built, else one that stands for it. So a reader hears
+/// how long the list is, and each row's place in it.
+class AccessibleLazyColumn final : public AccessibleElement {
+public:
+    explicit AccessibleLazyColumn(LazyColumn* column) : AccessibleElement(column) {}
+
+    int childCount() const override { return column().count(); }
+
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0 || index >= column().count())
+            return nullptr;
+        if (Element* built = column().builtRow(index))
+            return QAccessible::queryAccessibleInterface(built);
+        return m_standIns.at(index, [&] { return new AccessibleRow(&column(), index); });
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (const auto* standIn = dynamic_cast<const AccessibleRow*>(child))
+            return m_standIns.holds(standIn, standIn->index()) && standIn->isValid() ? standIn->index() : -1;
+        return child ? column().indexOf(child->object()).value_or(-1) : -1;
+    }
+
+    /// Those that stand for rows beyond the end are told gone.
+    void update() { m_standIns.dropFrom(column().count()); }
+
+private:
+    LazyColumn& column() const { return static_cast<LazyColumn&>(element()); }
+
+    mutable AccessibleRows<AccessibleRow> m_standIns;
+};
+
+} // namespace
+
+QAccessibleInterface* accessibleLazyColumn(QObject* object) {
+    auto* column = dynamic_cast<LazyColumn*>(object);
+    return column ? new AccessibleLazyColumn(column) : nullptr;
+}
+
+void updateAccessibleLazyColumn(LazyColumn& column) {
+    if (!QAccessible::isActive())
+        return;
+    if (auto* list = dynamic_cast<AccessibleLazyColumn*>(QAccessible::queryAccessibleInterface(&column)))
+        list->update();
+}
+
+} // namespace ravo
