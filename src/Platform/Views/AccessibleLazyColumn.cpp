@@ -1,8 +1,10 @@
 #include "Platform/Views/AccessibleCells.h"
 
+#include "Platform/Base/MainThread.h"
 #include "Platform/Views/AccessibleElement.h"
 #include "Platform/Views/AccessibleRows.h"
 #include "Platform/Views/LazyColumn.h"
+#include "Platform/Views/Pressable.h"
 
 #include <QPointer>
 
@@ -10,8 +12,8 @@ namespace ravo {
 namespace {
 
 /// A row that a screen reader has asked for while it was not built. It stands for the row while the row exists, built
-/// or not, and asks the column for what it shows.
-class AccessibleRow final : public AccessibleRowPiece {
+/// or not, and asks the column for what it shows: its role, its words and, for a button, its press.
+class AccessibleRow final : public AccessibleRowPiece, public QAccessibleActionInterface {
 public:
     AccessibleRow(LazyColumn* column, int index) : m_column(column), m_index(index) {}
 
@@ -24,10 +26,16 @@ public:
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text kind) const override {
-        return kind == QAccessible::Name && exists() ? m_column->rowName(m_index) : QString();
+        return kind == QAccessible::Name && exists()
+            ? m_column->visitRow(m_index, [](const Element& row) { return row.spokenName(); })
+            : QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
-    QAccessible::Role role() const override { return QAccessible::ListItem; }
+
+    QAccessible::Role role() const override {
+        return exists() ? m_column->visitRow(m_index, [](const Element& row) { return row.attributes().role; })
+                        : QAccessible::ListItem;
+    }
 
     QRect rect() const override {
         if (!exists())
@@ -41,6 +49,31 @@ public:
         state.offscreen = exists() && !m_column->rect().intersects(m_column->rowRect(m_index));
         return state;
     }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+
+    QStringList actionNames() const override {
+        const auto isButton = [](const Element& row) { return dynamic_cast<const Pressable*>(&row) != nullptr; };
+        return exists() && m_column->visitRow(m_index, isButton) ? QStringList{pressAction()} : QStringList();
+    }
+
+    // On the next turn of the event loop, on the row as it is then: the reader's call must not wait on a dialog.
+    void doAction(const QString& action) override {
+        if (action != pressAction())
+            return;
+        postToMainThread([column = m_column, index = m_index] {
+            if (column && index < column->count()) {
+                column->visitRow(index, [](Element& row) {
+                    if (auto* button = dynamic_cast<Pressable*>(&row))
+                        button->press();
+                });
+            }
+        });
+    }
+
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 protected:
     bool exists() const override { return m_column && m_index < m_column->count(); }

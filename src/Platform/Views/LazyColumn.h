@@ -52,12 +52,14 @@ public:
     QRect rowRect(int index) const {
         return {qRound(m_options.padding.leading), m_tops[index] - offset(), rowWidth(), m_heights[index]};
     }
-    /// What a row says, built for the moment if it is not near sight.
-    QString rowName(int index) const {
-        if (const Element* built = builtRow(index))
-            return built->spokenName();
+    /// Hands `visit` the row as it is now, built for the moment if it is not near sight.
+    template <typename Visit>
+    auto visitRow(int index, Visit visit) const {
+        if (Element* built = builtRow(index))
+            return visit(*built);
         const UntrackedScope untracked;
-        return buildRow(index).element().spokenName();
+        const View made = buildRow(index);
+        return visit(made.element());
     }
 
 protected:

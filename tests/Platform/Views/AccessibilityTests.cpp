@@ -529,6 +529,27 @@ TEST(AccessibleButtons, AButtonIsPressedOrFocusedAsQtsOwnAndItsTooltipIsPlainWor
         ElementsAre(QAccessibleActionInterface::pressAction(), QAccessibleActionInterface::setFocusAction()));
 }
 
+TEST_F(AccessibleViews, AFarRowOfALazyColumnThatIsAButtonIsPressedAsOne) {
+    int pressed = -1;
+    const View lines = lazyColumn({.estimatedRowHeight = 40, .spacing = 0}, [&] {
+        return LazyRows{1000, [&](int index) {
+                            return button(label("Line " + QString::number(index)), [&pressed, index] {
+                                pressed = index;
+                            }).height(40);
+                        }};
+    });
+    const auto window = showView(lines.id("lines"), {300, 100});
+    QAccessibleInterface* far = QAccessible::queryAccessibleInterface(&findView(*window, "lines"))->child(900);
+    EXPECT_EQ(far->object(), nullptr);
+    EXPECT_EQ(far->role(), QAccessible::Button);
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(&findView(*window, "lines"))->child(0)->role(), QAccessible::Button);
+    EXPECT_EQ(far->text(QAccessible::Name), "Line 900");
+    ASSERT_THAT(far->actionInterface()->actionNames(), ElementsAre(QAccessibleActionInterface::pressAction()));
+    far->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(eventually([&] { return pressed == 900; }));
+}
+
 TEST_F(AccessibleViews, AListThatGivesWayToAnotherIsToldGoneAndTheOtherCome) {
     Observable<bool> isGrid = false;
     const Cells cells{
