@@ -105,10 +105,16 @@ TEST(Scripts, ThePrivateDesktopSaysWhichServiceExited) {
     EXPECT_THAT(errors, HasSubstr("no bus for me"));
 }
 
-TEST(Scripts, RunStopsThePlayerAndItsServicesOnAnInterruptThatItWasStartedToIgnore) {
-    enum class Receiver { script, itsGroup };
-    for (const Receiver receiver : {Receiver::script, Receiver::itsGroup}) {
-        SCOPED_TRACE(receiver == Receiver::script ? "INT to the script" : "INT to its group, as from a terminal");
+TEST(Scripts, RunStopsThePlayerAndItsServicesOnASignalThoughItWasStartedToIgnoreInterrupts) {
+    struct Case {
+        const char* name;
+        int signal;
+        bool toItsGroup;
+    };
+    for (const auto& [name, signalNumber, toItsGroup] : {Case{"INT to the script", SIGINT, false},
+             Case{"INT to its group, as from a terminal", SIGINT, true}, Case{"TERM to the script", SIGTERM, false},
+             Case{"HUP to its group, as when the terminal closes", SIGHUP, true}}) {
+        SCOPED_TRACE(name);
         const ScriptTree tree("");
         QProcess script;
         // As a job that another script started with "&", in a session of its own so that what it leaves is seen.
@@ -127,8 +133,8 @@ TEST(Scripts, RunStopsThePlayerAndItsServicesOnAnInterruptThatItWasStartedToIgno
         const std::vector<pid_t> running = processesOfSession(session);
         EXPECT_GE(running.size(), 4U) << "the player, PipeWire, WirePlumber and the session bus";
 
-        ::kill(receiver == Receiver::script ? session : -session, SIGINT);
-        EXPECT_TRUE(script.waitForFinished(30'000)) << "INT did not stop scripts/run";
+        ::kill(toItsGroup ? -session : session, signalNumber);
+        EXPECT_TRUE(script.waitForFinished(30'000)) << "the signal did not stop scripts/run";
         const std::vector<pid_t> left = processesOfSession(session);
         EXPECT_THAT(left, testing::IsEmpty());
         for (const pid_t process : left)
