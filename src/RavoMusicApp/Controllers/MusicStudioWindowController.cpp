@@ -5,6 +5,7 @@
 #include "RavoKit/Design/RavoDesktopWindowSizing.h"
 #include "RavoMusicApp/Views/Studio/MainMusicStudioView.h"
 
+#include <QGuiApplication>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QShortcut>
@@ -67,6 +68,11 @@ void MusicStudioWindowController::show(bool activates) {
     if (activates)
         switchToDesktopOf(*m_window);
     m_window->setAttribute(Qt::WA_ShowWithoutActivating, !activates);
+    // A Wayland window cannot bring itself back from the taskbar, but it can appear anew.
+    if (std::exchange(m_isMinimizedUntold, false) && m_window->isVisible()) {
+        const QScopedValueRollback hiding(m_isHiding, true);
+        m_window->hide();
+    }
     m_window->setWindowState(m_window->windowState() & ~Qt::WindowMinimized);
     m_window->show();
     if (activates) {
@@ -107,8 +113,13 @@ bool MusicStudioWindowController::eventFilter(QObject* watched, QEvent* event) {
         if (isSeen && m_skipsTaskbar)
             setSkipsTaskbar(true);
     }
-    const bool mayChangeState =
-        type == QEvent::ShowToParent || type == QEvent::HideToParent || type == QEvent::WindowStateChange;
+    // Qt takes a minimised window on Wayland for restored at once, since the compositor says no more about it.
+    if (type == QEvent::WindowStateChange && watched == m_window.get() && m_window->isMinimized())
+        m_isMinimizedUntold = QGuiApplication::platformName() == "wayland";
+    if (type == QEvent::WindowActivate && watched == m_window.get())
+        m_isMinimizedUntold = false;
+    const bool mayChangeState = type == QEvent::ShowToParent || type == QEvent::HideToParent
+        || type == QEvent::WindowStateChange || type == QEvent::WindowActivate;
     if (watched == m_window.get() && mayChangeState && std::exchange(m_wasOnScreen, isOnScreen()) != isOnScreen()) {
         m_viewModel.setStudioWindowVisible(isOnScreen());
         if (isOnScreen())

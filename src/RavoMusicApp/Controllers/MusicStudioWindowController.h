@@ -25,7 +25,7 @@ public:
     void hide();
     void setSkipsTaskbar(bool skips);
 
-    bool isOnScreen() const { return isOpen() && !m_window->isMinimized(); }
+    bool isOnScreen() const { return isOpen() && !m_window->isMinimized() && !m_isMinimizedUntold; }
     /// On screen or minimised.
     bool isOpen() const { return m_window && m_window->isVisible(); }
 
@@ -39,6 +39,8 @@ private:
     bool m_skipsTaskbar = false;
     bool m_isHiding = false;
     bool m_wasOnScreen = false;
+    /// Minimised where the window system never says so: Wayland tells a window only that it is active again.
+    bool m_isMinimizedUntold = false;
     std::unique_ptr<RavoUnifiedTitlebarWindow> m_window;
     std::optional<FrameAutosave> m_frame;
 };
