@@ -1,6 +1,7 @@
 #include "Platform/Views/AccessibleSlider.h"
 
 #include <cmath>
+#include <memory>
 
 namespace ravo {
 
@@ -15,6 +16,18 @@ void AccessibleSlider::setCurrentValue(const QVariant& value) {
     // A reader may hand over anything; what is not a finite number leaves the value as it was.
     if (const double wanted = value.toDouble(&isNumber); isNumber && std::isfinite(wanted))
         m_control.setValueFromReader(wanted);
+}
+
+void tellValueChanges(Element& element, const ValueControl& control) {
+    auto told = std::make_shared<std::optional<QString>>();
+    element.track([&element, &control, told] {
+        const QString shown = element.spokenValue();
+        if (*told && **told != shown && QAccessible::isActive()) {
+            QAccessibleValueChangeEvent changed(&element, control.currentValue());
+            QAccessible::updateAccessibility(&changed);
+        }
+        *told = shown;
+    });
 }
 
 } // namespace ravo

@@ -22,6 +22,10 @@ public:
     virtual void setValueFromReader(double value) = 0;
 };
 
+/// Tells a screen reader of the control's new value whenever its element's spoken value changes, whatever moved it: a
+/// key, the pointer or the model.
+void tellValueChanges(Element& element, const ValueControl& control);
+
 /// What a screen reader sees of a slider: an element that also has a value. Main thread only.
 class AccessibleSlider final : public AccessibleElement, public QAccessibleValueInterface {
 public:

@@ -1,12 +1,16 @@
 #include "Platform/Views/Choices.h"
 
 #include "Platform/Base/Text.h"
+#include "Platform/Views/AccessibleSlider.h"
 #include "Platform/Views/Animation.h"
 #include "Platform/Views/Button.h"
 #include "Platform/Views/Canvas.h"
 #include "Platform/Views/Containers.h"
 #include "Platform/Views/Label.h"
 #include "Platform/Views/Theme.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
 
 namespace ravo {
 namespace {
@@ -38,12 +42,76 @@ View flipButton(View content, const TwoWay<bool>& isOn) {
 }
 
 View stepButton(const QString& symbol, const TwoWay<int>& value, int step, int limit) {
-    return iconButton(symbol, [=] { value.set(value.get() + step); })
-        .enabled([=] { return (limit - value.get()) * step > 0; })
-        .font(10, Weight::Bold)
-        .size(24, 22)
-        .radius(7);
+    const View button = iconButton(symbol, [=] { value.set(value.get() + step); })
+                            .enabled([=] { return (limit - value.get()) * step > 0; })
+                            .font(10, Weight::Bold)
+                            .size(24, 22)
+                            .radius(7);
+    // The stepper takes the focus and the arrow keys for them, as Qt's own spin box is one stop.
+    button.element().setFocusPolicy(Qt::NoFocus);
+    return button;
 }
+
+/// The number and its two buttons, which a screen reader knows as one spin box with a value, as Qt's own.
+class Stepper final : public Element, public ValueControl {
+public:
+    Stepper(TwoWay<int> value, int minimum, int maximum)
+        : m_value(std::move(value)), m_minimum(minimum), m_maximum(maximum) {
+        attributes().role = QAccessible::SpinBox;
+        setFocusPolicy(Qt::TabFocus);
+        tellValueChanges(*this, *this);
+    }
+
+    void setButtons(Element& decrease, Element& increase) {
+        m_decrease = &decrease;
+        m_increase = &increase;
+        nameButtons();
+    }
+
+    QString spokenName() const override {
+        // The number it shows is its value, not its name.
+        return accessibleName().isEmpty() ? objectName() : accessibleName();
+    }
+    QString spokenValue() const override { return QString::number(m_value.get()); }
+
+    double currentValue() const override { return m_value.get(); }
+    Range range() const override { return {double(m_minimum), double(m_maximum), 1}; }
+    void setValueFromReader(double value) override {
+        // While disabled, such as the start of auto-numbering while that is off, it takes nothing from a reader.
+        if (isEnabled())
+            m_value.set(static_cast<int>(std::clamp(std::round(value), double(m_minimum), double(m_maximum))));
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const std::map<int, int> steps{{Qt::Key_Up, 1}, {Qt::Key_Down, -1}};
+        if (const auto step = steps.find(event->key()); step != steps.end())
+            setValueFromReader(m_value.get() + step->second);
+        else
+            event->ignore();
+    }
+
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::LanguageChange)
+            nameButtons();
+        Element::changeEvent(event);
+    }
+
+private:
+    /// In words, in Qt's own language, which follows the app's.
+    void nameButtons() {
+        if (m_decrease && m_increase) {
+            m_decrease->setAccessibleName(QCoreApplication::translate("QAccessibleActionInterface", "Decrease"));
+            m_increase->setAccessibleName(QCoreApplication::translate("QAccessibleActionInterface", "Increase"));
+        }
+    }
+
+    TwoWay<int> m_value;
+    int m_minimum;
+    int m_maximum;
+    Element* m_decrease = nullptr;
+    Element* m_increase = nullptr;
+};
 
 View segment(const Option& option) {
     return checkableButton(label(option.title).shrinksTo(0.85), option.isSelected, option.select)
@@ -74,11 +142,15 @@ View checkbox(Live<QString> title, TwoWay<bool> isOn) {
 }
 
 View stepper(TwoWay<int> value, int minimum, int maximum) {
-    return row({}, label([value] { return formatText("{}", value.get()); }),
-        row({.spacing = 0}, stepButton("minus", value, -1, minimum), verticalDivider(Theme::outline).height(12),
-            stepButton("plus", value, 1, maximum))
-            .background(Theme::control, 7)
-            .border(Theme::outline));
+    auto* stepper = new Stepper(value, minimum, maximum);
+    const View decrease = stepButton("minus", value, -1, minimum);
+    const View increase = stepButton("plus", value, 1, maximum);
+    stepper->setButtons(decrease.element(), increase.element());
+    return containing(stepper,
+        {row({}, label([value] { return formatText("{}", value.get()); }),
+            row({.spacing = 0}, decrease, verticalDivider(Theme::outline).height(12), increase)
+                .background(Theme::control, 7)
+                .border(Theme::outline))});
 }
 
 View popUpButton(Live<QString> title, MenuSource source) {

@@ -23,17 +23,9 @@ public:
         attributes().role = QAccessible::Slider;
         setFocusPolicy(Qt::TabFocus);
         setAttribute(Qt::WA_Hover);
-        // Whatever moved it, a key, the pointer or the model, a screen reader hears the new value: once the words
-        // beside it change, so that a reader on the position of a playing track hears each second once, not every
-        // tick of the clock.
-        track([this] {
-            const QString shown = spokenValue();
-            if (m_toldValue && *m_toldValue != shown && QAccessible::isActive()) {
-                QAccessibleValueChangeEvent changed(this, currentValue());
-                QAccessible::updateAccessibility(&changed);
-            }
-            m_toldValue = shown;
-        });
+        // Once the words beside it change, so that a reader on the position of a playing track hears each second once,
+        // not every tick of the clock.
+        tellValueChanges(*this, *this);
     }
 
     QString spokenValue() const override {
@@ -170,7 +162,6 @@ private:
     TwoWay<double> m_value;
     SliderOptions m_options;
     Observable<std::optional<double>> m_dragged;
-    std::optional<QString> m_toldValue;
     int m_wheelAngle = 0;
 };
 

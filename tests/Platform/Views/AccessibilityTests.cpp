@@ -1,3 +1,4 @@
+#include "Platform/Views/ToolkitLanguage.h"
 #include "Platform/Views/Views.h"
 #include "RavoKit/System/RavoBinaryLocator.h"
 #include "support/core/TestFiles.h"
@@ -426,6 +427,76 @@ TEST_F(AccessibleViews, ASliderThatMovesByTicksIsToldOnceForEachValueThatItsView
     EXPECT_THAT(told, ElementsAre(DoubleNear(1, 1e-9), DoubleNear(2, 1e-9), DoubleNear(3, 1e-9)));
 }
 
+TEST_F(AccessibleViews, AStepperIsOneSpinBoxWithAValueAndButtonsNamedInWords) {
+    Observable<int> start = 1;
+    Observable<bool> isOn = true;
+    Observable<QLocale> language = QLocale(QLocale::English);
+    setToolkitLanguage(language);
+    const auto window = showView(stepper(start, 1, 99).enabled(isOn).accessibleName("Start").id("start"));
+    Element& view = findView(*window, "start");
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&view);
+    QAccessibleValueInterface* value = reader->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(reader->role(), QAccessible::SpinBox);
+    EXPECT_EQ(reader->text(QAccessible::Name), "Start");
+    EXPECT_EQ(reader->text(QAccessible::Value), "1");
+    EXPECT_EQ(value->minimumValue().toInt(), 1);
+    EXPECT_EQ(value->maximumValue().toInt(), 99);
+    EXPECT_EQ(value->minimumStepSize().toInt(), 1);
+    EXPECT_TRUE(reader->state().focusable);
+
+    const auto buttons = [&] {
+        std::vector<QAccessibleInterface*> found;
+        std::ranges::copy_if(objectsIn(reader), std::back_inserter(found),
+            [](QAccessibleInterface* object) { return object->role() == QAccessible::Button; });
+        return found;
+    };
+    ASSERT_EQ(buttons().size(), 2);
+    const auto buttonNames = [&] {
+        return QStringList{buttons()[0]->text(QAccessible::Name), buttons()[1]->text(QAccessible::Name)};
+    };
+    EXPECT_EQ(buttonNames(), QStringList({"Decrease", "Increase"}));
+    // The stepper is the one stop for the focus, as Qt's own spin box.
+    EXPECT_FALSE(buttons()[0]->state().focusable);
+    language.set(QLocale(QLocale::Turkish));
+    EXPECT_TRUE(eventually([&] { return buttonNames() == QStringList({"Azalt", "Artır"}); }));
+    language.set(QLocale(QLocale::English));
+    EXPECT_TRUE(eventually([&] { return buttonNames() == QStringList({"Decrease", "Increase"}); }));
+
+    const auto told = [&] {
+        std::vector<int> values;
+        for (const Heard& event : heard) {
+            if (event.type == QAccessible::ValueChanged && event.about == reader)
+                values.push_back(event.value.toInt());
+        }
+        return values;
+    };
+    // By its button, by a key, by the model and by the reader, which stays within the range.
+    heard.clear();
+    click(*static_cast<Element*>(buttons()[1]->object()));
+    EXPECT_TRUE(eventually([&] { return told() == std::vector{2}; }));
+    view.setFocus();
+    pressKey(Qt::Key_Up);
+    pressKey(Qt::Key_Up);
+    pressKey(Qt::Key_Down);
+    EXPECT_TRUE(eventually([&] { return told() == std::vector{2, 3, 4, 3}; }));
+    start.set(7);
+    EXPECT_TRUE(eventually([&] { return told() == std::vector{2, 3, 4, 3, 7}; }));
+    value->setCurrentValue(142.0);
+    value->setCurrentValue(QStringLiteral("many"));
+    value->setCurrentValue(std::nan(""));
+    EXPECT_EQ(start.get(), 99);
+    EXPECT_TRUE(eventually([&] { return told() == std::vector{2, 3, 4, 3, 7, 99}; }));
+    EXPECT_EQ(reader->text(QAccessible::Value), "99");
+
+    isOn.set(false);
+    processEvents();
+    EXPECT_TRUE(reader->state().disabled);
+    value->setCurrentValue(5.0);
+    pressKey(Qt::Key_Down);
+    EXPECT_EQ(start.get(), 99);
+}
+
 TEST_F(AccessibleViews, AFieldIsOneNamedEditableTextThatAloneHasTheFocus) {
     Observable<QString> search;
     Observable<QString> title = QString("Aria");
@@ -493,6 +564,20 @@ TEST(AccessibleControls, OrcaSpeaksASlidersValueAsItMovesAndEachFieldAsEditableT
     EXPECT_THAT(orca.awaitSaying("Lyrics"), testing::Contains("Lyrics text."));
     for (const QString& line : orca.spoken())
         EXPECT_FALSE(line.contains("read only")) << line.toStdString();
+}
+
+TEST(AccessibleControls, OrcaSpeaksAStepperWithItsNameAndValueAndEachChange) {
+    Orca orca;
+    Observable<int> start = 4;
+    const auto window = showView(stepper(start, 1, 99).accessibleName("Start at").id("start").padding(8));
+    findView(*window, "start").setFocus();
+    EXPECT_THAT(orca.awaitSaying("Start at"), testing::Contains("Start at 4 spin button."));
+    const QList<Element*> parts = findView(*window, "start").findChildren<Element*>();
+    const auto increase =
+        std::ranges::find_if(parts, [](const Element* child) { return child->accessibleName() == "Increase"; });
+    ASSERT_NE(increase, parts.end());
+    click(**increase);
+    EXPECT_THAT(orca.awaitSaying("5"), testing::Contains("5"));
 }
 
 TEST(AccessibleControls, OrcaSpeaksAPickerWithItsChoiceUnderItsName) {

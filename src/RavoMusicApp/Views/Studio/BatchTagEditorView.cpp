@@ -90,6 +90,8 @@ View tagField(LocalizedText title, Observable<QString>& input, const QString& id
 }
 
 View fieldColumn(const Form& form) {
+    const LocalizedText autoNumberTitle =
+        text("Auto-Number Tracks starting at", "Parçaları otomatik numarala, başlangıç:");
     return column({.spacing = 10},
         tagField(text("Title (TIT2 / TITLE)", "Parça Adı (TIT2 / TITLE)"), form->titleInput, "tag.title")
             .visible([form] { return form->targetTracks().size() == 1; }),
@@ -101,10 +103,13 @@ View fieldColumn(const Form& form) {
             tagField(text("Genre (TCON / GENRE)", "Tür (TCON / GENRE)"), form->genreInput, "tag.genre")),
         row({.spacing = 12},
             tagField(text("Year (TYER / DATE)", "Yıl (TYER / DATE)"), form->yearInput, "tag.year").width(160),
-            checkbox(text("Auto-Number Tracks starting at", "Parçaları otomatik numarala, başlangıç:"),
-                form->autoNumberEnabled)
-                .id("autoNumber"),
-            stepper(form->autoNumberStart, 1, 99).width(90).enabled(form->autoNumberEnabled).id("autoNumberStart"),
+            checkbox(autoNumberTitle, form->autoNumberEnabled).id("autoNumber"),
+            // A reader lands on the number alone, so it takes the words that come before it on screen.
+            stepper(form->autoNumberStart, 1, 99)
+                .width(90)
+                .enabled(form->autoNumberEnabled)
+                .accessibleName(autoNumberTitle)
+                .id("autoNumberStart"),
             spacer()));
 }
 
