@@ -49,10 +49,12 @@ View deviceRow(MusicStudioViewModel& model, const AudioDACDevice& device) {
     const View name = row({}, label(device.name).font(13.5, Weight::Semibold).color(textPrimary),
         deviceBadge(transport.label, Font::mono(9.5, Weight::Bold), textSecondary, surface2),
         deviceBadge("HI-RES DAC", Font::mono(9, Weight::Black), black(), hiResGold).visible(device.supportsHiRes()));
+    // One line, however long the list of rates: what does not fit is in its tooltip.
+    const QString details = detailLine(device);
+    const View detail = label(details).font(Font::mono(11)).color(textSecondary).lines(1).tooltip(details).id("rates");
     return row({.spacing = 12},
         icon(transport.symbolName).font(Fonts::title3).color(isDefault ? accent : textSecondary).width(30),
-        column({.spacing = 3}, name, label(detailLine(device)).font(Font::mono(11)).color(textSecondary).lines(1)),
-        spacer(), deviceChoice(model, device))
+        column({.spacing = 3}, name, detail), spacer(), deviceChoice(model, device))
         .padding(11)
         .background(isDefault ? faded(accent, 0.14) : surface1, 10)
         .border(isDefault ? faded(accent, 0.55) : borderSubtle)

@@ -39,5 +39,24 @@ TEST_F(OutputDevices, ANewDeviceIsListedOnRefreshAndCanBeMadeTheOutput) {
     keepScreenshots("devices");
 }
 
+TEST_F(OutputDevices, EveryRateOfADeviceIsShownOrHeldInItsTooltipInEitherLanguageAndSize) {
+    open();
+    showPage(MusicSidebarDestination::dacAndEQ);
+    ASSERT_THAT(model().activeOutputDevice()->supportedSampleRates, SizeIs(Ge(8)));
+    for (const auto& [language, size] :
+        {std::pair{RavoLanguage(RavoLanguage::en), QSize(1240, 790)}, {RavoLanguage::tr, QSize(1020, 660)}}) {
+        window->resize(size);
+        RavoLanguage::setCurrent(language);
+        processEvents();
+        Element& rates = view("rates");
+        hover(rates);
+        keepScreenshot(*window, "rates-" + language.rawValue());
+        const QString shown = rates.spokenName();
+        ASSERT_TRUE(shown.endsWith("384 kHz")) << shown.toStdString();
+        EXPECT_TRUE(rates.width() >= rates.idealSize().width() || rates.toolTip().contains(shown))
+            << shown.toStdString() << " in " << rates.width() << " of " << rates.idealSize().width();
+    }
+}
+
 } // namespace
 } // namespace ravo
