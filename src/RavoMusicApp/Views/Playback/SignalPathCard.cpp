@@ -46,10 +46,13 @@ bool canMatchRate(const TrackPtr& track, const std::optional<AudioDACDevice>& de
 
 View signalStageBox(const QString& step, const std::function<Stage()>& stage) {
     const Live<bool> isActive = [stage] { return stage().isActive; };
+    const Live<QString> title = [stage] { return stage().title; };
+    const Live<QString> subtitle = [stage] { return stage().subtitle; };
     return column({.spacing = 4},
         label(step).font(Font::mono(9.5, Weight::Bold)).color(either(isActive, accent, textMuted)),
-        label([stage] { return stage().title; }).font(13, Weight::Semibold).color(textPrimary),
-        label([stage] { return stage().subtitle; }).font(Font::mono(11)).color(textSecondary))
+        // Each keeps to one line; what does not fit is in its tooltip.
+        label(title).font(13, Weight::Semibold).color(textPrimary).tooltip(title),
+        label(subtitle).font(Font::mono(11)).color(textSecondary).tooltip(subtitle))
         .lines(1)
         .fillWidth()
         .padding(12)

@@ -39,7 +39,7 @@ TEST_F(OutputDevices, ANewDeviceIsListedOnRefreshAndCanBeMadeTheOutput) {
     keepScreenshots("devices");
 }
 
-TEST_F(OutputDevices, EveryRateOfADeviceIsShownOrHeldInItsTooltipInEitherLanguageAndSize) {
+TEST_F(OutputDevices, EveryRateOfADeviceAndEveryStageIsShownOrHeldInItsTooltipInEitherLanguageAndSize) {
     open();
     showPage(MusicSidebarDestination::dacAndEQ);
     ASSERT_THAT(model().activeOutputDevice()->supportedSampleRates, SizeIs(Ge(8)));
@@ -49,12 +49,17 @@ TEST_F(OutputDevices, EveryRateOfADeviceIsShownOrHeldInItsTooltipInEitherLanguag
         RavoLanguage::setCurrent(language);
         processEvents();
         Element& rates = view("rates");
+        ASSERT_TRUE(rates.spokenName().endsWith("384 kHz")) << rates.spokenName().toStdString();
         hover(rates);
         keepScreenshot(*window, "rates-" + language.rawValue());
-        const QString shown = rates.spokenName();
-        ASSERT_TRUE(shown.endsWith("384 kHz")) << shown.toStdString();
-        EXPECT_TRUE(rates.width() >= rates.idealSize().width() || rates.toolTip().contains(shown))
-            << shown.toStdString() << " in " << rates.width() << " of " << rates.idealSize().width();
+        std::vector<Element*> lines{&rates};
+        for (Element* stage : findViews(*window, "stage"))
+            std::ranges::copy(stage->findChildren<Element*>(), std::back_inserter(lines));
+        for (Element* line : lines) {
+            const QString shown = line->spokenName();
+            EXPECT_TRUE(line->width() >= line->idealSize().width() || line->toolTip().contains(shown))
+                << shown.toStdString() << " in " << line->width() << " of " << line->idealSize().width();
+        }
     }
 }
 
