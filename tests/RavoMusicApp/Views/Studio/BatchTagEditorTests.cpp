@@ -87,8 +87,14 @@ TEST_F(BatchTagEditor, WritesThreeFormatsAndRenamesWithoutLosingPlaylistOrLyrics
 
     replaceText(view("tag.artist"), "  Şebnem ");
     replaceText(view("tag.year"), " 1999 ");
+    // A reader hears the start by the words before it, and only while auto-numbering is on.
+    QAccessibleInterface* start = QAccessible::queryAccessibleInterface(&view("autoNumberStart"));
+    EXPECT_EQ(start->text(QAccessible::Name), "Auto-Number Tracks starting at");
+    EXPECT_TRUE(start->state().disabled);
     click(view("autoNumber"));
     click(findView(view("autoNumberStart"), "plus"));
+    EXPECT_FALSE(start->state().disabled);
+    EXPECT_EQ(start->text(QAccessible::Value), "2");
     ScriptedFileDialogs dialogs({writePicture(music("cover.png"), Qt::red)});
     press("coverArt");
     replaceFile(music("broken.png"), "no picture");
