@@ -63,12 +63,20 @@ public:
     QString text(QAccessible::Text kind) const override {
         if (kind != QAccessible::Name)
             return {};
-        const CellView::Content& shown = content();
+        m_spokenName = nameIn(content());
+        return *m_spokenName;
+    }
+
+    /// What it is called in what the cell shows.
+    QString nameIn(const CellView::Content& shown) const {
         if (const PaintedText* painted = text(shown))
             return painted->text;
         const HitArea* area = hitArea(shown);
         return !area ? QString() : !area->accessibleName.isEmpty() ? area->accessibleName : area->tooltip;
     }
+
+    /// The name last read, if it has been.
+    const std::optional<QString>& spokenName() const { return m_spokenName; }
 
     QRect rect() const override {
         const CellView::Content& shown = content();
@@ -134,6 +142,7 @@ private:
     int m_part;
     /// Which deletes it before it goes itself.
     QAccessibleInterface* m_row;
+    mutable std::optional<QString> m_spokenName;
     mutable std::optional<bool> m_toldOn;
 };
 
@@ -225,9 +234,19 @@ public:
 
     /// The name last read, if it has been.
     const std::optional<QString>& spokenName() const { return m_spokenName; }
-    /// Tells the reader which of the parts whose state it has read have been turned on or off since.
-    void tellToggledParts() const {
+    /// Tells the reader which parts have gone, as a row paints fewer texts when it shows a symbol in place of one, and
+    /// which of those it has read have been renamed or turned on or off since: a part keeps its place among the texts
+    /// and hit areas, whatever the cell paints there now.
+    void tellChangedParts() const {
+        if (m_parts.isEmpty())
+            return;
+        m_parts.dropFrom(childCount());
         m_parts.forEachIn(0, allParts, [&](CellPart& piece) {
+            if (const auto told = piece.spokenName(); told && piece.nameIn(content()) != *told) {
+                piece.text(QAccessible::Name);
+                QAccessibleEvent renamed(&piece, QAccessible::NameChanged);
+                QAccessible::updateAccessibility(&renamed);
+            }
             if (piece.toldOn() && piece.isOnIn(content()) != *piece.toldOn()) {
                 piece.state();
                 QAccessible::State toggled;
@@ -302,7 +321,7 @@ public:
                 QAccessibleEvent changed(&cell, *told ? QAccessible::SelectionRemove : QAccessible::SelectionAdd);
                 QAccessible::updateAccessibility(&changed);
             }
-            cell.tellToggledParts();
+            cell.tellChangedParts();
         });
     }
 

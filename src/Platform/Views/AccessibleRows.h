@@ -58,6 +58,8 @@ public:
         return made;
     }
 
+    bool isEmpty() const { return m_rows.empty(); }
+
     /// Whether it is the one made for that index.
     bool holds(const QAccessibleInterface* row, int index) const { return row && find(index) == row; }
 

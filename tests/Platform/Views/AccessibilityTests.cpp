@@ -303,6 +303,28 @@ TEST_F(AccessibleCells, TheReaderHearsOfRowsThatGoOrChangeAndNothingOfTheRest) {
     EXPECT_EQ(namesOf(songs, QAccessible::ListItem).size(), 1);
 }
 
+// A row that paints fewer texts, as the playing track shows a symbol for its number, moves its later parts up.
+TEST_F(AccessibleCells, APartThatARowNoLongerPaintsIsToldGoneAndOneThatNowPaintsAnotherIsRenamed) {
+    QAccessibleInterface* first = list()->child(0);
+    QAccessibleInterface* title = first->child(0);
+    QAccessibleInterface* artist = first->child(1);
+    const QAccessible::Id heartId = QAccessible::uniqueId(first->child(2));
+    ASSERT_EQ(title->text(QAccessible::Name), "Song 0");
+    ASSERT_EQ(artist->text(QAccessible::Name), "Artist of Song 0");
+    first->child(2)->text(QAccessible::Name);
+    heard.clear();
+    titles[0] = "";
+    version.set(1);
+    ASSERT_TRUE(eventually([&] { return QAccessible::accessibleInterface(heartId) == nullptr; }));
+    processEvents();
+    EXPECT_TRUE(std::ranges::any_of(
+        heard, [](const Heard& event) { return event.type == QAccessible::ObjectDestroyed && event.couldBeFound; }));
+    EXPECT_EQ(first->childCount(), 2);
+    EXPECT_EQ(title->text(QAccessible::Name), "Artist of ");
+    EXPECT_EQ(artist->text(QAccessible::Name), "Favorite");
+    EXPECT_EQ(eventsOf(QAccessible::NameChanged), 2);
+}
+
 TEST_F(AccessibleCells, AReaderOverTheBusCountsEveryRowAndHearsOfThoseThatGo) {
     BusReader placing({"places", "Songs", "0", "2", "99999"});
     EXPECT_THAT(placing.lines(4),
