@@ -78,12 +78,7 @@ public:
     /// The name last read, if it has been.
     const std::optional<QString>& spokenName() const { return m_spokenName; }
 
-    QRect rect() const override {
-        const CellView::Content& shown = content();
-        const PaintedText* painted = text(shown);
-        const HitArea* area = hitArea(shown);
-        return onScreen(painted ? painted->rect : area ? area->rect : QRectF());
-    }
+    QRect rect() const override { return onScreen(rectIn(content())); }
 
     QAccessible::Role role() const override {
         return hitArea(content()) ? QAccessible::Button : QAccessible::StaticText;
@@ -96,6 +91,8 @@ public:
         state.checkable = area && area->isChecked;
         state.checked = isOnIn(shown);
         state.invisible = !text(shown) && !area;
+        // As its row: a reader takes a part that is not marked so for one in sight.
+        state.offscreen = cellExists() && !m_view->rect().intersects(rectIn(shown).toAlignedRect());
         if (state.checkable)
             m_toldOn = isOnIn(shown);
         return state;
@@ -129,6 +126,13 @@ protected:
     bool exists() const override { return cellExists() && m_part < partCount(content()); }
 
 private:
+    /// In the view's coordinates.
+    QRectF rectIn(const CellView::Content& shown) const {
+        const PaintedText* painted = text(shown);
+        const HitArea* area = hitArea(shown);
+        return painted ? painted->rect : area ? area->rect : QRectF();
+    }
+
     const PaintedText* text(const CellView::Content& shown) const {
         return m_part < static_cast<int>(shown.texts.size()) ? &shown.texts[m_part] : nullptr;
     }

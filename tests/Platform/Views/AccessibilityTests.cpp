@@ -159,8 +159,13 @@ TEST_F(AccessibleCells, AListHasAnItemForEveryRowNamedFromWhatItPaints) {
     EXPECT_EQ(songs->text(QAccessible::Name), "Songs");
     EXPECT_EQ(songs->childCount(), 100'000);
     EXPECT_EQ(songs->child(0)->text(QAccessible::Name), "Song 0, Artist of Song 0");
+    // A row out of sight is marked so, and its parts with it.
     EXPECT_FALSE(songs->child(2)->state().offscreen);
     EXPECT_TRUE(songs->child(3)->state().offscreen);
+    for (const int part : {0, 1, 2}) {
+        EXPECT_FALSE(songs->child(2)->child(part)->state().offscreen) << part;
+        EXPECT_TRUE(songs->child(3)->child(part)->state().offscreen) << part;
+    }
 
     QAccessibleInterface* last = songs->child(99'999);
     EXPECT_EQ(last->role(), QAccessible::ListItem);
