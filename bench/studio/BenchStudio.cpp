@@ -160,6 +160,12 @@ void measureScreenReader(MusicStudioViewModel& model, QWidget& window) {
     });
     printFigure("A screen reader counting the track list's items", counting, "ms");
     printFigure("The items it made for that", heapMegabytes() - before, "MB");
+    const double naming = millisecondsFor([&] {
+        for (int index = 0, count = list->childCount(); index < count; ++index)
+            list->child(index)->text(QAccessible::Name);
+    });
+    printFigure("A screen reader reading the name of every item", naming, "ms");
+    printFigure("The memory it holds after that", heapMegabytes() - before, "MB");
 }
 
 void measureFrames(MusicStudioViewModel& model, QWidget& window) {

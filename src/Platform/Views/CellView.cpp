@@ -125,6 +125,13 @@ CellView::Content CellView::contentOf(int index) const {
 const CellView::Content& CellView::shownContentOf(int index) const {
     if (const auto known = m_shown.find(index); known != m_shown.end())
         return known->second.content;
+    // A reader that walks the whole list asks of each far cell once: keep those in sight and the one it asks of now,
+    // rather than a painting and its watch for every cell of a long list.
+    constexpr size_t farCellsKept = 64;
+    if (m_shown.size() >= farCellsKept) {
+        const auto [first, end] = cellsInSight();
+        std::erase_if(m_shown, [first, end](const auto& entry) { return entry.first < first || entry.first >= end; });
+    }
     Shown& shown = m_shown[index];
     shown.watch = Binding([this, index, &shown, isFirstRun = true]() mutable {
         if (std::exchange(isFirstRun, false))
