@@ -129,8 +129,9 @@ const CellView::Content& CellView::shownContentOf(int index) const {
     // rather than a painting and its watch for every cell of a long list.
     constexpr size_t farCellsKept = 64;
     if (m_shown.size() >= farCellsKept) {
-        const auto [first, end] = cellsInSight();
-        std::erase_if(m_shown, [first, end](const auto& entry) { return entry.first < first || entry.first >= end; });
+        const auto sight = cellsInSight();
+        std::erase_if(
+            m_shown, [&sight](const auto& entry) { return entry.first < sight.first || entry.first >= sight.second; });
     }
     Shown& shown = m_shown[index];
     shown.watch = Binding([this, index, &shown, isFirstRun = true]() mutable {
