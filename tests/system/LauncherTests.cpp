@@ -196,8 +196,8 @@ TEST(Launchers, AnArgumentNamesItsFileFromTheFolderItWasGivenInAndNeverOneElsewh
     for (const RavoLogEntry& entry : RavoAppLogger::shared("RavoMusic").recentEntries(2, RavoLogLevel::error))
         told.push_back(entry.message.toStdString());
     EXPECT_THAT(told,
-        testing::UnorderedElementsAre(testing::StartsWith("Could not open " + elsewhere[0].toStdString()),
-            testing::StartsWith("Could not open " + elsewhere[1].toStdString())));
+        testing::UnorderedElementsAre(testing::StartsWith("Playback error: “" + elsewhere[0].toStdString() + "”: "),
+            testing::StartsWith("Playback error: “" + elsewhere[1].toStdString() + "”: ")));
 }
 
 TEST(Launchers, GioOpensThroughTheInstalledDesktopEntryAtFirstLaunchAndHandedOver) {

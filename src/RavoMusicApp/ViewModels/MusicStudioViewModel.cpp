@@ -45,8 +45,11 @@ void MusicStudioViewModel::wireStore() {
 void MusicStudioViewModel::wirePlaybackEngine() {
     MusicPlaybackEngine& engine = m_playbackEngine;
     engine.onStateChanged = [this](PlaybackState state) {
-        if (state == PlaybackState::playing && m_queue().isSkipping())
-            m_queue.edit().stopSkipping();
+        if (state == PlaybackState::playing) {
+            countPlayIfHeard();
+            if (m_queue().isSkipping())
+                m_queue.edit().stopSkipping();
+        }
         m_playbackState.set(state);
         spectrumState.setPlaying(state == PlaybackState::playing);
         publishLiveTile(true);
@@ -63,6 +66,8 @@ void MusicStudioViewModel::wirePlaybackEngine() {
         // The engine reports the new times only afterwards, too late for the tile that names the new track.
         clockState.reset(track->duration);
         makeCurrent(track);
+        // Opened ahead, its file is heard even if it has gone since.
+        incrementPlayCount(track->id);
     };
     engine.onNextTrackProvider = [this] { return peekNextQueuedTrack(); };
     engine.onRemoteNext = [this] { playNext(true); };
@@ -72,7 +77,7 @@ void MusicStudioViewModel::wirePlaybackEngine() {
         logger.error(message, "audio");
         showToast(message, true);
     };
-    engine.onOpenFailed = [this](const TrackPtr& track) { goOnPastUnopened(track); };
+    engine.onOpenFailed = [this](const TrackPtr& track, const QString& reason) { reportUnopenedTrack(track, reason); };
 }
 
 void MusicStudioViewModel::setVisible(bool& flag, bool isVisible) {

@@ -241,13 +241,24 @@ private:
     void inspectUnknownFiles(const std::vector<FilePath>& paths, const std::function<void(TrackList)>& done);
     void playDemoTrack(const TrackPtr& generated);
     void reportUnopened(const std::vector<FilePath>& paths);
+    /// A file, or a URL that names no file here, that could not be played, and why.
+    struct Unplayable {
+        QString path;
+        QString reason;
+    };
+    /// Logs each, and shows the first one's name with its reason.
+    void reportUnplayable(const std::vector<Unplayable>& failures, const QString& category);
 
     void start(const TrackPtr& entry);
+    /// Plays the track, whose play is counted once its file has opened and it sounds.
+    void playCounted(const TrackPtr& track);
+    /// The engine has begun to sound.
+    void countPlayIfHeard();
     void makeCurrent(TrackPtr track);
-    /// A track that the queue went on to by itself could not be opened: the queue goes on past it.
+    /// The file of a track could not be opened: says which, and the queue goes on past it unless the user chose it.
+    void reportUnopenedTrack(const TrackPtr& track, const QString& reason);
     void goOnPastUnopened(const TrackPtr& track);
-    /// `plays` is -1 to take back the count of a track that could not be heard after all.
-    void incrementPlayCount(Uuid id, int plays = 1);
+    void incrementPlayCount(Uuid id);
     void queueChanged();
     TrackPtr peekNextQueuedTrack() const;
 
@@ -321,6 +332,8 @@ private:
     Observable<PlaybackState> m_playbackState;
     Observable<TrackPtr> m_currentTrack;
     Observable<PlayQueue> m_queue;
+    /// The track last asked to play, until it sounds: a file that could not be opened was never heard.
+    std::optional<Uuid> m_uncountedPlay;
     Observable<std::vector<AudioDACDevice>> m_outputDevices;
     MusicPlaybackEngine m_playbackEngine;
 

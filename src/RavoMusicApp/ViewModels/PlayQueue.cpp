@@ -35,10 +35,9 @@ void PlayQueue::remove(qsizetype position) {
     m_unopened.clear();
 }
 
-const TrackPtr& PlayQueue::moveTo(qsizetype position, bool byItself) {
-    if (!byItself)
-        stopSkipping();
-    m_wentOnByItself = byItself;
+const TrackPtr& PlayQueue::moveTo(qsizetype position, std::optional<Step> step) {
+    stopSkipping();
+    m_step = step;
     return m_entries.at(m_index = position);
 }
 
@@ -54,23 +53,27 @@ std::optional<qsizetype> PlayQueue::preceding(bool wraps) const {
     return wraps && !m_entries.isEmpty() ? std::optional(m_entries.size() - 1) : std::nullopt;
 }
 
-std::optional<qsizetype> PlayQueue::pastUnopened(bool wraps) {
-    if (!std::exchange(m_wentOnByItself, false) || m_index < 0) {
+TrackPtr PlayQueue::goPastUnopened() {
+    if (!m_step || m_index < 0) {
         stopSkipping();
-        return std::nullopt;
+        return nullptr;
     }
     m_unopened.insert(m_index);
     const qsizetype count = m_entries.size();
-    for (qsizetype step = 1; step < count && (wraps || m_index + step < count); ++step) {
-        if (const qsizetype position = (m_index + step) % count; !m_unopened.contains(position))
-            return position;
+    const qsizetype direction = m_step->backward ? -1 : 1;
+    for (qsizetype distance = 1; distance < count; ++distance) {
+        const qsizetype position = m_index + direction * distance;
+        if (!m_step->wraps && (position < 0 || position >= count))
+            break;
+        if (const qsizetype wrapped = (position + count) % count; !m_unopened.contains(wrapped))
+            return m_entries.at(m_index = wrapped);
     }
     stopSkipping();
-    return std::nullopt;
+    return nullptr;
 }
 
 void PlayQueue::stopSkipping() {
-    m_wentOnByItself = false;
+    m_step.reset();
     m_unopened.clear();
 }
 

@@ -20,8 +20,13 @@ public:
     void append(const TrackPtr& track) { m_entries.append(track); }
     /// The playing entry cannot be removed.
     void remove(qsizetype position);
-    /// Goes to the entry that the user chose, or, `byItself`, to the one that follows a track that has ended.
-    const TrackPtr& moveTo(qsizetype position, bool byItself = false);
+    /// A step through the queue, forward or backward, which may go round from one end to the other.
+    struct Step {
+        bool backward = false;
+        bool wraps = false;
+    };
+    /// Goes to the entry that the user chose, or one `step` on: Next, Previous or the end of a track.
+    const TrackPtr& moveTo(qsizetype position, std::optional<Step> step = std::nullopt);
 
     /// The place after the playing entry, which is the first again only if the queue `wraps`.
     std::optional<qsizetype> following(bool wraps) const;
@@ -30,19 +35,20 @@ public:
     /// Follows the engine, which has gone on by itself to the track with this id.
     void advanceTo(const Uuid& id, RepeatMode repeatMode);
 
-    /// Where to go on when the playing entry could not be opened: the next entry that the queue would play and that
-    /// has not failed since a track last played, so that a queue of gone files stops instead of going round. None when
-    /// the user chose the entry that failed.
-    std::optional<qsizetype> pastUnopened(bool wraps);
+    /// Goes on when the playing entry could not be opened: to the next entry in the direction of the step that came
+    /// to it and that has not failed since a track last played, so that a queue of gone files stops instead of going
+    /// round. Null, and the queue stays, when the user chose the entry that failed or none is left.
+    TrackPtr goPastUnopened();
     /// Whether entries that failed to open are being stepped over.
-    bool isSkipping() const { return m_wentOnByItself || !m_unopened.isEmpty(); }
+    bool isSkipping() const { return m_step || !m_unopened.isEmpty(); }
     /// A track plays: what failed may be tried again.
     void stopSkipping();
 
 private:
     TrackList m_entries;
     qsizetype m_index = -1;
-    bool m_wentOnByItself = false;
+    /// How the queue came to the playing entry, unless the user chose it.
+    std::optional<Step> m_step;
     /// Places, which an edit of the queue forgets. A set, since a queue of 100,000 gone files looks through it at each.
     QSet<qsizetype> m_unopened;
 };

@@ -75,27 +75,33 @@ void MusicStudioViewModel::openExternalAudioURLs(const std::vector<FilePath>& fi
 
 void MusicStudioViewModel::reportUnopened(const std::vector<FilePath>& paths) {
     const auto explain = [paths] {
-        std::vector<std::pair<FilePath, QString>> reasons;
+        std::vector<Unplayable> reasons;
         for (const FilePath& path : paths) {
             if (QString reason = whyUnplayable(path); !reason.isEmpty())
-                reasons.emplace_back(path, std::move(reason));
+                reasons.push_back({path.text(), std::move(reason)});
         }
         return reasons;
     };
-    const auto report = [this](const std::vector<std::pair<FilePath, QString>>& reasons) {
-        for (const auto& [path, reason] : reasons)
-            logger.error(formatText("Could not open {}: {}", path.text(), reason), "library");
-        if (!reasons.empty())
-            showToast("Playback error: " + reasons.front().second, true);
-    };
-    m_readingJobs.add(Task::run(explain, report));
+    m_readingJobs.add(
+        Task::run(explain, [this](const std::vector<Unplayable>& reasons) { reportUnplayable(reasons, "library"); }));
 }
 
 void MusicStudioViewModel::reportUnreachable(const QStringList& urls) {
+    std::vector<Unplayable> failures;
     for (const QString& url : urls)
-        logger.error(formatText("Could not open {}: it names no file on this computer", url), "library");
-    if (!urls.isEmpty())
-        showToast("Playback error: " + QString::fromStdString(std::generic_category().message(ENOENT)), true);
+        failures.push_back({url, QString::fromStdString(std::generic_category().message(ENOENT))});
+    reportUnplayable(failures, "library");
+}
+
+void MusicStudioViewModel::reportUnplayable(const std::vector<Unplayable>& failures, const QString& category) {
+    for (const auto& [path, reason] : failures)
+        logger.error(formatText("Playback error: “{}”: {}", path, reason), category);
+    if (failures.empty())
+        return;
+    // A queue's files may share their words: the notice names the file, the first when there are several.
+    const auto& [path, reason] = failures.front();
+    const QString name = path.section('/', -1, -1, QString::SectionSkipEmpty);
+    showToast(ravoFormat("Playback error: “{}”: {}", "Oynatma hatası: “{}”: {}", name, reason), true);
 }
 
 void MusicStudioViewModel::handleSuiteCommand(const RavoSuiteCommandEnvelope& envelope) {

@@ -26,22 +26,30 @@ void MusicStudioViewModel::start(const TrackPtr& entry) {
     const TrackPtr track = latest(entry);
     clockState.reset(track->duration);
     makeCurrent(track);
-    m_playbackEngine.play(currentTrack());
+    playCounted(currentTrack());
+}
+
+void MusicStudioViewModel::playCounted(const TrackPtr& track) {
+    m_uncountedPlay = track->id;
+    m_playbackEngine.play(track);
+}
+
+void MusicStudioViewModel::countPlayIfHeard() {
+    const TrackPtr& sounding = m_playbackEngine.currentTrack();
+    if (sounding && m_uncountedPlay == sounding->id)
+        incrementPlayCount(*std::exchange(m_uncountedPlay, std::nullopt));
 }
 
 void MusicStudioViewModel::makeCurrent(TrackPtr track) {
     m_currentTrack.set(latest(track));
-    incrementPlayCount(track->id);
     loadLyrics(currentTrack());
     publishLiveTile(true);
 }
 
-void MusicStudioViewModel::incrementPlayCount(Uuid id, int plays) {
+void MusicStudioViewModel::incrementPlayCount(Uuid id) {
     if (!m_catalog().withID(id))
         return;
-    editTracks({{id, [plays](AudioTrack& track) {
-                     track.playCount = std::max<std::int64_t>(saturatingAdd(track.playCount, plays), 0);
-                 }}});
+    editTracks({{id, [](AudioTrack& track) { track.playCount = saturatingAdd(track.playCount, 1); }}});
     if (selectedDestination().smartRule() == SmartPlaylistKind::mostPlayed)
         rebuildDisplayedTracks();
     scheduleLibrarySave(Save::Soon);
@@ -70,31 +78,35 @@ void MusicStudioViewModel::playNext(bool userInitiated) {
     if (playQueue().isEmpty())
         return;
     const RepeatMode repeatMode = config().repeatMode;
-    if (!userInitiated && repeatMode == RepeatMode::one && currentTrack()) {
-        incrementPlayCount(currentTrack()->id);
-        m_playbackEngine.play(currentTrack());
-    } else if (const auto position = m_queue().following(userInitiated || repeatMode == RepeatMode::all)) {
-        start(m_queue.edit().moveTo(*position, !userInitiated));
-    } else {
+    // A user's Next goes round from the last entry to the first whatever the repeat mode, and so does what it passes
+    // over.
+    const bool wraps = userInitiated || repeatMode == RepeatMode::all;
+    if (!userInitiated && repeatMode == RepeatMode::one && currentTrack())
+        playCounted(currentTrack());
+    else if (const auto position = m_queue().following(wraps))
+        start(m_queue.edit().moveTo(*position, PlayQueue::Step{.wraps = wraps}));
+    else
         m_playbackEngine.stop();
-    }
+}
+
+void MusicStudioViewModel::reportUnopenedTrack(const TrackPtr& track, const QString& reason) {
+    reportUnplayable({{track->url.text(), reason}}, "audio");
+    goOnPastUnopened(track);
 }
 
 void MusicStudioViewModel::goOnPastUnopened(const TrackPtr& track) {
     if (!currentTrack() || currentTrack()->id != track->id)
         return;
-    // Counted when it started, a track that the queue passes over was never heard.
-    if (m_queue().isSkipping())
-        incrementPlayCount(track->id, -1);
-    if (const auto position = m_queue.edit().pastUnopened(config().repeatMode == RepeatMode::all))
-        start(m_queue.edit().moveTo(*position, true));
+    if (const TrackPtr next = m_queue.edit().goPastUnopened())
+        start(next);
 }
 
 void MusicStudioViewModel::playPrevious() {
     const bool restarts = currentTrack() && clockState.currentTime() > restartAfterSeconds;
-    const auto position = m_queue().preceding(config().repeatMode == RepeatMode::all);
+    const bool wraps = config().repeatMode == RepeatMode::all;
+    const auto position = m_queue().preceding(wraps);
     if (position && !restarts)
-        start(m_queue.edit().moveTo(*position));
+        start(m_queue.edit().moveTo(*position, PlayQueue::Step{.backward = true, .wraps = wraps}));
     else
         seek(0);
 }

@@ -83,8 +83,8 @@ void MusicPlaybackEngine::play(TrackPtr track, double startAt) {
     m_opening = Task::run([url = m_currentTrack->url] { return std::make_shared<AudioDecoder>(url); },
         [this, startAt](std::shared_ptr<AudioDecoder> file) { finishStartingPlayback(std::move(file), startAt); },
         [this](const std::exception& error) {
-            failPlayback(error);
-            notify(onOpenFailed, m_currentTrack);
+            stopFailed();
+            notify(onOpenFailed, m_currentTrack, errorDescription(error));
         },
         m_fileOpener);
     m_graph.prepare();
@@ -234,11 +234,15 @@ void MusicPlaybackEngine::comeToRest(PlaybackState state) {
 }
 
 void MusicPlaybackEngine::failPlayback(const std::exception& error) {
+    stopFailed();
+    notify(onError, "Playback error: " + errorDescription(error));
+}
+
+void MusicPlaybackEngine::stopFailed() {
     comeToRest(PlaybackState::stopped);
     // The desktop would otherwise go on naming the track that played before the one that failed.
     m_nowPlaying.clear();
     notify(onStateChanged, PlaybackState::stopped);
-    notify(onError, "Playback error: " + errorDescription(error));
 }
 
 void MusicPlaybackEngine::updateNowPlayingInfo() {

@@ -36,8 +36,9 @@ public:
     std::function<TrackPtr()> onNextTrackProvider;
     /// In English.
     std::function<void(const QString&)> onError;
-    /// After onError, when the file of the track asked for could not be opened, as when it has gone.
-    std::function<void(const TrackPtr&)> onOpenFailed;
+    /// In place of onError, when the file of the track asked for could not be opened, as when it has gone; with the
+    /// reason in English, which does not name the file.
+    std::function<void(const TrackPtr&, const QString& reason)> onOpenFailed;
 
     PlaybackState state() const { return m_state; }
     /// The track being played or last asked for; null before the first.
@@ -89,6 +90,8 @@ private:
     void beginSounding();
     void comeToRest(PlaybackState state);
     void failPlayback(const std::exception& error);
+    /// Stops after a failure to start.
+    void stopFailed();
     void handleSegmentCompletion();
     void handleConfigurationChange();
 

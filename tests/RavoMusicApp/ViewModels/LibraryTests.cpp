@@ -209,16 +209,18 @@ TEST_F(Library, AFileThatCannotBeOpenedIsReportedAsATrackWhoseFileHasGone) {
     start();
     removeFile(gone);
     model->playTrack(track("gone"));
-    const QString goneNotice = "Playback error: No such file or directory";
-    EXPECT_TRUE(eventually([&] { return model->toastMessage() == goneNotice; }));
+    const auto goneNotice = [](const char* name) {
+        return formatText("Playback error: “{}”: No such file or directory", name);
+    };
+    EXPECT_TRUE(eventually([&] { return model->toastMessage() == goneNotice("gone.flac"); }));
 
     const TemporaryFolder folder;
     createDirectories(folder / "folder.flac");
     renameFile(TestSound::noise(100).write(folder / "wave.wav"), folder / "wave.ogg");
-    const std::pair<FilePath, QString> cases[] = {{folder / "missing.flac", goneNotice},
-        {folder / "folder.flac", "Playback error: Is a directory"},
-        {folder.write("notes.txt", "la la"), "Playback error: Invalid data found when processing input"},
-        {folder / "wave.ogg", "Playback error: Unsupported file type “.ogg”"}};
+    const std::pair<FilePath, QString> cases[] = {{folder / "missing.flac", goneNotice("missing.flac")},
+        {folder / "folder.flac", "Playback error: “folder.flac”: Is a directory"},
+        {folder.write("notes.txt", "la la"), "Playback error: “notes.txt”: Invalid data found when processing input"},
+        {folder / "wave.ogg", "Playback error: “wave.ogg”: Unsupported file type “.ogg”"}};
     for (const auto& [path, notice] : cases) {
         clock.advance(Seconds(4));
         ASSERT_FALSE(model->toastMessage());
@@ -229,7 +231,13 @@ TEST_F(Library, AFileThatCannotBeOpenedIsReportedAsATrackWhoseFileHasGone) {
     }
     clock.advance(Seconds(4));
     model->reportUnreachable({"file://server/a.flac"});
-    EXPECT_EQ(model->toastMessage(), goneNotice);
+    EXPECT_EQ(model->toastMessage(), goneNotice("a.flac"));
+    EXPECT_EQ(RavoAppLogger::shared("RavoMusic").recentEntries(1, RavoLogLevel::error).at(0).message,
+        "Playback error: “file://server/a.flac”: No such file or directory");
+    RavoLanguage::setCurrent(RavoLanguage::tr);
+    model->reportUnreachable({"file://server/b.flac"});
+    EXPECT_EQ(model->toastMessage(), "Oynatma hatası: “b.flac”: No such file or directory");
+    RavoLanguage::setCurrent(RavoLanguage::en);
     EXPECT_THAT(titlesOf(model->tracks()), ElementsAre("gone"));
 }
 

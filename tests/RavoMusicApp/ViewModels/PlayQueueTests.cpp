@@ -13,67 +13,73 @@ PlayQueue queueOf(QStringView titles) {
     return queue;
 }
 
-/// Goes on by itself to the entry at `position` as a track's end does, with the files of the titles in `gone` failing
-/// to open, and names each entry it tries: "." when it stops, "+" when one plays.
-QString goOn(PlayQueue& queue, qsizetype position, QStringView gone, bool wraps) {
-    QString tried;
-    for (std::optional<qsizetype> next = position; next && tried.size() < 20; next = queue.pastUnopened(wraps)) {
-        tried += queue.moveTo(*next, true)->title;
-        if (!gone.contains(tried.back())) {
-            queue.stopSkipping();
-            return tried + '+';
-        }
+using Step = PlayQueue::Step;
+
+/// Steps to the entry at `position` as Next, Previous or a track's end does, with the files of the titles in `gone`
+/// failing to open, and names each entry it tries: "." when it stops, "+" when one plays.
+QString goOn(PlayQueue& queue, qsizetype position, QStringView gone, Step step) {
+    QString tried = queue.moveTo(position, step)->title;
+    while (gone.contains(tried.back()) && tried.size() < 20) {
+        const TrackPtr next = queue.goPastUnopened();
+        if (!next)
+            return tried + '.';
+        tried += next->title;
     }
-    return tried + '.';
+    queue.stopSkipping();
+    return tried + '+';
 }
 
-TEST(PlayQueue, GoesOnPastFilesThatHaveGoneAndTriesEachOnceUntilOnePlays) {
+TEST(PlayQueue, GoesOnPastFilesThatHaveGoneInTheDirectionOfTheStepAndTriesEachOnceUntilOnePlays) {
     const struct {
+        qsizetype position;
         const char* gone;
-        bool wraps;
+        Step step;
         const char* tried;
     } cases[] = {
-        {"B", false, "BC+"},
-        {"BCD", false, "BCD."},
-        {"BCD", true, "BCDA+"},
-        {"ABCD", true, "BCDA."},
+        {1, "B", {}, "BC+"},
+        {1, "BCD", {}, "BCD."},
+        {1, "BCD", {.wraps = true}, "BCDA+"},
+        {1, "ABCD", {.wraps = true}, "BCDA."},
+        {2, "BC", {.backward = true}, "CBA+"},
+        {2, "ABC", {.backward = true}, "CBA."},
+        {2, "ABC", {.backward = true, .wraps = true}, "CBAD+"},
+        {2, "ABCD", {.backward = true, .wraps = true}, "CBAD."},
     };
-    for (const auto& [gone, wraps, tried] : cases) {
+    for (const auto& [position, gone, step, tried] : cases) {
         PlayQueue queue = queueOf(u"ABCD");
-        EXPECT_EQ(goOn(queue, 1, QString(gone), wraps), tried) << gone << wraps;
+        EXPECT_EQ(goOn(queue, position, QString(gone), step), tried) << gone << step.backward << step.wraps;
         EXPECT_FALSE(queue.isSkipping());
     }
 
     // A track that played lets the entries that failed before it be tried again.
     PlayQueue queue = queueOf(u"ABC");
-    EXPECT_EQ(goOn(queue, 1, u"BC", true), "BCA+");
-    EXPECT_EQ(goOn(queue, 1, u"BC", true), "BCA+");
+    EXPECT_EQ(goOn(queue, 1, u"BC", {.wraps = true}), "BCA+");
+    EXPECT_EQ(goOn(queue, 1, u"BC", {.wraps = true}), "BCA+");
 
     PlayQueue single = queueOf(u"A");
-    EXPECT_EQ(goOn(single, 0, u"A", true), "A.");
+    EXPECT_EQ(goOn(single, 0, u"A", {.wraps = true}), "A.");
 }
 
 TEST(PlayQueue, AnEntryThatTheUserChoseStopsWhenItFails) {
     PlayQueue queue = queueOf(u"ABC");
     queue.moveTo(1);
-    EXPECT_EQ(queue.pastUnopened(true), std::nullopt);
+    EXPECT_EQ(queue.goPastUnopened(), nullptr);
+    EXPECT_EQ(queue.index(), 1);
 
-    // Chosen in the middle of a run of failures, as by Next.
-    queue.moveTo(1, true);
-    EXPECT_EQ(queue.pastUnopened(true), 2);
+    // Chosen in the middle of a run of failures.
+    queue.moveTo(1, Step{.wraps = true});
+    EXPECT_EQ(queue.goPastUnopened(), queue.entries().at(2));
     queue.moveTo(0);
     EXPECT_FALSE(queue.isSkipping());
-    EXPECT_EQ(queue.pastUnopened(true), std::nullopt);
+    EXPECT_EQ(queue.goPastUnopened(), nullptr);
 
     // An edit renumbers the entries, so those that failed may be tried again, but the queue still goes on.
-    queue.moveTo(1, true);
-    EXPECT_EQ(queue.pastUnopened(false), 2);
-    queue.moveTo(2, true);
+    queue.moveTo(1, Step{});
+    EXPECT_EQ(queue.goPastUnopened(), queue.entries().at(2));
     queue.insertNext(queue.entries().at(1));
-    EXPECT_EQ(queue.pastUnopened(true), 3);
-    queue.moveTo(3, true);
+    EXPECT_EQ(queue.goPastUnopened(), queue.entries().at(3));
     queue.begin(queue.entries().at(3), queue.entries(), true);
-    EXPECT_EQ(queue.pastUnopened(false), 1);
+    EXPECT_EQ(queue.goPastUnopened(), queue.entries().at(1));
 }
 
 } // namespace

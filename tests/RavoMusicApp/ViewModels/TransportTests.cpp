@@ -110,6 +110,55 @@ TEST_F(Transport, TheQueueGoesOnPastFilesThatHaveGoneButNotPastOneThatTheUserCho
     settle();
     EXPECT_EQ(errors(), 5);
     EXPECT_EQ(model->queueIndex(), 0);
+    EXPECT_EQ(track("A")->playCount, 3);
+}
+
+TEST_F(Transport, NextAndPreviousGoOnPastGoneFilesTheWayTheyWerePressedAndCountOnlyWhatWasHeard) {
+    const auto counts = [&] {
+        QString text;
+        for (const char* title : {"A", "B", "C"})
+            text += title + QString::number(track(title)->playCount);
+        return text;
+    };
+    const auto comesToPlay = [&](const QString& title) {
+        return eventually([&] {
+            sink->pull(512);
+            return model->playbackState() == PlaybackState::playing && model->currentTrack()->title == title;
+        });
+    };
+    model->setSelectedDestination(SmartPlaylistKind::mostPlayed);
+    ASSERT_TRUE(removeFile(track("B")->url));
+    model->playTrack(track("A"), TrackList{track("A"), track("B"), track("C")});
+    ASSERT_TRUE(comesToPlay("A"));
+    model->playNext(true);
+    ASSERT_TRUE(comesToPlay("C"));
+    EXPECT_EQ(model->toastMessage(), "Playback error: “B.flac”: No such file or directory");
+    model->playPrevious();
+    ASSERT_TRUE(comesToPlay("A"));
+    EXPECT_EQ(counts(), "A2B0C1");
+
+    // A Next goes round as it always does, and through gone files tries each once before it stops.
+    ASSERT_TRUE(removeFile(track("C")->url));
+    model->playNext(true);
+    ASSERT_TRUE(comesToPlay("A"));
+    ASSERT_TRUE(removeFile(track("A")->url));
+    model->playNext(true);
+    const QString lastNotice = "Playback error: “A.flac”: No such file or directory";
+    ASSERT_TRUE(eventually([&] { return model->toastMessage() == lastNotice; }));
+    settle();
+    EXPECT_EQ(model->playbackState(), PlaybackState::stopped);
+    EXPECT_EQ(model->currentTrack()->title, "A");
+
+    // Neither a chosen track, nor the same one again, nor an opened file is counted if it could not be opened.
+    model->playTrack(track("B"));
+    model->cycleRepeatMode();
+    model->cycleRepeatMode();
+    model->playNext(false);
+    model->openExternalAudioURLs({track("C")->url}, true);
+    model->handleURLCommand(MusicURLCommand::parse("ravomusic://open?path=~/Music/A.flac").value());
+    settle();
+    EXPECT_EQ(counts(), "A3B0C1");
+    EXPECT_THAT(titlesOf(model->displayedTracks()), testing::ElementsAre("A", "C"));
 }
 
 TEST_F(Transport, ATrackRenamedWhileItPlaysIsFoundAgainAfterTheOutputIsLost) {
@@ -140,8 +189,10 @@ TEST_F(Transport, SkippingWrapsForwardAlwaysAndBackwardOnlyWithRepeat) {
     EXPECT_EQ(current(), "C");
 
     model->cycleRepeatMode();
+    // Asked for twice before it could sound, it was heard once.
     model->playNext(false);
-    EXPECT_EQ(track("C")->playCount, 2);
+    awaitSound();
+    EXPECT_EQ(track("C")->playCount, 1);
     model->cycleRepeatMode();
     model->playNext(true);
     EXPECT_EQ(current(), "A");

@@ -16,7 +16,9 @@ protected:
         engine.setVolume(1);
         engine.onStateChanged = [this](PlaybackState state) { events << rawValue(state); };
         engine.onError = [this](const QString& text) { events << text; };
-        engine.onOpenFailed = [this](const TrackPtr& track) { events << "unopened " + track->title; };
+        engine.onOpenFailed = [this](const TrackPtr& track, const QString& reason) {
+            events << "unopened " + track->title + ": " + reason;
+        };
         engine.onTrackFinished = [this](const TrackPtr& track) { events << "finished " + track->title; };
         engine.onGaplessTransitioned = [this](const TrackPtr& track) { events << "joined " + track->title; };
         engine.onRemoteNext = [this] { events << "next"; };

@@ -135,8 +135,8 @@ TEST_F(Playback, ReportsEachFailureInItsOwnWords) {
 
     start(track);
     engine.play(missing);
-    const QString notFound = "Playback error: No such file or directory";
-    EXPECT_THAT(eventsUpTo("unopened gone"), ElementsAre("stopped", notFound, "unopened gone"));
+    const QString notFound = "unopened gone: No such file or directory";
+    EXPECT_THAT(eventsUpTo(notFound), ElementsAre("stopped", notFound));
     EXPECT_EQ(engine.currentTrack(), missing);
     EXPECT_EQ(engine.nowPlaying().state(), NowPlayingState::stopped);
     EXPECT_FALSE(engine.nowPlaying().item().has_value());
