@@ -35,10 +35,19 @@ FilePath makeTone(const QString& name, int sampleRate, int seconds) {
     return path;
 }
 
-std::size_t playbackErrors() {
+/// Those that name the file, if one is given.
+std::size_t playbackErrors(const FilePath& file = {}) {
     const auto entries = RavoAppLogger::shared("RavoMusic").recentEntries(100, RavoLogLevel::error);
-    return std::ranges::count_if(
-        entries, [](const RavoLogEntry& entry) { return entry.message.startsWith("Playback error: "); });
+    const QString prefix = "Playback error: " + (file.isEmpty() ? QString() : "“" + file.text() + "”: ");
+    return std::ranges::count_if(entries, [&](const RavoLogEntry& entry) { return entry.message.startsWith(prefix); });
+}
+
+std::int64_t playCountOf(const QString& title) {
+    for (const TrackPtr& track : storedLibrary().tracks) {
+        if (track->title == title)
+            return track->playCount;
+    }
+    return -1;
 }
 
 TEST(Player, AQueueGoesOnPastAFileDeletedWhileTheOneBeforeItPlays) {
@@ -46,16 +55,85 @@ TEST(Player, AQueueGoesOnPastAFileDeletedWhileTheOneBeforeItPlays) {
     for (const int middleRate : {8000, 11025}) {
         SCOPED_TRACE(middleRate);
         const std::size_t errorsBefore = playbackErrors();
+        const std::int64_t heardBefore = std::max<std::int64_t>(playCountOf("B"), 0);
         const FilePath songs[] = {makeTone("A", 8000, 5), makeTone("B", middleRate, 3), makeTone("C", 8000, 60)};
         RunningPlayer player({songs[0].text(), songs[1].text(), songs[2].text()});
         ASSERT_TRUE(RunningPlayer::comesToPlay("Playing A"));
         ASSERT_TRUE(removeFile(songs[1]));
         EXPECT_TRUE(RunningPlayer::comesToPlay("Playing C"));
         EXPECT_EQ(player.endWith(SIGTERM), 0);
-        // Opened ahead, the middle one plays on from its open file; otherwise it is reported once and passed over.
+        // Opened ahead, the middle one plays on from its open file; otherwise it is reported once and passed over,
+        // and not counted as heard.
         const std::size_t reported = playbackErrors() - errorsBefore;
         EXPECT_TRUE(reported == 1 || (reported == 0 && middleRate == 8000)) << reported;
+        EXPECT_EQ(playbackErrors(songs[1]), reported);
+        EXPECT_EQ(playCountOf("B") - heardBefore, reported == 0 ? 1 : 0);
     }
+}
+
+TEST(Player, NextAndPreviousFromEachControlGoOnPastAGoneFileAndOnlyWhatWasHeardIsCounted) {
+    // Repeat one, so that a track deleted while it plays is tried again at its end.
+    MusicAppConfig config = MusicLibraryStore().loadConfig();
+    config.repeatMode = RepeatMode::one;
+    MusicLibraryStore().saveConfig(config);
+    const FilePath songs[] = {
+        makeTone("A", 8000, 60), makeTone("B", 8000, 60), makeTone("C", 8000, 60), makeTone("D", 8000, 6)};
+    const FilePath& gone = songs[1];
+    RunningPlayer player({songs[0].text(), gone.text(), songs[2].text(), songs[3].text()});
+    ASSERT_TRUE(RunningPlayer::comesToPlay("Playing A"));
+    ASSERT_TRUE(removeFile(gone));
+    // Paused at its start, however slow the machine is, so that Previous does not restart the track.
+    const auto toItsStart = [] {
+        runTool("playerctl", {"--player=RavoMusic", "pause"});
+        runTool("playerctl", {"--player=RavoMusic", "position", "0"});
+    };
+    const std::function<void()> steps[] = {
+        [] {
+            runTool("playerctl", {"--player=RavoMusic", "next"});
+        },
+        [&] {
+            toItsStart();
+            studioWindow.activate();
+            pressKeys("ctrl+Left");
+        },
+        // A seek past the end is a Next.
+        [] {
+            runTool("playerctl", {"--player=RavoMusic", "position", "100+"});
+        },
+        [&] {
+            toItsStart();
+            EXPECT_EQ(RunningPlayer({"ravomusic://prev"}).awaitExit(), 0);
+        },
+        [] { pressKeys("ctrl+Right"); },
+    };
+    for (std::size_t step = 0; step < std::size(steps); ++step) {
+        SCOPED_TRACE(step);
+        steps[step]();
+        EXPECT_TRUE(RunningPlayer::comesToPlay(step % 2 == 0 ? "Playing C" : "Playing A"));
+        EXPECT_EQ(playbackErrors(gone), step + 1);
+    }
+
+    // Chosen by name, as an opened file or URL, a gone file stops there.
+    EXPECT_EQ(RunningPlayer({gone.text()}).awaitExit(), 0);
+    ASSERT_TRUE(eventually([&] { return playbackErrors(gone) == 6; }));
+    EXPECT_EQ(RunningPlayer({"ravomusic://open?path=" + gone.text()}).awaitExit(), 0);
+    ASSERT_TRUE(eventually([&] { return playbackErrors(gone) == 7; }));
+    EXPECT_EQ(runTool("playerctl", {"--player=RavoMusic", "status"}).trimmed(), "Stopped");
+
+    // Deleted while it plays, a track is tried again once at its end, and not counted again.
+    runTool("playerctl", {"--player=RavoMusic", "next"});
+    ASSERT_TRUE(RunningPlayer::comesToPlay("Playing C"));
+    runTool("playerctl", {"--player=RavoMusic", "next"});
+    ASSERT_TRUE(RunningPlayer::comesToPlay("Playing D"));
+    ASSERT_TRUE(removeFile(songs[3]));
+    ASSERT_TRUE(eventually([&] { return playbackErrors(songs[3]) == 1; }));
+    EXPECT_EQ(runTool("playerctl", {"--player=RavoMusic", "status"}).trimmed(), "Stopped");
+
+    EXPECT_EQ(player.endWith(SIGTERM), 0);
+    EXPECT_EQ(playbackErrors(songs[3]), 1);
+    const std::pair<QString, std::int64_t> counts[] = {{"A", 3}, {"B", 0}, {"C", 4}, {"D", 1}};
+    for (const auto& [title, count] : counts)
+        EXPECT_EQ(playCountOf(title), count) << title.toStdString();
 }
 
 TEST(Player, AQueueOfGoneFilesTriesEachOnceAndStops) {
