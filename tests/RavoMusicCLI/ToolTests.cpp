@@ -234,14 +234,23 @@ TEST_F(Tool, TheDoctorSaysWhatIsBrokenAndWhatToDo) {
     for (const auto& [target, ending] : targets)
         EXPECT_THAT(run(QString("diagnose ") + target).toStdString(), testing::EndsWith(ending));
 
+    // A server without outputs, then none at all.
+    removeOutput("dac");
+    EXPECT_THAT(run("doctor").toStdString(),
+        HasSubstr("  [FAIL] PipeWire Output DACs: No PipeWire output DACs found.\n"
+                  "         -> Connect speakers, headphones, or a USB DAC and check the sound settings.\n"));
     killSoundServer();
     writeLibrary(R"({"tracks":7})");
     EXPECT_THAT(run("doctor").toStdString(),
         StartsWith("RavoMusic Doctor: Critical (40/100) · 1 passed, 0 warning(s), 2 failed.\n"
-                   "  [FAIL] PipeWire Output DACs: No PipeWire output DACs found.\n"
-                   "         -> Connect speakers, headphones, or a USB DAC and check the sound settings.\n"
+                   "  [FAIL] PipeWire Output DACs: No PipeWire sound server answers, so no output DACs can be found.\n"
+                   "         -> Start PipeWire and WirePlumber for your session: systemctl --user start pipewire "
+                   "wireplumber, or, without systemd, run pipewire and wireplumber in the background.\n"
                    "  [FAIL] Music Library & Track Paths: The library file cannot be loaded: "));
-    EXPECT_THAT(run("doctor --json").toStdString(), HasSubstr(R"("ok":false,"overallStatus":"fail")"));
+    const std::string json = run("doctor --json").toStdString();
+    EXPECT_THAT(json, HasSubstr(R"("ok":false,"overallStatus":"fail")"));
+    EXPECT_THAT(json, HasSubstr(R"("id":"coreaudio-dacs","remediation":"Start PipeWire and WirePlumber)"));
+    EXPECT_THAT(json, HasSubstr(R"(in the background.","status":"fail","title":"PipeWire Output DACs"})"));
 }
 
 } // namespace

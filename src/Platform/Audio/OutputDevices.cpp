@@ -84,6 +84,10 @@ std::vector<OutputDevice> listOutputs() {
     });
 }
 
+bool soundServerAnswers() {
+    return withServer([](const PipeWireSnapshot&) { return true; });
+}
+
 bool setDefaultOutput(std::uint32_t id) {
     return withServer([id](PipeWireSnapshot& server) {
         const auto* sink = server.find(Kind::sink, id);

@@ -30,6 +30,7 @@ struct OutputDevice {
 
 /// In the server's order; empty without a server.
 std::vector<OutputDevice> listOutputs();
+bool soundServerAnswers();
 
 /// False when there is no such output or the server cannot be reached.
 bool setDefaultOutput(std::uint32_t id);

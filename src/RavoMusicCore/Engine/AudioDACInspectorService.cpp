@@ -14,6 +14,10 @@ std::vector<AudioDACDevice> AudioDACInspectorService::listOutputDevices() {
     return devices;
 }
 
+bool AudioDACInspectorService::soundServerAnswers() {
+    return ravo::soundServerAnswers();
+}
+
 std::uint32_t AudioDACInspectorService::defaultOutputDeviceID() {
     const auto device = activeDefaultOutputDevice();
     return device && device->isDefaultOutput ? device->id : 0;

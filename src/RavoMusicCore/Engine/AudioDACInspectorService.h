@@ -14,6 +14,7 @@ public:
     ~AudioDACInspectorService() { restoreSampleRate(); }
 
     static std::vector<AudioDACDevice> listOutputDevices();
+    static bool soundServerAnswers();
     /// 0 if there is none.
     static std::uint32_t defaultOutputDeviceID();
     static std::optional<AudioDACDevice> activeDefaultOutputDevice();

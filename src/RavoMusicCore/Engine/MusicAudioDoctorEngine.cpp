@@ -89,7 +89,8 @@ MusicDoctorCheck checkAudioFile(const FilePath& url) {
 MusicDoctorReport run(const MusicLibraryStore& store, const std::optional<FilePath>& targetFileURL) {
     const auto devices = AudioDACInspectorService::listOutputDevices();
     const StoredLibrary stored = examineLibrary(store.libraryFileURL());
-    std::vector checks = {evaluateDACs(devices), stored.check, checkCueAndLyricsEngines()};
+    const bool serverAnswers = !devices.empty() || AudioDACInspectorService::soundServerAnswers();
+    std::vector checks = {evaluateDACs(devices, serverAnswers), stored.check, checkCueAndLyricsEngines()};
     if (targetFileURL)
         checks.push_back(checkTargetFile(*targetFileURL));
 
@@ -102,8 +103,13 @@ MusicDoctorReport run(const MusicLibraryStore& store, const std::optional<FilePa
     return report;
 }
 
-MusicDoctorCheck evaluateDACs(const std::vector<AudioDACDevice>& devices) {
+MusicDoctorCheck evaluateDACs(const std::vector<AudioDACDevice>& devices, bool serverAnswers) {
     const auto device = defaultDeviceAmong(devices);
+    if (!device && !serverAnswers) {
+        return outputs.failed("No PipeWire sound server answers, so no output DACs can be found.",
+            "Start PipeWire and WirePlumber for your session: systemctl --user start pipewire wireplumber, or, "
+            "without systemd, run pipewire and wireplumber in the background.");
+    }
     if (!device) {
         return outputs.failed("No PipeWire output DACs found.",
             "Connect speakers, headphones, or a USB DAC and check the sound settings.");

@@ -10,7 +10,8 @@ namespace ravo::MusicAudioDoctorEngine {
 /// The devices, the library, the parsers and, if given, one audio file or CUE sheet.
 MusicDoctorReport run(const MusicLibraryStore& store, const std::optional<FilePath>& targetFileURL);
 
-MusicDoctorCheck evaluateDACs(const std::vector<AudioDACDevice>& devices);
+/// Without devices, `serverAnswers` tells a server without outputs from none at all.
+MusicDoctorCheck evaluateDACs(const std::vector<AudioDACDevice>& devices, bool serverAnswers = true);
 MusicDoctorCheck evaluateLibrary(const MusicLibrarySnapshot& snapshot, const FilePath& storeURL);
 MusicDoctorCheck checkCueAndLyricsEngines();
 MusicDoctorCheck checkTargetFile(const FilePath& url);
