@@ -54,12 +54,36 @@ stoppable() {
     return "$status"
 }
 
+# check_build_folder PRESET: stops, saying whose it is and how to mend it, if this user cannot write the build folder
+# or that preset's folder within it, as after a build as root in a user's clone.
+check_build_folder() {
+    local build=$root/build blocked owner user group
+    blocked=$(find "$build" -maxdepth 0 ! -writable -print 2>/dev/null || true)
+    [[ -n $blocked ]] || blocked=$(find "$build/$1" ! -writable -print -quit 2>/dev/null || true)
+    [[ -n $blocked ]] || return 0
+    owner=$(stat -c %U "$blocked")
+    user=$(id -un)
+    group=$(id -gn)
+    echo "$user cannot write $blocked, which belongs to $owner: a build as $owner, such as scripts/test as root," \
+        "has left it in $build." >&2
+    if [[ $owner == "$user" ]]; then
+        echo "Make the folder writable again with: chmod -R u+w $build" >&2
+    elif command -v sudo >/dev/null; then
+        echo "Give it back to $user with: sudo chown -R $user $build" >&2
+    else
+        echo "Give it back to $user, as root, with: chown -R $user:$group $build" >&2
+    fi
+    exit 1
+}
+
 # configure PRESET [CMAKE OPTION...]
 configure() {
+    check_build_folder "$1"
     stoppable cmake -S "$root" --log-level=WARNING --preset "$@" >/dev/null
 }
 
 # build PRESET [TARGET...]: progress goes to standard error, which keeps the tool's own output clean.
 build() {
+    check_build_folder "$1"
     stoppable ninja -C "$root/build/$1" -j "${JOBS:-$(nproc)}" "${@:2}" >&2
 }

@@ -5,6 +5,8 @@
 
 #include <QProcess>
 
+#include <grp.h>
+#include <pwd.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -16,14 +18,17 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
+constexpr const char* scripts[] = {"scripts/common.sh", "scripts/run"};
+
 /// The project's scripts in a tree of their own, beside a package list and a build folder that the test makes: its
 /// build file knows the two programs, which are this build's, so that scripts/run goes straight to its services.
+/// The scripts are copies of those in `clone`, so that another user may run them wherever the clone is.
 class ScriptTree {
 public:
-    explicit ScriptTree(const QByteArray& packages) {
-        for (const char* script : {"scripts/common.sh", "scripts/run"}) {
+    explicit ScriptTree(const QByteArray& packages, const FilePath& clone = sourceFile("")) {
+        for (const char* script : scripts) {
             createDirectories((m_folder / script).parent());
-            std::filesystem::create_symlink(sourceFile(script).c_str(), (m_folder / script).c_str());
+            std::filesystem::copy_file((clone / script).c_str(), (m_folder / script).c_str());
         }
         m_folder.write("packaging/packages.txt", packages);
         m_folder.write("build/release/build.ninja", "build bin/RavoMusic: phony\nbuild bin/ravomusic: phony\n");
@@ -36,6 +41,13 @@ public:
     }
 
     FilePath run() const { return m_folder / "scripts/run"; }
+    const FilePath& folder() const { return m_folder.path(); }
+    /// A shell script in the player's place.
+    void replacePlayer(const QByteArray& script) const {
+        removeFile(m_folder / "build/release/bin/RavoMusic");
+        std::filesystem::permissions(
+            m_folder.writeScript("build/release/bin/RavoMusic", script).c_str(), std::filesystem::perms(0755));
+    }
 
 private:
     TemporaryFolder m_folder;
@@ -64,6 +76,44 @@ bool catches(pid_t process, int signalNumber) {
     const QByteArray status = tryReadFile(FilePath(formatText("/proc/{}/status", process))).value_or("");
     const QByteArray mask = status.mid(status.indexOf("SigCgt:") + 7).trimmed().left(16);
     return status.contains("SigCgt:") && (mask.toULongLong(nullptr, 16) >> (signalNumber - 1) & 1) != 0;
+}
+
+/// Ends whatever the session of a script that the test started left.
+void endSession(pid_t session) {
+    if (session <= 1)
+        return;
+    for (const pid_t process : processesOfSession(session))
+        ::kill(process, SIGKILL);
+}
+
+/// A search path with every command of the system but sudo.
+class CommandsButSudo {
+public:
+    CommandsButSudo() {
+        for (const auto& entry : std::filesystem::directory_iterator("/usr/bin")) {
+            if (entry.path().filename() != "sudo")
+                std::filesystem::create_symlink(
+                    entry.path(), (m_folder / FilePath(entry.path().filename().c_str())).c_str());
+        }
+        std::filesystem::permissions(m_folder.path().c_str(), std::filesystem::perms(0755));
+    }
+
+    QProcessEnvironment environment() const {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("PATH", m_folder.path().text());
+        return environment;
+    }
+
+private:
+    TemporaryFolder m_folder;
+};
+
+/// Starts a script as a user who may not use sudo: as itself, or, as root, as nobody.
+void startAsAUser(QProcess& process, const FilePath& script) {
+    QStringList command{script.text()};
+    if (::geteuid() == 0)
+        command = QStringList{"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"} + command;
+    process.start(command.takeFirst(), command);
 }
 
 bool isPlayer(pid_t process) {
@@ -135,32 +185,87 @@ TEST(Scripts, RunStopsThePlayerAndItsServicesOnASignalThoughItWasStartedToIgnore
 
         ::kill(toItsGroup ? -session : session, signalNumber);
         EXPECT_TRUE(script.waitForFinished(30'000)) << "the signal did not stop scripts/run";
-        const std::vector<pid_t> left = processesOfSession(session);
-        EXPECT_THAT(left, testing::IsEmpty());
-        for (const pid_t process : left)
-            ::kill(process, SIGKILL);
+        EXPECT_EQ(script.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(script.exitCode(), 128 + signalNumber);
+        EXPECT_THAT(processesOfSession(session), testing::IsEmpty());
+        endSession(session);
     }
 }
 
+TEST(Scripts, RunKillsAPlayerWhoseQuitHangsAndThenStopsItsServices) {
+    const ScriptTree tree("");
+    // Its name holds a space and the letter of a zombie's state, which follows the name in /proc.
+    tree.replacePlayer("trap '' TERM\n"
+                       "printf 'Ravo Z hung' >/proc/$$/comm\n"
+                       "mkfifo \"$0.fifo\"\n"
+                       "exec 3<>\"$0.fifo\"\n"
+                       ": >\"$0.started\"\n"
+                       "read -r line <&3");
+    QProcess script;
+    script.setChildProcessModifier([] { ::setsid(); });
+    script.start(tree.run().text(), {});
+    ASSERT_TRUE(script.waitForStarted());
+    const auto session = pid_t(script.processId());
+    ASSERT_TRUE(eventually([&] { return fileExists(tree.folder() / "build/release/bin/RavoMusic.started"); }))
+        << "the player did not start";
+
+    ::kill(session, SIGTERM);
+    EXPECT_TRUE(script.waitForFinished(30'000)) << "scripts/run waited for good";
+    EXPECT_EQ(script.exitCode(), 143);
+    EXPECT_THAT(script.readAllStandardError().toStdString(),
+        HasSubstr("The player did not end within 10 s of TERM: sending KILL.\n"));
+    EXPECT_THAT(processesOfSession(session), testing::IsEmpty());
+    endSession(session);
+}
+
+TEST(Scripts, RunSaysWhoseBuildFolderItCannotWriteAndHowToMendItBeforeAnyWork) {
+    const ScriptTree tree("");
+    const FilePath build = tree.folder() / "build";
+    // As after scripts/test as root in a user's clone. Without root, the user's own folder is made read-only.
+    const bool isRoot = ::geteuid() == 0;
+    if (!isRoot)
+        std::filesystem::permissions(build.c_str(), std::filesystem::perms(0555));
+    const CommandsButSudo commands;
+    QProcess script;
+    script.setProcessEnvironment(commands.environment());
+    script.setChildProcessModifier([] { ::setsid(); });
+    startAsAUser(script, tree.run());
+    ASSERT_TRUE(script.waitForStarted());
+    const auto session = pid_t(script.processId());
+    const bool hasFinished = script.waitForFinished(30'000);
+    endSession(session);
+    std::filesystem::permissions(build.c_str(), std::filesystem::perms(0755));
+    ASSERT_TRUE(hasFinished) << "scripts/run went on";
+
+    EXPECT_EQ(script.exitCode(), 1);
+    const std::string errors = script.readAllStandardError().toStdString();
+    const QString owner = isRoot ? "root" : QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name);
+    EXPECT_THAT(errors,
+        HasSubstr(formatText("cannot write {}, which belongs to {}: a build as {}, such as scripts/test "
+                             "as root, has left it in {}.\n",
+            build.text(), owner, owner, build.text())
+                      .toStdString()));
+    const QString mend = isRoot ? formatText("Give it back to nobody, as root, with: chown -R nobody:{} {}\n",
+                             ::getgrgid(65534)->gr_name, build.text())
+                                : "Make the folder writable again with: chmod -R u+w " + build.text() + '\n';
+    EXPECT_THAT(errors, HasSubstr(mend.toStdString()));
+    EXPECT_THAT(errors, Not(HasSubstr("starting")));
+}
+
 TEST(Scripts, RunWithoutSudoSaysHowToInstallWhatIsMissingBeforeAnyWork) {
-    const ScriptTree tree("programs   ravomusic-absent-package cmake\n");
-    // A search path with every command of the system but sudo.
-    const TemporaryFolder commands;
-    for (const auto& entry : std::filesystem::directory_iterator("/usr/bin")) {
-        if (entry.path().filename() != "sudo")
-            std::filesystem::create_symlink(
-                entry.path(), (commands / FilePath(entry.path().filename().c_str())).c_str());
+    // From a clone that only its owner may enter, as root's clones under /root.
+    const TemporaryFolder clone;
+    for (const char* script : scripts) {
+        createDirectories((clone / script).parent());
+        std::filesystem::copy_file(sourceFile(script).c_str(), (clone / script).c_str());
     }
-    std::filesystem::permissions(commands.path().c_str(), std::filesystem::perms(0755));
+    std::filesystem::permissions(clone.path().c_str(), std::filesystem::perms(0700));
+    const ScriptTree tree("programs   ravomusic-absent-package cmake\n", clone.path());
+    const CommandsButSudo commands;
 
     QProcess script;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("PATH", commands.path().text());
-    script.setProcessEnvironment(environment);
-    QStringList command{tree.run().text()};
-    if (::geteuid() == 0)
-        command = QStringList{"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"} + command;
-    script.start(command.takeFirst(), command);
+    script.setProcessEnvironment(commands.environment());
+    startAsAUser(script, tree.run());
     ASSERT_TRUE(script.waitForFinished(30'000));
     EXPECT_EQ(script.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(script.exitCode(), 1);
