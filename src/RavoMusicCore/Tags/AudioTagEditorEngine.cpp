@@ -17,7 +17,7 @@ struct TagFormat {
 };
 
 constexpr std::array tagFormats = {
-    TagFormat{u"mp3", readID3v2Metadata, planID3v23},
+    TagFormat{u"mp3", readMP3Metadata, planID3v23},
     TagFormat{u"flac", readFLACMetadata, planFLACMetadata},
 };
 

@@ -4,6 +4,7 @@
 #include "RavoMusicCore/Tags/ID3Downgrade.h"
 #include "RavoMusicCore/Tags/ID3Payloads.h"
 #include "RavoMusicCore/Tags/ID3Upgrade.h"
+#include "RavoMusicCore/Tags/ID3v1Tag.h"
 
 #include <algorithm>
 
@@ -63,6 +64,41 @@ StoredTag loadWholeTag(const ByteSource& file) {
     return {std::move(list.frames), audioStart};
 }
 
+struct FileTags {
+    AudioTagMetadata version2;
+    AudioTagMetadata version1;
+};
+
+FileTags readTags(const ByteSource& file) {
+    FileTags tags;
+    const std::optional<id3::Header> header = id3::Header::parse(file.read(0, id3::headerSize));
+    if (header && header->isSupportedVersion()) {
+        const QByteArray body = file.read(id3::headerSize, std::min(header->bodySize, maximumReadSize));
+        for (const id3::Frame& frame : readFrames(*header, body).frames)
+            id3::applyFrame(frame, tags.version2);
+    }
+    // Bytes that end the ID3v2 tag are not a block of their own.
+    tags.version1 = id3::readVersion1(file, header ? id3::headerSize + header->bodySize : 0);
+    return tags;
+}
+
+template <typename Value>
+void takeIfAbsent(std::optional<Value>& field, const std::optional<Value>& older) {
+    if (!field)
+        field = older;
+}
+
+/// What the ID3v2 tag holds, and where it holds nothing, what the ID3v1 block does.
+AudioTagMetadata merged(FileTags tags) {
+    AudioTagMetadata& metadata = tags.version2;
+    for (const auto field : {&AudioTagMetadata::title, &AudioTagMetadata::artist, &AudioTagMetadata::album,
+             &AudioTagMetadata::genre, &AudioTagMetadata::comment})
+        takeIfAbsent(metadata.*field, tags.version1.*field);
+    takeIfAbsent(metadata.year, tags.version1.year);
+    takeIfAbsent(metadata.trackNumber, tags.version1.trackNumber);
+    return metadata;
+}
+
 bool isReplaced(const id3::Frame& frame, const TagChanges& changes) {
     if (const std::optional<TagField> whole = id3::fieldCompletedBy(frame); whole && changes.find(*whole))
         return true;
@@ -74,21 +110,22 @@ bool isReplaced(const id3::Frame& frame, const TagChanges& changes) {
 
 } // namespace
 
-AudioTagMetadata readID3v2Metadata(const ByteSource& file) {
-    AudioTagMetadata metadata;
-    const std::optional<id3::Header> header = id3::Header::parse(file.read(0, id3::headerSize));
-    if (!header || !header->isSupportedVersion())
-        return metadata;
-    const QByteArray body = file.read(id3::headerSize, std::min(header->bodySize, maximumReadSize));
-    for (const id3::Frame& frame : readFrames(*header, body).frames)
-        id3::applyFrame(frame, metadata);
-    return metadata;
+AudioTagMetadata readMP3Metadata(const ByteSource& file) {
+    return merged(readTags(file));
 }
 
 Retagging planID3v23(const AudioTagMetadata& metadata, const ByteSource& file) {
     if (isOfAnotherFormat(file))
         throw AudioTagError::fileWriteFailed("The file is named as an MP3 file but is of another format.");
-    const TagChanges changes = TagChanges::between(readID3v2Metadata(file), metadata);
+    const FileTags stored = readTags(file);
+    // The block would give such a field back.
+    const TagChanges ofVersion1 = TagChanges::between(stored.version1, metadata);
+    if (std::ranges::any_of(ofVersion1.fields, &QString::isEmpty, &TagChanges::Field::text))
+        throw AudioTagError::fileWriteFailed(
+            "A field cannot be cleared that the file's ID3v1 tag holds too, which stays as it is.");
+    // Measured against the ID3v2 tag alone, what only the block holds goes into the new tag, where readers that
+    // prefer ID3v2 find it.
+    const TagChanges changes = TagChanges::between(stored.version2, metadata);
     StoredTag tag = loadWholeTag(file);
     std::erase_if(tag.frames, [&](const id3::Frame& frame) { return isReplaced(frame, changes); });
 

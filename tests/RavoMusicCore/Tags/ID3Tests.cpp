@@ -25,6 +25,27 @@ QByteArray v2(const char* id, const QByteArray& payload) {
     return id3Frame(2, id, payload);
 }
 
+/// A frame as the writer makes it.
+QByteArray written(const char* id, const QString& value) {
+    return id3Frame(
+        3, id, id == QByteArrayView("COMM") ? "\1eng" + utf16("") + bytes("\0\0") + utf16(value) : '\1' + utf16(value));
+}
+
+/// An ID3v1 block; with a track number, of ID3v1.1.
+struct Version1 {
+    QByteArray block() const {
+        const auto field = [](const QByteArray& value, qsizetype size) {
+            return value.leftJustified(size, '\0', true);
+        };
+        const QByteArray end = track ? field(comment, 28) + '\0' + char(*track) : field(comment, 30);
+        return "TAG" + field(title, 30) + field(artist, 30) + field(album, 30) + field(year, 4) + end + char(genre);
+    }
+
+    QByteArray title, artist, album, year, comment;
+    std::optional<quint8> track;
+    quint8 genre = 255;
+};
+
 TEST_F(ID3, ReadsFieldsByTheirRules) {
     const std::pair<QByteArray, AudioTagMetadata> cases[] = {
         {text("TIT2", " Caf\xE9 ") + text("TALB", "B") + text("TPE2", "C"),
@@ -67,6 +88,47 @@ TEST_F(ID3, ReadsEachFramingOfATag) {
     };
     for (const auto& [tag, artist] : cases)
         EXPECT_EQ(readMetadata(folder.write("a.mp3", tag)).artist, artist) << tag.toHex().data();
+}
+
+TEST_F(ID3, ReadsAVersion1BlockWhereTheVersion2TagHasNothing) {
+    const QByteArray full(30, 'x');
+    const std::pair<QByteArray, AudioTagMetadata> cases[] = {
+        {audio + Version1{full, "Caf\xE9  ", bytes("Blue\0old value"), "1987", full, {}, 0}.block(),
+            {.title = full, .artist = "Café", .album = "Blue", .genre = "Blues", .year = 1987, .comment = full}},
+        {audio + Version1{.year = "99 ", .comment = "Note", .track = 7, .genre = 191}.block(),
+            {.genre = "Psybient", .year = 99, .trackNumber = 7, .comment = "Note"}},
+        {audio + Version1{.title = "  ", .year = "then", .comment = full.first(28), .genre = 80}.block(),
+            {.genre = "Folk", .comment = full.first(28)}},
+        {audio + Version1{.genre = 192}.block(), {}},
+        {id3Tag(3, text("TIT2", "Mine") + text("TCON", "Jazz")) + audio
+                + Version1{.title = "Old", .album = "Blue", .genre = 17}.block(),
+            {.title = "Mine", .album = "Blue", .genre = "Jazz"}},
+        // The last bytes of an ID3v2 tag, and too few bytes for a block.
+        {id3Tag(3, text("TIT2", "Mine") + text("PRIV", Version1{.album = "Blue"}.block())), {.title = "Mine"}},
+        {Version1{.album = "Blue"}.block().chopped(1), {}},
+    };
+    for (const auto& [content, expected] : cases)
+        EXPECT_EQ(readMetadata(folder.write("a.mp3", content)), expected) << content.toHex().data();
+}
+
+TEST_F(ID3, AWriteCarriesWhatOnlyTheVersion1BlockHoldsIntoTheNewTagAndKeepsTheBlock) {
+    const QByteArray block = Version1{"Title", "Ann", "Blue", "1987", "Note", 3, 17}.block();
+    EXPECT_EQ(edit(folder.write("a.mp3", audio + block), {.genre = "New"}),
+        id3Tag(3,
+            written("TIT2", "Title") + written("TPE1", "Ann") + written("TALB", "Blue") + written("TCON", "New")
+                + written("TYER", "1987") + written("TRCK", "3") + written("COMM", "Note"))
+            + audio + block);
+
+    const QByteArray older = Version1{.title = "Old", .album = "Blue"}.block();
+    const FilePath both = folder.write("b.mp3", id3Tag(3, text("TIT2", "Mine")) + audio + older);
+    EXPECT_EQ(edit(both, {.year = 2000}),
+        id3Tag(3, text("TIT2", "Mine") + written("TALB", "Blue") + written("TYER", "2000")) + audio + older);
+
+    // The block would give it back.
+    const QByteArray before = readFile(both);
+    EXPECT_THAT([&] { editMetadata(both, [](AudioTagMetadata& tags) { tags.album.reset(); }); },
+        testing::ThrowsMessage<AudioTagError>(testing::HasSubstr("ID3v1")));
+    EXPECT_EQ(readFile(both), before);
 }
 
 TEST_F(ID3, WritesANewTagInFrontOfUntaggedAudio) {

@@ -57,5 +57,46 @@ TEST_F(OtherTaggers, AVersion2TagIsCarriedOverWhole) {
     EXPECT_EQ(readMetadata(path).title, "New Song");
 }
 
+TEST_F(OtherTaggers, AVersion1TagIsReadAndCarriedIntoTheNewTagWhereTheVersion2TagLacksIt) {
+    // Each field at its full 30 bytes; with a track number, the comment has 28.
+    const QString title(30, u'T');
+    const QString artist = "An artist of thirty characters";
+    const QString album = "Album of exactly thirty bytes.";
+    const QString comment = "A comment of all thirty bytes.";
+    const QStringList fields = {"-t", title, "-a", artist, "-A", album, "-y", "1987", "-g", "80"};
+    const struct {
+        const char* name;
+        QStringList version1;
+        QStringList version2;
+        QStringList shownAfter;
+    } files[] = {
+        {"v1.mp3", fields + QStringList{"-c", comment}, {},
+            {"album=" + album, "artist=" + artist, "comment=" + comment, "date=1987", "genre=New", "title=" + title}},
+        {"v1.1.mp3", fields + QStringList{"-c", comment.first(28), "-T", "7"}, {},
+            {"album=" + album, "artist=" + artist, "comment=" + comment.first(28), "date=1987", "genre=New",
+                "title=" + title, "track=7"}},
+        {"both.mp3", fields, {"-t", "Mine", "-a", "Ann"},
+            {"album=" + album, "artist=Ann", "date=1987", "genre=New", "title=Mine"}},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.name);
+        const FilePath path = encodeTone(folder / file.name, "-id3v2_version 0");
+        runTool("id3v2", QStringList{"-1"} + file.version1 + QStringList{path.text()});
+        const QByteArray audioAndBlock = readFile(path);
+        if (!file.version2.isEmpty())
+            runTool("id3v2", QStringList{"-2"} + file.version2 + QStringList{path.text()});
+        const AudioTagMetadata tags = readMetadata(path);
+        EXPECT_EQ(tags.genre, "Folk");
+        EXPECT_EQ(tags.album, album);
+
+        const QByteArray after = edit(path, {.genre = "New"});
+
+        EXPECT_EQ(ffprobeTags(path), file.shownAfter);
+        EXPECT_EQ(mutagenFrames(path).size(), file.shownAfter.size());
+        EXPECT_EQ(readMetadata(path), applying({.genre = "New"}, tags, 0));
+        EXPECT_TRUE(after.endsWith(audioAndBlock));
+    }
+}
+
 } // namespace
 } // namespace ravo

@@ -82,8 +82,7 @@ TEST_F(TagEngine, ReadingFallsBackAndNeverFails) {
     ASSERT_EQ(::mkfifo((folder / "pipe.mp3").c_str(), 0600), 0);
     for (const FilePath& path :
         {folder / "missing.mp3", folder / "pipe.mp3", folder.path(), folder.write("text.m4a", "text"),
-            folder.write("list.wav", "ffconcat version 1.0\nfile a.wav\n"), FilePath("concat:" + tagged.bytes()),
-            folder.write("old tag only.mp3", audio + QByteArray("TAGTitle").leftJustified(128, 0))})
+            folder.write("list.wav", "ffconcat version 1.0\nfile a.wav\n"), FilePath("concat:" + tagged.bytes())})
         EXPECT_EQ(readMetadata(path), AudioTagMetadata()) << path.c_str();
 }
 

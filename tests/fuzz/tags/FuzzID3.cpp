@@ -6,6 +6,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace ravo;
     const ByteSource file(QByteArrayView(data, qsizetype(size)).toByteArray());
     readMP3StreamInfo(file);
-    checkRetagging(file, AudioTagEditorEngine::readID3v2Metadata, AudioTagEditorEngine::planID3v23);
+    checkRetagging(file, AudioTagEditorEngine::readMP3Metadata, AudioTagEditorEngine::planID3v23);
     return 0;
 }

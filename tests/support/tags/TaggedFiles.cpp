@@ -30,13 +30,22 @@ void runMutagen(const QString& script, const QStringList& arguments) {
 QStringList mutagenFrames(const FilePath& path) {
     const QByteArray output = runTool("python3",
         {"-c",
-            "import re, sys\nfrom mutagen.id3 import ID3\nfor frame in ID3(sys.argv[1]).values():\n"
+            "import re, sys\nfrom mutagen.id3 import ID3\nfor frame in ID3(sys.argv[1], load_v1=False).values():\n"
             "    print(re.sub(r'encoding=<[^>]*>, ', '', repr(frame)))",
             path.text()});
     QStringList frames = splitLines(QString::fromUtf8(output));
     frames.removeAll(QString());
     frames.sort();
     return frames;
+}
+
+QStringList ffprobeTags(const FilePath& path) {
+    const QByteArray output = runTool(
+        "ffprobe", {"-v", "error", "-show_entries", "format_tags", "-of", "default=noprint_wrappers=1", path.text()});
+    QStringList tags = splitLines(QString::fromUtf8(output)).replaceInStrings(QRegularExpression("^TAG:"), "");
+    tags.removeAll(QString());
+    tags.sort();
+    return tags;
 }
 
 QStringList id3v2Listing(const FilePath& path) {

@@ -16,6 +16,8 @@ void runMutagen(const QString& script, const QStringList& arguments);
 /// The frames of the file's ID3v2 tag as mutagen reads them, which is in the terms of ID3v2.4: one line a frame,
 /// sorted, without the frame's encoding.
 QStringList mutagenFrames(const FilePath& path);
+/// The file's tags as ffprobe shows them, which for MP3 is those of the ID3v2 tag if there is one: "title=A", sorted.
+QStringList ffprobeTags(const FilePath& path);
 /// The frames that Debian's id3v2, a reader of ID3v2.3 and older, lists, as "TIT2 (Title/...): value".
 QStringList id3v2Listing(const FilePath& path);
 
