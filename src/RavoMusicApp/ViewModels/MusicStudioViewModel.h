@@ -173,8 +173,16 @@ public:
 
     bool hasActiveLyrics() const { return lyricsState.activeLyrics() && !lyricsState.activeLyrics()->lines.empty(); }
 
+    /// The file whose lyrics are not shown because it cannot be read as text, if there is one.
+    const std::optional<FilePath>& unreadableLyricsFile() const { return m_unreadableLyricsFile(); }
+
+    struct StoredLyrics {
+        std::optional<LyricsParserEngine::LyricsFile> file;
+        /// When neither reads, the first of them that is there all the same.
+        std::optional<FilePath> unreadable;
+    };
     /// Reads the linked file, or else the sidecar. Any thread.
-    static std::optional<LyricsParserEngine::LyricsFile> storedLyrics(const AudioTrack& track);
+    static StoredLyrics storedLyrics(const AudioTrack& track);
     /// Writes the track's sidecar, whichever track is playing by now. False, with an error notice, if it could not.
     /// Text left as it was read from `openedFrom` is written as that file's bytes.
     bool saveLyrics(const QString& text, TrackPtr track,
@@ -334,6 +342,7 @@ private:
     Observable<PlayQueue> m_queue;
     /// The track last asked to play, until it sounds: a file that could not be opened was never heard.
     std::optional<Uuid> m_uncountedPlay;
+    Observable<std::optional<FilePath>> m_unreadableLyricsFile;
     Observable<std::vector<AudioDACDevice>> m_outputDevices;
     MusicPlaybackEngine m_playbackEngine;
 

@@ -7,20 +7,26 @@
 
 namespace ravo {
 
-std::optional<LyricsParserEngine::LyricsFile> MusicStudioViewModel::storedLyrics(const AudioTrack& track) {
-    if (auto linked = track.lyricsPath ? LyricsParserEngine::readLyricsFile(*track.lyricsPath) : std::nullopt)
-        return linked;
-    const auto sidecar = findSidecarURL(track.url);
-    return sidecar ? LyricsParserEngine::readLyricsFile(*sidecar) : std::nullopt;
+MusicStudioViewModel::StoredLyrics MusicStudioViewModel::storedLyrics(const AudioTrack& track) {
+    StoredLyrics stored;
+    for (const std::optional<FilePath>& path : {track.lyricsPath, findSidecarURL(track.url)}) {
+        if (!path)
+            continue;
+        if ((stored.file = LyricsParserEngine::readLyricsFile(*path)))
+            return {std::move(stored.file), std::nullopt};
+        if (!stored.unreadable && isRegularFile(*path))
+            stored.unreadable = path;
+    }
+    return stored;
 }
 
 void MusicStudioViewModel::loadLyrics(const TrackPtr& track) {
-    const auto load = [track]() -> std::optional<ParsedLyrics> {
-        const auto file = storedLyrics(*track);
-        return file ? std::optional(LyricsParserEngine::parse(file->text, file->path)) : std::nullopt;
-    };
-    m_lyricsLoadTask = Task::run(load, [this](std::optional<ParsedLyrics> lyrics) {
-        lyricsState.setLyrics(std::move(lyrics), clockState.currentTime());
+    const auto load = [track] { return storedLyrics(*track); };
+    m_lyricsLoadTask = Task::run(load, [this](const StoredLyrics& stored) {
+        const auto& file = stored.file;
+        lyricsState.setLyrics(file ? std::optional(LyricsParserEngine::parse(file->text, file->path)) : std::nullopt,
+            clockState.currentTime());
+        m_unreadableLyricsFile.set(stored.unreadable);
     });
 }
 
@@ -41,8 +47,8 @@ void MusicStudioViewModel::attachLRCFileViaPanel() {
     if (!track)
         return;
     for (const FilePath& file : m_chooseFiles({.kind = FileRequest::Kind::OpenFile, .extensions = {"lrc", "txt"}})) {
-        if (const auto content = tryReadUtf8File(file)) {
-            linkLyrics(track, *content, file);
+        if (const auto content = LyricsParserEngine::readLyricsFile(file)) {
+            linkLyrics(track, content->text, file);
             showToast(ravoFormat("Attached synced lyrics: {}", "Şarkı sözü bağlandı: {}", file.fileName().text()));
         }
     }
@@ -52,6 +58,7 @@ void MusicStudioViewModel::linkLyrics(const TrackPtr& track, const QString& text
     if (currentTrack() && currentTrack()->id == track->id) {
         m_lyricsLoadTask.cancel();
         lyricsState.setLyrics(LyricsParserEngine::parse(text, file), clockState.currentTime());
+        m_unreadableLyricsFile.set(std::nullopt);
     }
     editTracks({{track->id, [&file](AudioTrack& record) { record.lyricsPath = file; }}});
     scheduleLibrarySave(Save::Now);

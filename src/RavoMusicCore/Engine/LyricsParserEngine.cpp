@@ -24,26 +24,6 @@ constexpr TextTag textTags[] = {
     {"al", &ParsedLyrics::album},
 };
 
-constexpr QByteArrayView byteOrderMark = "\xEF\xBB\xBF";
-
-/// The line end of a file's first line; a line feed when it has only one line. A file that mixes them has mostly
-/// been added to by another program, and its first line end is still the one its writer chose.
-QByteArrayView lineEndOf(QByteArrayView bytes) {
-    const auto end = std::ranges::find_if(bytes, [](char byte) { return byte == '\r' || byte == '\n'; });
-    if (end == bytes.end() || *end == '\n')
-        return "\n";
-    return end + 1 != bytes.end() && end[1] == '\n' ? "\r\n" : "\r";
-}
-
-/// An editor's text, whose lines end in a line feed, with the byte-order mark and the line end of `file`.
-QByteArray inFormOf(const QString& text, const LyricsFile& file) {
-    const QByteArrayView lineEnd = lineEndOf(file.bytes);
-    QByteArray bytes = text.toUtf8();
-    if (lineEnd != "\n")
-        bytes.replace('\n', lineEnd);
-    return file.bytes.startsWith(byteOrderMark) ? byteOrderMark.toByteArray() + bytes : bytes;
-}
-
 /// Any number of the C language, hexadecimal ones included, that fills the text and fits a double.
 std::optional<double> parseNumber(QStringView text) {
     static const locale_t posix = newlocale(LC_ALL_MASK, "C", nullptr);
@@ -148,17 +128,6 @@ QString serialize(const ParsedLyrics& lyrics) {
     return lines.join(u'\n') + u'\n';
 }
 
-std::optional<LyricsFile> readLyricsFile(const FilePath& path) {
-    auto bytes = tryReadFile(path);
-    auto text = bytes ? decodeUtf8(*bytes) : std::nullopt;
-    if (!text)
-        return std::nullopt;
-    if (text->startsWith(QChar::ByteOrderMark))
-        text->remove(0, 1);
-    text->replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-    return LyricsFile{path, std::move(*bytes), std::move(*text)};
-}
-
 std::optional<ParsedLyrics> loadSidecar(const FilePath& audioURL) {
     const auto sidecar = findSidecarURL(audioURL);
     const auto file = sidecar ? readLyricsFile(*sidecar) : std::nullopt;
@@ -166,9 +135,10 @@ std::optional<ParsedLyrics> loadSidecar(const FilePath& audioURL) {
 }
 
 FilePath saveSidecar(const QString& text, const FilePath& audioURL, const std::optional<LyricsFile>& openedFrom) {
-    const FilePath sidecar = audioURL.withoutExtension().appending(".lrc");
+    // Over the one there is, so that no second sidecar of another case disagrees with it.
+    const FilePath sidecar = findSidecarURL(audioURL).value_or(audioURL.withoutExtension().appending(".lrc"));
     if (isRegularFile(sidecar)) {
-        if (const QByteArray existing = readFile(sidecar); !decodeUtf8(existing))
+        if (const QByteArray existing = readFile(sidecar); !decodeLyricsText(existing))
             replaceFile(sidecar.appending(".bak"), existing);
     }
     if (!openedFrom)

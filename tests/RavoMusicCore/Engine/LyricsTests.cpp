@@ -75,41 +75,62 @@ TEST(Lyrics, SavingASidecarKeepsOneThatCouldNotBeShown) {
     const FilePath upperCase = folder.write("song.LRC", "\xEF\xBB\xBF[00:01]ş");
     EXPECT_EQ(loadSidecar(audio)->sourceURL, upperCase);
     EXPECT_EQ(outline(loadSidecar(audio)->lines), "1=ş");
+    // Not a second one beside it, which would disagree with it.
+    EXPECT_EQ(saveSidecar("[00:02]b", audio), upperCase);
+    EXPECT_EQ(readFile(upperCase), "[00:02]b");
+    EXPECT_THAT(listDirectory(folder.path()), testing::ElementsAre(upperCase));
 
-    const QByteArray latin1 = "[00:01]caf\xE9";
-    const FilePath sidecar = folder.write("song.lrc", latin1);
-    EXPECT_EQ(loadSidecar(audio), std::nullopt);
-    EXPECT_EQ(saveSidecar("[00:02]café", audio), sidecar);
-    saveSidecar("[00:03]café\r\n", audio);
-    EXPECT_EQ(readFile(sidecar), "[00:03]café\r\n");
-    EXPECT_EQ(readFile(folder / "song.lrc.bak"), latin1);
+    for (const QByteArray& unreadable : {QByteArray("[00:01]caf\xE9"), QByteArray("\xFF\xFE[\0x", 5),
+             QByteArray("\xFE\xFF\xD8\0\0[", 6), QByteArray("\xFF\xFE\0\0[\0\0\0", 8)}) {
+        const FilePath sidecar = folder.write("song.lrc", unreadable);
+        EXPECT_EQ(loadSidecar(audio), std::nullopt) << unreadable.toHex().data();
+        EXPECT_EQ(saveSidecar("[00:02]café", audio), sidecar);
+        saveSidecar("[00:03]café\r\n", audio);
+        EXPECT_EQ(readFile(sidecar), "[00:03]café\r\n");
+        EXPECT_EQ(readFile(folder / "song.lrc.bak"), unreadable);
+    }
 
     EXPECT_THROW(saveSidecar("", folder / "gone/song.flac"), FileError);
 }
 
-TEST(Lyrics, AnEditedFileKeepsItsByteOrderMarkAndLineEnds) {
+TEST(Lyrics, AnEditedFileKeepsItsEncodingByteOrderMarkAndLineEnds) {
     const TemporaryFolder folder;
     const FilePath audio = folder / "song.flac";
+    const QByteArray mixed = "[ti:Song]\r\n[00:01]a\n[00:02]b\n[00:03]c\r\n[00:04]d";
+    const QString mixedEdited = "[ti:Song]\n[00:01]a\n[00:02]B\n[00:03]c\n[00:04]d\n[00:05]new\n";
+    const QByteArray mixedSaved = "[ti:Song]\r\n[00:01]a\n[00:02]B\r\n[00:03]c\r\n[00:04]d\r\n[00:05]new\r\n";
     const struct {
         QByteArray file;
+        std::optional<QString> edited; ///< Else a line is added.
         QByteArray saved;
     } cases[] = {
-        {"\xEF\xBB\xBF[00:01]a\r\n[00:02]b\r\n", "\xEF\xBB\xBF[00:01]a\r\n[00:02]b\r\n[00:03]new\r\n"},
-        {"[00:01]a\r[00:02]b", "[00:01]a\r[00:02]b\r[00:03]new\r"},
-        {"\xEF\xBB\xBF[00:01]a\n[00:02]b\n", "\xEF\xBB\xBF[00:01]a\n[00:02]b\n[00:03]new\n"},
-        // Mixed: the first line end is the file's.
-        {"[00:01]a\r\n[00:02]b\n", "[00:01]a\r\n[00:02]b\r\n[00:03]new\r\n"},
-        {"[00:01]a\n[00:02]b\r\n", "[00:01]a\n[00:02]b\n[00:03]new\n"},
-        {"\xEF\xBB\xBF[00:01]a", "\xEF\xBB\xBF[00:01]a\n[00:03]new\n"},
+        {"\xEF\xBB\xBF[00:01]a\r\n[00:02]b\r\n", {}, "\xEF\xBB\xBF[00:01]a\r\n[00:02]b\r\n[00:03]new\r\n"},
+        {"[00:01]a\r[00:02]b", {}, "[00:01]a\r[00:02]b\r[00:03]new\r"},
+        {"\xEF\xBB\xBF[00:01]a\n[00:02]b\n", {}, "\xEF\xBB\xBF[00:01]a\n[00:02]b\n[00:03]new\n"},
+        {"\xEF\xBB\xBF[00:01]a", {}, "\xEF\xBB\xBF[00:01]a\n[00:03]new\n"},
+        // Mixed: only the lines edited or added take the first line end.
+        {"[00:01]a\r\n[00:02]b\n", {}, "[00:01]a\r\n[00:02]b\n[00:03]new\r\n"},
+        {"[00:01]a\n[00:02]b\r\n", {}, "[00:01]a\n[00:02]b\r\n[00:03]new\n"},
+        {mixed, mixedEdited, mixedSaved},
+        {"a\r\nb\nc\rd\n", "a\nc\nd\nx\n", "a\r\nc\rd\nx\r\n"},
+        {"a\r\nb\nc\r\n", "a\nc\n", "a\r\nc\r\n"},
+        {markedUtf16("[00:01]ş\r\n[00:02]b\n", "LE"), {}, markedUtf16("[00:01]ş\r\n[00:02]b\n[00:03]new\r\n", "LE")},
+        {markedUtf16("[00:01]ş\r\n[00:02]b\n", "BE"), "[00:01]ş\n[00:02]bee\n",
+            markedUtf16("[00:01]ş\r\n[00:02]bee\r\n", "BE")},
+        {markedUtf16(mixed, "LE"), mixedEdited, markedUtf16(mixedSaved, "LE")},
     };
-    for (const auto& [file, saved] : cases) {
+    for (const auto& [file, edited, saved] : cases) {
+        SCOPED_TRACE(file.toHex().toStdString());
         const auto opened = readLyricsFile(folder.write("song.lrc", file));
+        ASSERT_TRUE(opened);
+        EXPECT_THAT(opened->text.toStdString(), testing::Not(testing::HasSubstr("\r")));
         saveSidecar(opened->text, audio, opened);
         EXPECT_EQ(readFile(folder / "song.lrc"), file);
-        const QString edited = opened->text + (opened->text.endsWith(u'\n') ? "" : "\n") + "[00:03]new\n";
-        saveSidecar(edited, audio, opened);
-        EXPECT_EQ(readFile(folder / "song.lrc"), saved) << file.toStdString();
+        const QString added = opened->text + (opened->text.endsWith(u'\n') ? "" : "\n") + "[00:03]new\n";
+        saveSidecar(edited.value_or(added), audio, opened);
+        EXPECT_EQ(readFile(folder / "song.lrc"), saved);
     }
+    EXPECT_EQ(outline(loadSidecar(audio)->lines), "1=a|2=B|3=c|4=d|5=new");
 }
 
 } // namespace

@@ -54,6 +54,13 @@ QByteArray runTool(const QString& name, const QStringList& arguments) {
     return result.standardOutput;
 }
 
+QByteArray markedUtf16(const QByteArray& utf8, const QString& byteOrder) {
+    const TemporaryFolder folder;
+    const QByteArray characters =
+        runTool("iconv", {"-f", "UTF-8", "-t", "UTF-16" + byteOrder, folder.write("text", utf8).text()});
+    return (byteOrder == "LE" ? "\xFF\xFE" : "\xFE\xFF") + characters;
+}
+
 TurkishLocale::TurkishLocale() {
     runTool("localedef", {"-i", "tr_TR", "-f", "UTF-8", (m_folder / "tr_TR.UTF-8").text()});
     qputenv("LOCPATH", m_folder.path().bytes());

@@ -18,7 +18,7 @@ void LyricsEditor::open(const QString& fallbackText) {
     m_track = m_model.currentTrack();
     // The file's own text, rather than the lyrics on show: they may still be the last track's, or older than the
     // file, and they lack every line that they do not use, which saving would drop.
-    m_openedFile = MusicStudioViewModel::storedLyrics(*m_track);
+    m_openedFile = MusicStudioViewModel::storedLyrics(*m_track).file;
     if (m_openedFile && m_openedFile->text.trimmed().isEmpty())
         m_openedFile.reset();
     m_draftLRCText.set(m_openedFile ? m_openedFile->text : fallbackText);

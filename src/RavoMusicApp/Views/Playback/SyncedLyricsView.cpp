@@ -42,10 +42,20 @@ View noTrackPlaceholder() {
 
 View noLyricsPlaceholder(MusicStudioViewModel& model, LyricsEditor& editor) {
     const auto headline = [&] {
+        if (const std::optional<FilePath>& unreadable = model.unreadableLyricsFile())
+            return ravoFormat(
+                "\"{}\" could not be read as text", "\"{}\" metin olarak okunamadı", unreadable->fileName().text());
         return ravoFormat("No sidecar .lrc file found for \"{}\"", "\"{}\" için .lrc şarkı sözü dosyası bulunamadı",
             model.currentTrack()->title);
     };
     const auto advice = [&] {
+        if (const std::optional<FilePath>& unreadable = model.unreadableLyricsFile())
+            return ravoFormat(
+                "It is neither UTF-8 nor UTF-16 with a byte order mark. Convert it in another program, "
+                "attach another file, or author synced lines directly; saving over it keeps it as {}.bak.",
+                "Dosya ne UTF-8 ne de bayt sırası işaretli UTF-16. Başka bir programda dönüştürün, başka bir dosya "
+                "bağlayın veya senkron satırları doğrudan oluşturun; üzerine kaydetmek onu {}.bak olarak saklar.",
+                unreadable->fileName().text());
         return ravoText(
             formatText("Place a matching {}.lrc beside the audio file, attach one, or author synced lines directly.",
                 model.currentTrack()->url.stem().text()),

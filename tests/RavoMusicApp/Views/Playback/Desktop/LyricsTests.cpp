@@ -146,6 +146,47 @@ TEST_F(Lyrics, AFileSavedUnchangedKeepsItsBytesAndEditedItsForm) {
     EXPECT_EQ(readFile(music("Song.lrc.bak")), latin1);
 }
 
+TEST_F(Lyrics, AUtf16SidecarOfAnUpperCaseNameIsShownAndSavedInItsOwnForm) {
+    const QByteArray mixed = "[ti:Song]\r\n[00:01.00]Şarkı\n[00:02.00]two\r\n";
+    replaceFile(music("Song.LRC"), markedUtf16(mixed, "BE"));
+    openPage();
+    EXPECT_THAT(pageTexts(), IsSupersetOf({"Şarkı", "two"}));
+    model().seek(42);
+    press("editLyrics");
+    EXPECT_EQ(draft(), "[ti:Song]\n[00:01.00]Şarkı\n[00:02.00]two\n");
+    press("insertTimestamp");
+    typeText("x");
+    press("saveLyrics");
+    EXPECT_EQ(readFile(music("Song.LRC")), markedUtf16(mixed + "[00:42.00]x", "BE"));
+    EXPECT_FALSE(fileExists(music("Song.lrc")));
+    EXPECT_THAT(pageTexts(), Contains("x"));
+
+    const TemporaryFolder elsewhere;
+    const FilePath attached = elsewhere.write("From a tool.lrc", markedUtf16("[00:03.00]Attached", "LE"));
+    player.choose = [&](const FileRequest&) { return std::vector{attached}; };
+    press("loadLyrics");
+    EXPECT_THAT(pageTexts(), Contains("Attached"));
+}
+
+TEST_F(Lyrics, ASidecarThatIsNotTextIsSaidToBeSoAndKeptAsideWhenNewLinesReplaceIt) {
+    const QByteArray latin1 = "[00:01.00]caf\xE9\r\n";
+    replaceFile(music("Song.lrc"), latin1);
+    openPage();
+    EXPECT_THAT(pageTexts(),
+        IsSupersetOf({"\"Song.lrc\" could not be read as text",
+            "It is neither UTF-8 nor UTF-16 with a byte order mark. Convert it in another program, "
+            "attach another file, or author synced lines directly; saving over it keeps it as "
+            "Song.lrc.bak."}));
+    keepScreenshots("lyrics-unreadable");
+
+    press("createLyrics");
+    replaceText(view("lyricsText"), "[00:01.00]café");
+    press("saveLyrics");
+    EXPECT_EQ(readFile(music("Song.lrc.bak")), latin1);
+    EXPECT_EQ(tryReadUtf8File(music("Song.lrc")), "[00:01.00]café");
+    EXPECT_THAT(pageTexts(), Contains("café"));
+}
+
 TEST_F(Lyrics, ASidecarWithoutTimedLinesIsTheStartingText) {
     replaceFile(music("Song.lrc"), "Plain words\nwithout times");
     openPage();
