@@ -6,7 +6,8 @@ Usage: screen-reader.py rows LIST         the names of the list's items in sight
                                           the number of the list's items, then for each index asked for the
                                           place the item there gives as its own, its role and its name
        screen-reader.py press LIST TEXT   presses the item that shows TEXT as one of its cells
-       screen-reader.py press-button NAME presses a button
+       screen-reader.py press-button NAME presses a button, or one of a group of which one is chosen, such as the
+                                          sidebar's pages
        screen-reader.py set-text FIELD TEXT
                                           sets a field's text as a dictation tool does
        screen-reader.py focus NAME        moves the focus to the control of that name, as a screen reader does
@@ -141,7 +142,7 @@ def hold(list_name, *indexes):
 
 
 def press_button(name):
-    button = found(name, {Atspi.Role.PUSH_BUTTON})
+    button = found(name, {Atspi.Role.PUSH_BUTTON, Atspi.Role.RADIO_BUTTON})
     button.get_action_iface().do_action(0)
 
 
