@@ -8,16 +8,16 @@
 namespace ravo {
 
 MusicStudioViewModel::StoredLyrics MusicStudioViewModel::storedLyrics(const AudioTrack& track) {
-    StoredLyrics stored;
+    std::optional<FilePath> unreadable;
     for (const std::optional<FilePath>& path : {track.lyricsPath, findSidecarURL(track.url)}) {
         if (!path)
             continue;
-        if ((stored.file = LyricsParserEngine::readLyricsFile(*path)))
-            return {std::move(stored.file), std::nullopt};
-        if (!stored.unreadable && isRegularFile(*path))
-            stored.unreadable = path;
+        if (auto file = LyricsParserEngine::readLyricsFile(*path))
+            return {std::move(file), std::nullopt};
+        if (!unreadable && isRegularFile(*path))
+            unreadable = path;
     }
-    return stored;
+    return {std::nullopt, unreadable};
 }
 
 void MusicStudioViewModel::loadLyrics(const TrackPtr& track) {

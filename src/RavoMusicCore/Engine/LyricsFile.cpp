@@ -111,13 +111,17 @@ std::optional<QString> decodeLyricsText(QByteArrayView bytes) {
     return text;
 }
 
-std::optional<LyricsFile> readLyricsFile(const FilePath& path) {
-    auto bytes = tryReadFile(path);
-    auto text = bytes ? decodeLyricsText(*bytes) : std::nullopt;
+std::optional<LyricsFile> LyricsFile::decode(FilePath path, QByteArray bytes) {
+    std::optional<QString> text = decodeLyricsText(bytes);
     if (!text)
         return std::nullopt;
     text->replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-    return LyricsFile{path, std::move(*bytes), std::move(*text)};
+    return LyricsFile{std::move(path), std::move(bytes), std::move(*text)};
+}
+
+std::optional<LyricsFile> readLyricsFile(const FilePath& path) {
+    std::optional<QByteArray> bytes = tryReadFile(path);
+    return bytes ? LyricsFile::decode(path, std::move(*bytes)) : std::nullopt;
 }
 
 QByteArray inFormOf(const QString& text, const LyricsFile& file) {
@@ -137,7 +141,9 @@ QByteArray inFormOf(const QString& text, const LyricsFile& file) {
         if (edited[index].end.isEmpty())
             continue;
         const std::optional<std::size_t> from = kept[index];
-        laidOut += from && !original[*from].end.isEmpty() ? original[*from].end : newEnd;
+        const QStringView end = from && !original[*from].end.isEmpty() ? original[*from].end : newEnd;
+        // After a carriage return, a line feed would make one line end of the two, and this empty line would go.
+        laidOut += end == u"\n" && laidOut.endsWith(u'\r') && edited[index].content.isEmpty() ? u"\r" : end;
     }
     QStringEncoder encoder(form.encoding, QStringConverter::Flag::Stateless);
     return form.mark.toByteArray() + QByteArray(encoder.encode(laidOut));

@@ -12,6 +12,9 @@ namespace ravo::LyricsParserEngine {
 /// A lyrics file as it was read, and its text as an editor shows it: without a byte-order mark, every line ending in
 /// a line feed alone.
 struct LyricsFile {
+    /// None for bytes that are not text (see decodeLyricsText).
+    static std::optional<LyricsFile> decode(FilePath path, QByteArray bytes);
+
     FilePath path;
     QByteArray bytes;
     QString text;

@@ -114,6 +114,7 @@ TEST(Lyrics, AnEditedFileKeepsItsEncodingByteOrderMarkAndLineEnds) {
         {mixed, mixedEdited, mixedSaved},
         {"a\r\nb\nc\rd\n", "a\nc\nd\nx\n", "a\r\nc\rd\nx\r\n"},
         {"a\r\nb\nc\r\n", "a\nc\n", "a\r\nc\r\n"},
+        {"x\na\r", "x\na\n\n", "x\na\r\r"},
         {markedUtf16("[00:01]ş\r\n[00:02]b\n", "LE"), {}, markedUtf16("[00:01]ş\r\n[00:02]b\n[00:03]new\r\n", "LE")},
         {markedUtf16("[00:01]ş\r\n[00:02]b\n", "BE"), "[00:01]ş\n[00:02]bee\n",
             markedUtf16("[00:01]ş\r\n[00:02]bee\r\n", "BE")},
