@@ -7,6 +7,7 @@
 
 #include <grp.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -19,6 +20,22 @@ using testing::HasSubstr;
 using testing::Not;
 
 constexpr const char* scripts[] = {"scripts/common.sh", "scripts/run"};
+
+/// Lets every user enter the folders and read the files below `folder`, and run those that its owner may run, whatever
+/// the umask or the modes of what they were copied from. Links, and what they point to, stay as they are.
+void openToEveryone(const FilePath& folder) {
+    namespace fs = std::filesystem;
+    const auto modeOf = [](const fs::directory_entry& entry) {
+        const bool runs =
+            entry.is_directory() || (entry.status().permissions() & fs::perms::owner_exec) != fs::perms::none;
+        return fs::perms(runs ? 0755 : 0644);
+    };
+    fs::permissions(folder.c_str(), fs::perms(0755));
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder.c_str())) {
+        if (!entry.is_symlink())
+            fs::permissions(entry.path(), modeOf(entry));
+    }
+}
 
 /// The project's scripts in a tree of their own, beside a package list and a build folder that the test makes: its
 /// build file knows the two programs, which are this build's, so that scripts/run goes straight to its services.
@@ -37,7 +54,7 @@ public:
             std::filesystem::create_symlink(
                 builtProgram(program).c_str(), (m_folder / "build/release/bin" / program).c_str());
         }
-        std::filesystem::permissions(m_folder.path().c_str(), std::filesystem::perms(0755));
+        openToEveryone(m_folder.path());
     }
 
     FilePath run() const { return m_folder / "scripts/run"; }
@@ -253,14 +270,18 @@ TEST(Scripts, RunSaysWhoseBuildFolderItCannotWriteAndHowToMendItBeforeAnyWork) {
 }
 
 TEST(Scripts, RunWithoutSudoSaysHowToInstallWhatIsMissingBeforeAnyWork) {
-    // From a clone that only its owner may enter, as root's clones under /root.
+    // From a clone that only its owner may enter, as root's clones under /root, and under a umask of 077, as some give
+    // root, which leaves the scripts and every folder made meanwhile to their owner alone.
+    const mode_t usualMask = ::umask(077);
     const TemporaryFolder clone;
     for (const char* script : scripts) {
         createDirectories((clone / script).parent());
         std::filesystem::copy_file(sourceFile(script).c_str(), (clone / script).c_str());
+        std::filesystem::permissions((clone / script).c_str(), std::filesystem::perms(0700));
     }
     std::filesystem::permissions(clone.path().c_str(), std::filesystem::perms(0700));
     const ScriptTree tree("programs   ravomusic-absent-package cmake\n", clone.path());
+    ::umask(usualMask);
     const CommandsButSudo commands;
 
     QProcess script;
