@@ -57,21 +57,23 @@ stoppable() {
 # check_build_folder PRESET: stops, saying whose it is and how to mend it, if this user cannot write the build folder
 # or that preset's folder within it, as after a build as root in a user's clone.
 check_build_folder() {
-    local build=$root/build blocked owner user group
+    local build=$root/build blocked owner user group shown
     blocked=$(find "$build" -maxdepth 0 ! -writable -print 2>/dev/null || true)
     [[ -n $blocked ]] || blocked=$(find "$build/$1" ! -writable -print -quit 2>/dev/null || true)
     [[ -n $blocked ]] || return 0
     owner=$(stat -c %U "$blocked")
     user=$(id -un)
     group=$(id -gn)
+    # Quoted as a shell reads it, so that the command can be pasted whatever the clone's folder is called.
+    printf -v shown %q "$build"
     echo "$user cannot write $blocked, which belongs to $owner: a build as $owner, such as scripts/test as root," \
         "has left it in $build." >&2
     if [[ $owner == "$user" ]]; then
-        echo "Make the folder writable again with: chmod -R u+w $build" >&2
+        echo "Make the folder writable again with: chmod -R u+w $shown" >&2
     elif command -v sudo >/dev/null; then
-        echo "Give it back to $user with: sudo chown -R $user $build" >&2
+        echo "Give it back to $user with: sudo chown -R $user $shown" >&2
     else
-        echo "Give it back to $user, as root, with: chown -R $user:$group $build" >&2
+        echo "Give it back to $user, as root, with: chown -R $user:$group $shown" >&2
     fi
     exit 1
 }

@@ -39,35 +39,38 @@ void openToEveryone(const FilePath& folder) {
 
 /// The project's scripts in a tree of their own, beside a package list and a build folder that the test makes: its
 /// build file knows the two programs, which are this build's, so that scripts/run goes straight to its services.
-/// The scripts are copies of those in `clone`, so that another user may run them wherever the clone is.
+/// The scripts are copies of those in `clone`, so that another user may run them wherever the clone is, and the tree's
+/// folder has a name that a shell would split.
 class ScriptTree {
 public:
     explicit ScriptTree(const QByteArray& packages, const FilePath& clone = sourceFile("")) {
         for (const char* script : scripts) {
-            createDirectories((m_folder / script).parent());
-            std::filesystem::copy_file((clone / script).c_str(), (m_folder / script).c_str());
+            createDirectories((m_root / script).parent());
+            std::filesystem::copy_file((clone / script).c_str(), (m_root / script).c_str());
         }
-        m_folder.write("packaging/packages.txt", packages);
-        m_folder.write("build/release/build.ninja", "build bin/RavoMusic: phony\nbuild bin/ravomusic: phony\n");
+        m_folder.write(name / "packaging/packages.txt", packages);
+        m_folder.write(name / "build/release/build.ninja", "build bin/RavoMusic: phony\nbuild bin/ravomusic: phony\n");
         for (const char* program : {"RavoMusic", "ravomusic"}) {
-            createDirectories(m_folder / "build/release/bin");
+            createDirectories(m_root / "build/release/bin");
             std::filesystem::create_symlink(
-                builtProgram(program).c_str(), (m_folder / "build/release/bin" / program).c_str());
+                builtProgram(program).c_str(), (m_root / "build/release/bin" / program).c_str());
         }
         openToEveryone(m_folder.path());
     }
 
-    FilePath run() const { return m_folder / "scripts/run"; }
-    const FilePath& folder() const { return m_folder.path(); }
+    FilePath run() const { return m_root / "scripts/run"; }
+    const FilePath& folder() const { return m_root; }
     /// A shell script in the player's place.
     void replacePlayer(const QByteArray& script) const {
-        removeFile(m_folder / "build/release/bin/RavoMusic");
+        removeFile(m_root / "build/release/bin/RavoMusic");
         std::filesystem::permissions(
-            m_folder.writeScript("build/release/bin/RavoMusic", script).c_str(), std::filesystem::perms(0755));
+            m_folder.writeScript(name / "build/release/bin/RavoMusic", script).c_str(), std::filesystem::perms(0755));
     }
 
 private:
+    static inline const FilePath name = "my clone";
     TemporaryFolder m_folder;
+    const FilePath m_root = m_folder / name;
 };
 
 /// The processes of a session, less its leader.
@@ -262,9 +265,11 @@ TEST(Scripts, RunSaysWhoseBuildFolderItCannotWriteAndHowToMendItBeforeAnyWork) {
                              "as root, has left it in {}.\n",
             build.text(), owner, owner, build.text())
                       .toStdString()));
+    // The command names the folder as a shell reads it, so that it can be pasted.
+    const QString pasted = build.text().replace(' ', "\\ ");
     const QString mend = isRoot ? formatText("Give it back to nobody, as root, with: chown -R nobody:{} {}\n",
-                             ::getgrgid(65534)->gr_name, build.text())
-                                : "Make the folder writable again with: chmod -R u+w " + build.text() + '\n';
+                             ::getgrgid(65534)->gr_name, pasted)
+                                : "Make the folder writable again with: chmod -R u+w " + pasted + '\n';
     EXPECT_THAT(errors, HasSubstr(mend.toStdString()));
     EXPECT_THAT(errors, Not(HasSubstr("starting")));
 }
