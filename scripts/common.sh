@@ -55,11 +55,12 @@ stoppable() {
 }
 
 # check_build_folder PRESET: stops, saying whose it is and how to mend it, if this user cannot write the build folder
-# or that preset's folder within it, as after a build as root in a user's clone.
+# or what that preset's folder holds, as after a build as root in a user's clone. The preset's folder may be a link, to
+# another drive; a link within it is passed over, since whether it can be written is asked of what it leads to.
 check_build_folder() {
     local build=$root/build blocked owner user group shown
     blocked=$(find "$build" -maxdepth 0 ! -writable -print 2>/dev/null || true)
-    [[ -n $blocked ]] || blocked=$(find "$build/$1" ! -writable -print -quit 2>/dev/null || true)
+    [[ -n $blocked ]] || blocked=$(find -H "$build/$1" ! -type l ! -writable -print -quit 2>/dev/null || true)
     [[ -n $blocked ]] || return 0
     owner=$(stat -c %U "$blocked")
     user=$(id -un)

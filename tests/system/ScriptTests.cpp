@@ -60,11 +60,11 @@ public:
 
     FilePath run() const { return m_root / "scripts/run"; }
     const FilePath& folder() const { return m_root; }
-    /// A shell script in the player's place.
-    void replacePlayer(const QByteArray& script) const {
-        removeFile(m_root / "build/release/bin/RavoMusic");
+    /// A shell script in the place of the player or the tool.
+    void replaceProgram(const char* program, const QByteArray& script) const {
+        removeFile(m_root / "build/release/bin" / program);
         std::filesystem::permissions(
-            m_folder.writeScript(name / "build/release/bin/RavoMusic", script).c_str(), std::filesystem::perms(0755));
+            m_folder.writeScript(name / "build/release/bin" / program, script).c_str(), std::filesystem::perms(0755));
     }
 
 private:
@@ -129,11 +129,20 @@ private:
 };
 
 /// Starts a script as a user who may not use sudo: as itself, or, as root, as nobody.
-void startAsAUser(QProcess& process, const FilePath& script) {
-    QStringList command{script.text()};
+void startAsAUser(QProcess& process, const FilePath& script, const QStringList& arguments = {}) {
+    QStringList command = QStringList{script.text()} + arguments;
     if (::geteuid() == 0)
         command = QStringList{"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"} + command;
     process.start(command.takeFirst(), command);
+}
+
+/// Gives the folder and all it holds, links too, to the user that startAsAUser runs scripts as.
+void giveToThatUser(const FilePath& folder) {
+    if (::geteuid() != 0)
+        return;
+    EXPECT_EQ(::lchown(folder.c_str(), 65534, 65534), 0);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.c_str()))
+        EXPECT_EQ(::lchown(entry.path().c_str(), 65534, 65534), 0) << entry.path();
 }
 
 bool isPlayer(pid_t process) {
@@ -215,12 +224,13 @@ TEST(Scripts, RunStopsThePlayerAndItsServicesOnASignalThoughItWasStartedToIgnore
 TEST(Scripts, RunKillsAPlayerWhoseQuitHangsAndThenStopsItsServices) {
     const ScriptTree tree("");
     // Its name holds a space and the letter of a zombie's state, which follows the name in /proc.
-    tree.replacePlayer("trap '' TERM\n"
-                       "printf 'Ravo Z hung' >/proc/$$/comm\n"
-                       "mkfifo \"$0.fifo\"\n"
-                       "exec 3<>\"$0.fifo\"\n"
-                       ": >\"$0.started\"\n"
-                       "read -r line <&3");
+    tree.replaceProgram("RavoMusic",
+        "trap '' TERM\n"
+        "printf 'Ravo Z hung' >/proc/$$/comm\n"
+        "mkfifo \"$0.fifo\"\n"
+        "exec 3<>\"$0.fifo\"\n"
+        ": >\"$0.started\"\n"
+        "read -r line <&3");
     QProcess script;
     script.setChildProcessModifier([] { ::setsid(); });
     script.start(tree.run().text(), {});
@@ -272,6 +282,19 @@ TEST(Scripts, RunSaysWhoseBuildFolderItCannotWriteAndHowToMendItBeforeAnyWork) {
                                 : "Make the folder writable again with: chmod -R u+w " + pasted + '\n';
     EXPECT_THAT(errors, HasSubstr(mend.toStdString()));
     EXPECT_THAT(errors, Not(HasSubstr("starting")));
+}
+
+TEST(Scripts, RunGoesOnInABuildFolderOfTheUsersOwnThoughItLinksToWhatTheUserCannotWrite) {
+    const ScriptTree tree("");
+    tree.replaceProgram("ravomusic", "echo the tool ran");
+    std::filesystem::create_symlink("/usr/bin/env", (tree.folder() / "build/release/bin/env").c_str());
+    giveToThatUser(tree.folder());
+    QProcess script;
+    startAsAUser(script, tree.run(), {"cli"});
+    ASSERT_TRUE(script.waitForFinished(30'000));
+    EXPECT_THAT(script.readAllStandardError().toStdString(), Not(HasSubstr("cannot write")));
+    EXPECT_EQ(script.readAllStandardOutput().toStdString(), "the tool ran\n");
+    EXPECT_EQ(script.exitCode(), 0);
 }
 
 TEST(Scripts, RunWithoutSudoSaysHowToInstallWhatIsMissingBeforeAnyWork) {
