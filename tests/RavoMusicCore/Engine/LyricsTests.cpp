@@ -72,13 +72,19 @@ TEST(Lyrics, SavingASidecarKeepsOneThatCouldNotBeShown) {
     const TemporaryFolder folder;
     const FilePath audio = folder / "song.flac";
     EXPECT_EQ(loadSidecar(audio), std::nullopt);
-    const FilePath upperCase = folder.write("song.LRC", "\xEF\xBB\xBF[00:01]ş");
-    EXPECT_EQ(loadSidecar(audio)->sourceURL, upperCase);
-    EXPECT_EQ(outline(loadSidecar(audio)->lines), "1=ş");
-    // Not a second one beside it, which would disagree with it.
-    EXPECT_EQ(saveSidecar("[00:02]b", audio), upperCase);
-    EXPECT_EQ(readFile(upperCase), "[00:02]b");
-    EXPECT_THAT(listDirectory(folder.path()), testing::ElementsAre(upperCase));
+    for (const char* name : {"song.Lrc", "song.lRC", "song.LRC"}) {
+        const FilePath otherCase = folder.write(name, "\xEF\xBB\xBF[00:01]ş");
+        const std::optional<ParsedLyrics> shown = loadSidecar(audio);
+        ASSERT_TRUE(shown) << name;
+        EXPECT_EQ(shown->sourceURL, otherCase);
+        EXPECT_EQ(outline(shown->lines), "1=ş");
+        // Not a second one beside it, which would disagree with it.
+        EXPECT_EQ(saveSidecar("[00:02]b", audio, readLyricsFile(otherCase)), otherCase);
+        EXPECT_EQ(readFile(otherCase), "\xEF\xBB\xBF[00:02]b");
+        EXPECT_THAT(listDirectory(folder.path()), testing::ElementsAre(otherCase));
+        if (otherCase.fileName().text() != "song.LRC")
+            removeFile(otherCase);
+    }
 
     for (const QByteArray& unreadable : {QByteArray("[00:01]caf\xE9"), QByteArray("\xFF\xFE[\0x", 5),
              QByteArray("\xFE\xFF\xD8\0\0[", 6), QByteArray("\xFF\xFE\0\0[\0\0\0", 8)}) {

@@ -146,9 +146,9 @@ TEST_F(Lyrics, AFileSavedUnchangedKeepsItsBytesAndEditedItsForm) {
     EXPECT_EQ(readFile(music("Song.lrc.bak")), latin1);
 }
 
-TEST_F(Lyrics, AUtf16SidecarOfAnUpperCaseNameIsShownAndSavedInItsOwnForm) {
+TEST_F(Lyrics, AUtf16SidecarOfAMixedCaseNameIsShownAndSavedInItsOwnForm) {
     const QByteArray mixed = "[ti:Song]\r\n[00:01.00]Şarkı\n[00:02.00]two\r\n";
-    replaceFile(music("Song.LRC"), markedUtf16(mixed, "BE"));
+    replaceFile(music("Song.Lrc"), markedUtf16(mixed, "BE"));
     openPage();
     EXPECT_THAT(pageTexts(), IsSupersetOf({"Şarkı", "two"}));
     model().seek(42);
@@ -157,7 +157,7 @@ TEST_F(Lyrics, AUtf16SidecarOfAnUpperCaseNameIsShownAndSavedInItsOwnForm) {
     press("insertTimestamp");
     typeText("x");
     press("saveLyrics");
-    EXPECT_EQ(readFile(music("Song.LRC")), markedUtf16(mixed + "[00:42.00]x", "BE"));
+    EXPECT_EQ(readFile(music("Song.Lrc")), markedUtf16(mixed + "[00:42.00]x", "BE"));
     EXPECT_FALSE(fileExists(music("Song.lrc")));
     EXPECT_THAT(pageTexts(), Contains("x"));
 
