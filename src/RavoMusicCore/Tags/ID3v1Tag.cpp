@@ -44,10 +44,12 @@ constexpr std::array<const char*, 192> genres{
 };
 // clang-format on
 
-/// Latin-1 up to the first NUL: some taggers leave what an older value had after it.
+/// Latin-1 up to the first NUL, as some taggers leave what an older value had after it, less the ASCII spaces around
+/// it. Every byte above 0x7F is a character, 0xA0 (a no-break space) and 0x85 (which Windows taggers meant as "…")
+/// included.
 std::optional<QString> fieldText(QByteArrayView bytes) {
     const qsizetype end = bytes.indexOf('\0');
-    return nonEmpty(QString::fromLatin1(end < 0 ? bytes : bytes.first(end)).trimmed());
+    return nonEmpty(QString::fromLatin1((end < 0 ? bytes : bytes.first(end)).trimmed()));
 }
 
 } // namespace

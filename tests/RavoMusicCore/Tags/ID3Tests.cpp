@@ -99,7 +99,8 @@ TEST_F(ID3, ReadsAVersion1BlockWhereTheVersion2TagHasNothing) {
             {.genre = "Psybient", .year = 99, .trackNumber = 7, .comment = "Note"}},
         {audio + Version1{.title = "  ", .year = "then", .comment = full.first(28), .genre = 80}.block(),
             {.genre = "Folk", .comment = full.first(28)}},
-        {audio + Version1{.genre = 192}.block(), {}},
+        {audio + Version1{.title = "Wait\x85 ", .artist = "\xA0\xFF\xA0", .genre = 192}.block(),
+            {.title = "Wait\u0085", .artist = "\u00A0\u00FF\u00A0"}},
         {id3Tag(3, text("TIT2", "Mine") + text("TCON", "Jazz")) + audio
                 + Version1{.title = "Old", .album = "Blue", .genre = 17}.block(),
             {.title = "Mine", .album = "Blue", .genre = "Jazz"}},
