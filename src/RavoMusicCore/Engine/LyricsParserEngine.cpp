@@ -24,6 +24,29 @@ constexpr TextTag textTags[] = {
     {"al", &ParsedLyrics::album},
 };
 
+/// Whether the user saw these bytes in the editor, or they hold nothing to lose. Any others, such as a file that is
+/// not text, one that another program wrote since the editor opened or the sidecar of a track whose lyrics were linked
+/// from elsewhere, the save must not take away.
+bool wasShown(const QByteArray& existing, const std::optional<LyricsFile>& openedFrom) {
+    if (openedFrom && openedFrom->bytes == existing)
+        return true;
+    const std::optional<QString> text = decodeLyricsText(existing);
+    return text && text->trimmed().isEmpty();
+}
+
+/// Beside the sidecar as "<its name>.bak", or where that holds other bytes, as the first free "<its name>.<n>.bak":
+/// an earlier backup may be the only copy of what the user had.
+void keepAside(const FilePath& sidecar, const QByteArray& existing) {
+    for (int number = 0;; ++number) {
+        const FilePath backup =
+            sidecar.appending(number == 0 ? QByteArray(".bak") : formatText(".{}.bak", number).toUtf8());
+        if (!fileExists(backup))
+            return replaceFile(backup, existing);
+        if (tryReadFile(backup) == existing)
+            return;
+    }
+}
+
 /// Any number of the C language, hexadecimal ones included, that fills the text and fits a double.
 std::optional<double> parseNumber(QStringView text) {
     static const locale_t posix = newlocale(LC_ALL_MASK, "C", nullptr);
@@ -138,8 +161,8 @@ FilePath saveSidecar(const QString& text, const FilePath& audioURL, const std::o
     // Over the one there is, so that no second sidecar of another case disagrees with it.
     const FilePath sidecar = findSidecarURL(audioURL).value_or(audioURL.withoutExtension().appending(".lrc"));
     if (isRegularFile(sidecar)) {
-        if (const QByteArray existing = readFile(sidecar); !decodeLyricsText(existing))
-            replaceFile(sidecar.appending(".bak"), existing);
+        if (const QByteArray existing = readFile(sidecar); !wasShown(existing, openedFrom))
+            keepAside(sidecar, existing);
     }
     if (!openedFrom)
         replaceFile(sidecar, text.toUtf8());

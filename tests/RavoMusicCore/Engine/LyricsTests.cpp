@@ -86,15 +86,35 @@ TEST(Lyrics, SavingASidecarKeepsOneThatCouldNotBeShown) {
             removeFile(otherCase);
     }
 
-    for (const QByteArray& unreadable : {QByteArray("[00:01]caf\xE9"), QByteArray("\xFF\xFE[\0x", 5),
-             QByteArray("\xFE\xFF\xD8\0\0[", 6), QByteArray("\xFF\xFE\0\0[\0\0\0", 8)}) {
-        const FilePath sidecar = folder.write("song.lrc", unreadable);
+    // Each kept, and none of them over another: the first may be the only copy of what the user had.
+    const QByteArray unreadables[] = {QByteArray("[00:01]caf\xE9"), QByteArray("\xFF\xFE[\0x", 5),
+        QByteArray("\xFE\xFF\xD8\0\0[", 6), QByteArray("\xFF\xFE\0\0[\0\0\0", 8)};
+    const FilePath sidecar = folder / "song.lrc";
+    for (const QByteArray& unreadable : unreadables) {
+        folder.write("song.lrc", unreadable);
         EXPECT_EQ(loadSidecar(audio), std::nullopt) << unreadable.toHex().data();
         EXPECT_EQ(saveSidecar("[00:02]café", audio), sidecar);
-        saveSidecar("[00:03]café\r\n", audio);
-        EXPECT_EQ(readFile(sidecar), "[00:03]café\r\n");
-        EXPECT_EQ(readFile(folder / "song.lrc.bak"), unreadable);
+        saveSidecar("[00:03]café\n", audio, readLyricsFile(sidecar));
+        EXPECT_EQ(readFile(sidecar), "[00:03]café\n");
     }
+    // Lines that were not shown: the sidecar beside lyrics linked from elsewhere, or one rewritten since the editor
+    // opened it. Blank lines are nothing to keep, and a backup made already is not made twice.
+    const std::optional<LyricsFile> linked = readLyricsFile(folder.write("linked.lrc", "[00:01]elsewhere"));
+    saveSidecar("[00:01]elsewhere\n[00:02]more", audio, linked);
+    const std::optional<LyricsFile> opened = readLyricsFile(sidecar);
+    for (int time = 0; time < 2; ++time) {
+        folder.write("song.lrc", "[00:01]by another program");
+        saveSidecar("[00:04]mine", audio, opened);
+    }
+    folder.write("song.lrc", QByteArray("\xFF\xFE \0\n\0", 6));
+    saveSidecar("[00:05]new", audio);
+    EXPECT_EQ(readFile(sidecar), "[00:05]new");
+    EXPECT_EQ(readFile(folder / "song.lrc.bak"), unreadables[0]);
+    for (int number = 1; number < 4; ++number)
+        EXPECT_EQ(readFile(folder / FilePath(formatText("song.lrc.{}.bak", number))), unreadables[number]);
+    EXPECT_EQ(readFile(folder / "song.lrc.4.bak"), "[00:03]café\n");
+    EXPECT_EQ(readFile(folder / "song.lrc.5.bak"), "[00:01]by another program");
+    EXPECT_FALSE(fileExists(folder / "song.lrc.6.bak"));
 
     EXPECT_THROW(saveSidecar("", folder / "gone/song.flac"), FileError);
 }

@@ -49,13 +49,15 @@ View noLyricsPlaceholder(MusicStudioViewModel& model, LyricsEditor& editor) {
             model.currentTrack()->title);
     };
     const auto advice = [&] {
-        if (const std::optional<FilePath>& unreadable = model.unreadableLyricsFile())
-            return ravoFormat(
+        if (model.unreadableLyricsFile())
+            // Not by a name: where "<its name>.bak" holds an earlier copy, this one gets a number.
+            return ravoText(
                 "It is neither UTF-8 nor UTF-16 with a byte order mark. Convert it in another program, "
-                "attach another file, or author synced lines directly; saving over it keeps it as {}.bak.",
+                "attach another file, or author synced lines directly; saving over it keeps a copy of it beside it, "
+                "ending in .bak.",
                 "Dosya ne UTF-8 ne de bayt sırası işaretli UTF-16. Başka bir programda dönüştürün, başka bir dosya "
-                "bağlayın veya senkron satırları doğrudan oluşturun; üzerine kaydetmek onu {}.bak olarak saklar.",
-                unreadable->fileName().text());
+                "bağlayın veya senkron satırları doğrudan oluşturun; üzerine kaydetmek onun bir kopyasını yanında, "
+                "sonu .bak olan bir dosyada saklar.");
         return ravoText(
             formatText("Place a matching {}.lrc beside the audio file, attach one, or author synced lines directly.",
                 model.currentTrack()->url.stem().text()),

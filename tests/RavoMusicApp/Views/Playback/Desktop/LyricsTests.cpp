@@ -166,23 +166,35 @@ TEST_F(Lyrics, AUtf16SidecarOfAMixedCaseNameIsShownAndSavedInItsOwnForm) {
     player.choose = [&](const FileRequest&) { return std::vector{attached}; };
     press("loadLyrics");
     EXPECT_THAT(pageTexts(), Contains("Attached"));
+    // The editor shows the attached file's lines, not the sidecar's, which saving over it keeps aside.
+    const QByteArray sidecar = readFile(music("Song.Lrc"));
+    press("editLyrics");
+    EXPECT_EQ(draft(), "[00:03.00]Attached");
+    typeText("!");
+    press("saveLyrics");
+    EXPECT_EQ(readFile(music("Song.Lrc.bak")), sidecar);
+    EXPECT_EQ(readFile(attached), markedUtf16("[00:03.00]Attached", "LE"));
 }
 
 TEST_F(Lyrics, ASidecarThatIsNotTextIsSaidToBeSoAndKeptAsideWhenNewLinesReplaceIt) {
     const QByteArray latin1 = "[00:01.00]caf\xE9\r\n";
     replaceFile(music("Song.lrc"), latin1);
+    // The user's own, or what an earlier save kept: the only copy of what was there.
+    const QByteArray earlier = "[00:01.00]the first words";
+    replaceFile(music("Song.lrc.bak"), earlier);
     openPage();
     EXPECT_THAT(pageTexts(),
         IsSupersetOf({"\"Song.lrc\" could not be read as text",
             "It is neither UTF-8 nor UTF-16 with a byte order mark. Convert it in another program, "
-            "attach another file, or author synced lines directly; saving over it keeps it as "
-            "Song.lrc.bak."}));
+            "attach another file, or author synced lines directly; saving over it keeps a copy of it beside it, "
+            "ending in .bak."}));
     keepScreenshots("lyrics-unreadable");
 
     press("createLyrics");
     replaceText(view("lyricsText"), "[00:01.00]café");
     press("saveLyrics");
-    EXPECT_EQ(readFile(music("Song.lrc.bak")), latin1);
+    EXPECT_EQ(readFile(music("Song.lrc.bak")), earlier);
+    EXPECT_EQ(readFile(music("Song.lrc.1.bak")), latin1);
     EXPECT_EQ(tryReadUtf8File(music("Song.lrc")), "[00:01.00]café");
     EXPECT_THAT(pageTexts(), Contains("café"));
 }
