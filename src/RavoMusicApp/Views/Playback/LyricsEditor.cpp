@@ -19,9 +19,9 @@ void LyricsEditor::open(const QString& fallbackText) {
     // The file's own text, rather than the lyrics on show: they may still be the last track's, or older than the
     // file, and they lack every line that they do not use, which saving would drop.
     m_openedFile = MusicStudioViewModel::storedLyrics(*m_track).file;
-    if (m_openedFile && m_openedFile->text.trimmed().isEmpty())
-        m_openedFile.reset();
-    m_draftLRCText.set(m_openedFile ? m_openedFile->text : fallbackText);
+    // A blank file starts from the sample, but is still saved in its encoding and line ends.
+    const bool isBlank = !m_openedFile || m_openedFile->text.trimmed().isEmpty();
+    m_draftLRCText.set(isBlank ? fallbackText : m_openedFile->text);
     m_saveError.set({});
     showEditorSheet.set(true);
 }

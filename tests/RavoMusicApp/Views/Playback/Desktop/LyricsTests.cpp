@@ -199,7 +199,7 @@ TEST_F(Lyrics, ASidecarThatIsNotTextIsSaidToBeSoAndKeptAsideWhenNewLinesReplaceI
     EXPECT_THAT(pageTexts(), Contains("café"));
 }
 
-TEST_F(Lyrics, ASidecarWithoutTimedLinesIsTheStartingText) {
+TEST_F(Lyrics, ASidecarWithoutTimedLinesIsTheStartingTextAndABlankOneKeepsItsForm) {
     replaceFile(music("Song.lrc"), "Plain words\nwithout times");
     openPage();
     for (const char* opener : {"createLyrics", "editLyrics"}) {
@@ -207,6 +207,14 @@ TEST_F(Lyrics, ASidecarWithoutTimedLinesIsTheStartingText) {
         EXPECT_EQ(draft(), "Plain words\nwithout times");
         pressKey(Qt::Key_Escape);
     }
+
+    // As a lyrics tool leaves a file that it has made but not yet filled.
+    replaceFile(music("Song.lrc"), markedUtf16("\r\n", "BE"));
+    press("createLyrics");
+    EXPECT_EQ(draft(), "[ti:Song]\n[ar:Unknown Artist]\n[00:00.00]\n");
+    press("saveLyrics");
+    EXPECT_EQ(readFile(music("Song.lrc")), markedUtf16("[ti:Song]\r\n[ar:Unknown Artist]\r\n[00:00.00]\r\n", "BE"));
+    EXPECT_FALSE(fileExists(music("Song.lrc.bak")));
 }
 
 } // namespace
