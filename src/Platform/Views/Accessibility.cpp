@@ -2,9 +2,12 @@
 
 #include "Platform/Views/AccessibleCells.h"
 #include "Platform/Views/AccessibleElement.h"
+#include "Platform/Views/AccessibleField.h"
 #include "Platform/Views/AccessibleSlider.h"
 #include "Platform/Views/CellView.h"
 #include "Platform/Views/Pressable.h"
+
+#include <QLineEdit>
 
 namespace ravo {
 
@@ -98,6 +101,9 @@ QAccessibleInterface* interfaceFor(const QString&, QObject* object) {
         return accessibleCells(cells);
     if (QAccessibleInterface* column = accessibleLazyColumn(object))
         return column;
+    // Every single-line field, the file dialog's too, in place of Qt's own interface, which can hang.
+    if (auto* field = qobject_cast<QLineEdit*>(object))
+        return new AccessibleField(field);
     auto* element = dynamic_cast<Element*>(object);
     if (auto* slider = dynamic_cast<ValueControl*>(object))
         return new AccessibleSlider(element, *slider);

@@ -7,6 +7,7 @@
 
 #include <QAccessibleEditableTextInterface>
 #include <QAccessibleValueInterface>
+#include <QLineEdit>
 #include <QProcess>
 
 namespace ravo {
@@ -57,9 +58,9 @@ std::vector<QAccessibleInterface*> objectsIn(QAccessibleInterface* parent) {
 /// A screen reader in a process of its own, which reads this program over the accessibility bus while it runs.
 class BusReader {
 public:
-    explicit BusReader(const QStringList& arguments) {
+    explicit BusReader(const QStringList& arguments, const QString& application = QCoreApplication::applicationName()) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("RAVO_READER_APPLICATION", QCoreApplication::applicationName());
+        environment.insert("RAVO_READER_APPLICATION", application);
         process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         // The system's own Python, which has the accessibility library.
@@ -84,6 +85,14 @@ public:
         QStringList said;
         while (said.size() < count)
             said << line();
+        return said;
+    }
+
+    /// Every line it says until it ends.
+    QStringList allLines() {
+        QStringList said;
+        for (QString next = line(); !next.isEmpty(); next = line())
+            said << next;
         return said;
     }
 
@@ -377,6 +386,224 @@ TEST(AccessibleText, TextSetByAReaderReachesTheModelAsTypingDoes) {
     processEvents();
     EXPECT_EQ(typedText(findView(*window, "search")), "Partita");
     EXPECT_EQ(edits, 2);
+}
+
+/// A single-line field as a screen reader sees it: the text object inside the nameless frame.
+QAccessibleInterface* fieldIn(Element& frame) {
+    return QAccessible::queryAccessibleInterface(&frame)->child(0);
+}
+
+/// An answer as the reader over the bus prints it.
+QString busAnswer(const QString& text, int start, int end) {
+    return text + '\t' + QString::number(start) + '\t' + QString::number(end);
+}
+
+using Kind = QAccessible::TextBoundaryType;
+
+const std::vector<Kind> boundaryKinds{QAccessible::CharBoundary, QAccessible::WordBoundary,
+    QAccessible::SentenceBoundary, QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary};
+
+TEST(AccessibleText, AFieldAnswersForEveryKindOfItemAtEveryOffsetAndOutsideTheTextNothing) {
+    Observable<QString> typed;
+    const auto window = showView(textField(typed).accessibleName("Title").id("title").padding(8));
+    QAccessibleTextInterface* field = fieldIn(findView(*window, "title"))->textInterface();
+    ASSERT_NE(field, nullptr);
+    const QString emoji = QString::fromUtf8("a😀b");
+    const QString combined = QString::fromUtf8("e\u0301x");
+    const QString turkish = QString::fromUtf8("İstanbul'da şarkı");
+    // What a reader hears, item by item: a word runs to the next one, as its word navigation expects.
+    const std::vector<std::tuple<QString, Kind, QStringList>> items{
+        {"", QAccessible::WordBoundary, {}},
+        {"abc", QAccessible::WordBoundary, {"abc"}},
+        {"abc def ", QAccessible::WordBoundary, {"abc ", "def "}},
+        {"abc def ", QAccessible::CharBoundary, {"a", "b", "c", " ", "d", "e", "f", " "}},
+        {"abc def ", QAccessible::LineBoundary, {"abc def "}},
+        {"  ", QAccessible::WordBoundary, {"  "}},
+        {"Hi. You", QAccessible::SentenceBoundary, {"Hi. ", "You"}},
+        {turkish, QAccessible::WordBoundary, {QString::fromUtf8("İstanbul'da "), QString::fromUtf8("şarkı")}},
+        {emoji, QAccessible::CharBoundary, {"a", QString::fromUtf8("😀"), "b"}},
+        {combined, QAccessible::CharBoundary, {QString::fromUtf8("e\u0301"), "x"}},
+        {combined, QAccessible::WordBoundary, {combined}},
+    };
+    for (const auto& [text, kind, expected] : items) {
+        typed.set(text);
+        processEvents();
+        QStringList spoken;
+        for (int offset = 0, start = 0, end = 0; offset < text.size(); offset = end) {
+            spoken << field->textAtOffset(offset, kind, &start, &end);
+            ASSERT_EQ(start, offset) << text.toStdString() << ' ' << kind;
+        }
+        EXPECT_EQ(spoken, expected) << text.toStdString() << ' ' << kind;
+    }
+
+    for (const QString& text :
+        {QString(), QString("abc"), QString("abc def "), QString("  "), turkish, emoji, combined, QString("Hi. You")}) {
+        typed.set(text);
+        processEvents();
+        const int length = static_cast<int>(text.size());
+        for (const Kind kind : boundaryKinds) {
+            for (int offset = -4; offset <= length + 1; ++offset) {
+                const auto context = [&] {
+                    return text.toStdString() + " kind " + std::to_string(kind) + " at " + std::to_string(offset);
+                };
+                int start = 0;
+                int end = 0;
+                const QString at = field->textAtOffset(offset, kind, &start, &end);
+                // -1 and -2 stand for the end and the caret; any other offset outside the text has nothing.
+                if (offset < -2 || offset > length || text.isEmpty()) {
+                    EXPECT_EQ(busAnswer(at, start, end), busAnswer("", -1, -1)) << context();
+                    continue;
+                }
+                const int place = offset == -1 ? length : offset == -2 ? field->cursorPosition() : offset;
+                if (kind == QAccessible::CharBoundary && place == length) {
+                    EXPECT_EQ(busAnswer(at, start, end), busAnswer("", -1, -1)) << context();
+                } else {
+                    ASSERT_TRUE(start <= place && (place < end || end == length)) << context();
+                    EXPECT_EQ(at, text.mid(start, end - start)) << context();
+                }
+                // The items on either side meet it.
+                const int atStart = at.isEmpty() ? place : start;
+                const int atEnd = at.isEmpty() ? place : end;
+                int beforeStart = 0;
+                int beforeEnd = 0;
+                const QString before = field->textBeforeOffset(offset, kind, &beforeStart, &beforeEnd);
+                EXPECT_EQ(before.isEmpty() ? atStart : beforeEnd, atStart) << context();
+                EXPECT_EQ(before, text.mid(beforeStart, beforeEnd - beforeStart)) << context();
+                EXPECT_EQ(before.isEmpty(), atStart == 0) << context();
+                int afterStart = 0;
+                int afterEnd = 0;
+                const QString after = field->textAfterOffset(offset, kind, &afterStart, &afterEnd);
+                EXPECT_EQ(after.isEmpty() ? atEnd : afterStart, atEnd) << context();
+                EXPECT_EQ(after, text.mid(afterStart, afterEnd - afterStart)) << context();
+                EXPECT_EQ(after.isEmpty(), atEnd == length) << context();
+            }
+        }
+    }
+}
+
+TEST_F(Listening, AFieldKeepsTheCaretSelectionAndEventsOfQtsOwnAndASecureOneTellsNothingOfItsText) {
+    Observable<QString> typed = QString("Ocean Drive");
+    Observable<QString> secret = QString("hunter2");
+    const auto window = showView(column({}, textField(typed, {.placeholder = "Title"}).id("title"),
+        textField(secret, {.placeholder = "Key", .isSecure = true}).id("key"))
+                                     .padding(8));
+    QAccessibleInterface* reader = fieldIn(findView(*window, "title"));
+    QAccessibleTextInterface* field = reader->textInterface();
+    EXPECT_EQ(reader->role(), QAccessible::EditableText);
+    EXPECT_EQ(reader->text(QAccessible::Name), "Title");
+    EXPECT_EQ(reader->text(QAccessible::Value), "Ocean Drive");
+    EXPECT_TRUE(reader->state().editable);
+    EXPECT_TRUE(reader->state().selectableText);
+    EXPECT_FALSE(reader->state().readOnly);
+    EXPECT_FALSE(reader->state().passwordEdit);
+    EXPECT_EQ(field->characterCount(), 11);
+    EXPECT_EQ(field->text(0, 5), "Ocean");
+
+    click(findView(*window, "title"));
+    heard.clear();
+    field->setCursorPosition(2);
+    EXPECT_EQ(field->cursorPosition(), 2);
+    pressKey(Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(field->cursorPosition(), 6);
+    pressKey(Qt::Key_Home);
+    pressKey(Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+    int start = 0;
+    int end = 0;
+    ASSERT_EQ(field->selectionCount(), 1);
+    field->selection(0, &start, &end);
+    EXPECT_EQ(field->text(start, end), "Ocean ");
+    field->setSelection(0, 6, 11);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(reader->object())->selectedText(), "Drive");
+    field->removeSelection(0);
+    EXPECT_EQ(field->selectionCount(), 0);
+    field->setCursorPosition(5);
+    typeText("!");
+    EXPECT_EQ(typed.get(), "Ocean! Drive");
+    for (const QAccessible::Event told :
+        {QAccessible::TextCaretMoved, QAccessible::TextSelectionChanged, QAccessible::TextInserted})
+        EXPECT_GT(eventsOf(told), 0) << told;
+
+    // Each character has its box, where a reader's pointer finds it.
+    for (int offset = 0; offset < field->characterCount(); ++offset) {
+        const QRect box = field->characterRect(offset);
+        ASSERT_FALSE(box.isEmpty()) << offset;
+        EXPECT_EQ(field->offsetAtPoint(box.center() - QPoint(box.width() / 4, 0)), offset) << offset;
+    }
+    EXPECT_TRUE(field->characterRect(field->characterCount()).isEmpty());
+
+    QAccessibleInterface* key = fieldIn(findView(*window, "key"));
+    EXPECT_TRUE(key->state().passwordEdit);
+    EXPECT_EQ(key->text(QAccessible::Value), "*******");
+    EXPECT_EQ(key->textInterface()->text(0, 7), "");
+    for (const Kind kind : boundaryKinds) {
+        EXPECT_EQ(key->textInterface()->textAtOffset(3, kind, &start, &end), "") << kind;
+        EXPECT_EQ(start, -1);
+    }
+
+    // A field that is not the kit's, such as the file dialog's, is answered alike.
+    QLineEdit own("abc");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&own)->textInterface()->textAtOffset(
+                  3, QAccessible::WordBoundary, &start, &end),
+        "abc");
+}
+
+/// Qt's own field in a program of its own, which has nothing of ours.
+class BareField {
+public:
+    explicit BareField(const QString& text) {
+        m_process.start((executablePath().parent() / "bare-field").text(), {text});
+        // On the bus once a reader finds it.
+        EXPECT_TRUE(eventually([] { return !BusReader({"describe", "Bare field"}, "bare-field").line().isEmpty(); }));
+    }
+    ~BareField() {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+
+private:
+    QProcess m_process;
+};
+
+TEST(AccessibleText, QtsOwnFieldNeverAnswersTheWordAtTheEndOfItsTextAndOursDoes) {
+    const BareField bare("abc");
+    EXPECT_THAT(BusReader({"texts", "Bare field", "1", "3"}, "bare-field").allLines(),
+        ElementsAre(
+            "at char 1\tb\t1\t2", "at char 3\t\t-1\t-1", "at word-start 1\tabc\t0\t3", "at word-start 3\tno answer"));
+
+    Observable<QString> typed = QString("abc");
+    const auto window = showView(textField(typed).accessibleName("Ours").padding(8));
+    EXPECT_THAT(BusReader({"texts", "Ours", "3"}).allLines(), testing::Contains("at word-start 3\tabc\t0\t3"));
+}
+
+TEST(AccessibleText, EveryKindOfFieldAnswersAReaderOverTheBusAtEveryOffset) {
+    Observable<QString> search = QString("abc def ");
+    Observable<QString> title = QString::fromUtf8("İstanbul'da şarkı");
+    Observable<QString> secret = QString("hunter2");
+    const auto window = showView(column({}, textField(search, {.placeholder = "Search"}).id("search"),
+        textField(title).accessibleName("Title").id("title"),
+        textField(secret, {.placeholder = "Key", .isSecure = true}).id("key"))
+                                     .padding(8));
+    const std::map<QString, Kind> kinds{{"char", QAccessible::CharBoundary}, {"word-start", QAccessible::WordBoundary},
+        {"word-end", QAccessible::WordBoundary}, {"sentence-start", QAccessible::SentenceBoundary},
+        {"sentence-end", QAccessible::SentenceBoundary}, {"line-start", QAccessible::LineBoundary},
+        {"line-end", QAccessible::LineBoundary}};
+    for (const auto& [name, id] : {std::pair{"Search", "search"}, {"Title", "title"}, {"Key", "key"}}) {
+        QAccessibleTextInterface* field = fieldIn(findView(*window, id))->textInterface();
+        const QStringList said = BusReader({"texts", name}).allLines();
+        // At, before and after, for each boundary, at each offset from -3 to one past the end.
+        ASSERT_EQ(said.size(), 3 * 7 * (field->characterCount() + 5)) << name;
+        for (const QString& line : said) {
+            const QStringList question = line.section(u'\t', 0, 0).split(u' ');
+            const int offset = question[2].toInt();
+            const Kind kind = kinds.at(question[1]);
+            int start = 0;
+            int end = 0;
+            const QString answer = question[0] == "at" ? field->textAtOffset(offset, kind, &start, &end)
+                : question[0] == "before"              ? field->textBeforeOffset(offset, kind, &start, &end)
+                                                       : field->textAfterOffset(offset, kind, &start, &end);
+            EXPECT_EQ(line.section(u'\t', 1), busAnswer(answer, start, end)) << name << ' ' << line.toStdString();
+        }
+    }
 }
 
 using AccessibleViews = Listening;

@@ -13,6 +13,11 @@ Usage: screen-reader.py rows LIST         the names of the list's items in sight
        screen-reader.py focus NAME        moves the focus to the control of that name, as a screen reader does
        screen-reader.py describe NAME     what a screen reader learns of each object in sight of that name, one a
                                           line: role, description, states and value
+       screen-reader.py texts FIELD [OFFSET...]
+                                          asks the field for the text at, before and after each offset (by default
+                                          every one from -3 to one past the end), of each kind of boundary, and
+                                          says each answer, one a line: "at word-start 3", its text, start and end;
+                                          "no answer" ends it if the field does not answer within a few seconds
        screen-reader.py hold LIST INDEX...
                                           holds the list and its items at those indexes, and hears what it is
                                           told of them; at each line read, tells for each whether it is still
@@ -197,6 +202,36 @@ def describe(name):
         print(" | ".join(facts))
 
 
+BOUNDARIES = {
+    "char": Atspi.TextBoundaryType.CHAR,
+    "word-start": Atspi.TextBoundaryType.WORD_START,
+    "word-end": Atspi.TextBoundaryType.WORD_END,
+    "sentence-start": Atspi.TextBoundaryType.SENTENCE_START,
+    "sentence-end": Atspi.TextBoundaryType.SENTENCE_END,
+    "line-start": Atspi.TextBoundaryType.LINE_START,
+    "line-end": Atspi.TextBoundaryType.LINE_END,
+}
+
+
+def texts(field_name, *offsets):
+    field = found(field_name, {Atspi.Role.TEXT, Atspi.Role.ENTRY, Atspi.Role.PASSWORD_TEXT})
+    asked = [int(offset) for offset in offsets] or range(-3, field.get_character_count() + 2)
+    # A field that hangs answers nothing ever; a few seconds tell it from a slow one.
+    Atspi.set_timeout(5000, 5000)
+    questions = {"at": Atspi.Text.get_text_at_offset, "before": Atspi.Text.get_text_before_offset,
+                 "after": Atspi.Text.get_text_after_offset}
+    for where, ask in questions.items():
+        for name, boundary in BOUNDARIES.items():
+            for offset in asked:
+                try:
+                    answer = ask(field, offset, boundary)
+                except GLib.Error:
+                    print(f"{where} {name} {offset}\tno answer", flush=True)
+                    return
+                print(f"{where} {name} {offset}\t{answer.content}\t{answer.start_offset}\t{answer.end_offset}",
+                      flush=True)
+
+
 def focus(name):
     if not found(name, None).grab_focus():
         sys.exit(f"{name!r} does not take the focus.")
@@ -216,6 +251,8 @@ def main(command, *arguments):
         press_button(*arguments)
     elif command == "set-text":
         set_text(*arguments)
+    elif command == "texts":
+        texts(*arguments)
     elif command == "focus":
         focus(*arguments)
     elif command == "describe":
