@@ -78,6 +78,60 @@ TEST(ScreenReader, OrcaSpeaksTheVolumeAsItChangesTheSearchAsAFieldAndTooltipsAsP
         EXPECT_FALSE(line.contains(u'<') || line.contains("&amp;")) << line.toStdString();
 }
 
+TEST(ScreenReader, OrcaMovesThroughAFieldByWordAndThePlayerGoesOnAnswering) {
+    // The tag editor shows its fields once there is a track to edit.
+    writeSong(FilePath("Aria.flac"), {}, TestSound::sine(440, 0.1, 800, {8000, 1}));
+    Orca orca;
+    RunningPlayer player;
+    player.awaitLibrary();
+    studioWindow.activate();
+    // Reached from elsewhere, as the field may have the focus when the window opens.
+    ScreenReader::focus("Volume");
+    orca.awaitSaying("Volume slider");
+    const QString search = "Search tracks, artists, albums, FLAC…";
+    ScreenReader::setText(search, "abc def");
+    ScreenReader::focus(search);
+    EXPECT_EQ(orca.awaitSaying("abc def").last(), "abc def.");
+    const auto isAnswering = [] {
+        return runTool("playerctl", {"--player=RavoMusic", "status"}).trimmed() == "Stopped";
+    };
+    // After each key, what Orca says last of it, if anything.
+    for (const auto& [keys, said] : std::vector<std::pair<QString, QString>>{{"Home", "a"}, {"ctrl+Right", "abc"},
+             {"ctrl+Right", "def"}, {"ctrl+Left", "def"}, {"End", ""}, {"Home", "a"}, {"shift+ctrl+Right", "abc"}}) {
+        pressKeys(keys);
+        if (!said.isEmpty()) {
+            EXPECT_EQ(orca.awaitSaying(said).last(), said) << keys.toStdString();
+        }
+        EXPECT_TRUE(isAnswering()) << keys.toStdString();
+    }
+
+    // Every answer of the search and of the tag editor's fields comes, at every offset.
+    ScreenReader::focus("Batch Tag Editor");
+    pressKeys("space");
+    const QString title = "Title (TIT2 / TITLE)";
+    const QString year = "Year (TYER / DATE)";
+    ASSERT_TRUE(eventually([&] { return !ScreenReader::describe(title).isEmpty(); }));
+    ScreenReader::setText(title, QString::fromUtf8("İstanbul'da şarkı"));
+    for (const QString& field : {title, year}) {
+        const QStringList answers = ScreenReader::texts(field);
+        EXPECT_FALSE(answers.isEmpty()) << field.toStdString();
+        EXPECT_FALSE(answers.join(u'\n').contains("no answer")) << answers.join(u'\n').toStdString();
+    }
+    EXPECT_TRUE(isAnswering());
+
+    // A word that is all of the text is heard whole, as the text is when the field is reached. Orca takes the field
+    // that it hears of an edit in as reached already, so it is reached from another one.
+    ScreenReader::setText(title, "Ocean");
+    ScreenReader::focus(year);
+    orca.awaitSaying(year);
+    ScreenReader::focus(title);
+    EXPECT_EQ(orca.awaitSaying("Ocean").last(), "Ocean.");
+    pressKeys("Home");
+    orca.awaitSaying("O");
+    pressKeys("shift+ctrl+Right");
+    EXPECT_EQ(orca.awaitSaying("Ocean").last(), "Ocean");
+}
+
 TEST(ScreenReader, OrcaSpeaksThePositionOfAPlayingTrackOnceASecond) {
     writeSong(FilePath("Aria.flac"), {}, TestSound::sine(440, 0.1, 8000 * 120, {8000, 1}));
     Orca orca;

@@ -91,8 +91,11 @@ void AccessibleField::addSelection(int startOffset, int endOffset) {
 }
 
 QString AccessibleField::attributes(int offset, int* startOffset, int* endOffset) const {
-    // Its text has no attributes.
-    *startOffset = *endOffset = offset;
+    // Its text has no attributes, so all of it is one run. Qt's own interface gives each offset an empty run, and
+    // Orca, which speaks a text run by run, then leaves out the last character.
+    const bool isWithin = offset >= 0 && offset <= characterCount();
+    *startOffset = isWithin ? 0 : -1;
+    *endOffset = isWithin ? characterCount() : -1;
     return {};
 }
 

@@ -498,6 +498,11 @@ TEST_F(Listening, AFieldKeepsTheCaretSelectionAndEventsOfQtsOwnAndASecureOneTell
     EXPECT_FALSE(reader->state().passwordEdit);
     EXPECT_EQ(field->characterCount(), 11);
     EXPECT_EQ(field->text(0, 5), "Ocean");
+    // All of the text is one run without attributes, which a reader speaks whole.
+    int start = 0;
+    int end = 0;
+    EXPECT_EQ(field->attributes(11, &start, &end), "");
+    EXPECT_EQ(std::pair(start, end), std::pair(0, 11));
 
     click(findView(*window, "title"));
     heard.clear();
@@ -507,8 +512,6 @@ TEST_F(Listening, AFieldKeepsTheCaretSelectionAndEventsOfQtsOwnAndASecureOneTell
     EXPECT_EQ(field->cursorPosition(), 6);
     pressKey(Qt::Key_Home);
     pressKey(Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
-    int start = 0;
-    int end = 0;
     ASSERT_EQ(field->selectionCount(), 1);
     field->selection(0, &start, &end);
     EXPECT_EQ(field->text(start, end), "Ocean ");

@@ -53,6 +53,10 @@ void pressButton(const QString& name) {
     ask({"press-button", name});
 }
 
+QStringList texts(const QString& field) {
+    return QString::fromUtf8(ask({"texts", field})).split(u'\n', Qt::SkipEmptyParts);
+}
+
 PlacedItems places(const QString& list, const std::vector<int>& indexes) {
     const QStringList lines =
         QString::fromUtf8(ask(QStringList{"places", list} + indexArguments(indexes))).split(u'\n', Qt::SkipEmptyParts);

@@ -22,6 +22,9 @@ void focus(const QString& control);
 /// focusable focused | 85 0 100 5", with its value, minimum, maximum and step if it has a value.
 QStringList describe(const QString& name);
 void pressButton(const QString& name);
+/// What a field answers when asked for the text at, before and after every offset around its text, one answer a
+/// line: "at word-start 3\tabc\t0\t3"; the last is "… no answer" if it stopped answering.
+QStringList texts(const QString& field);
 
 /// An item of a list as a reader asks for it by its index.
 struct PlacedItem {
