@@ -40,9 +40,12 @@ View menuButton(View content, MenuSource source, const ButtonStyle& style) {
 }
 
 View checkableButton(View content, Live<bool> isChecked, Action action, QAccessible::Role role) {
-    View view = button(std::move(content), std::move(action));
-    pressableOf(view).setChecked(std::move(isChecked), role);
-    return view;
+    return checkable(button(std::move(content), std::move(action)), std::move(isChecked), role);
+}
+
+View checkable(View button, Live<bool> isChecked, QAccessible::Role role) {
+    pressableOf(button).setChecked(std::move(isChecked), role);
+    return button;
 }
 
 View withoutHover(View button) {

@@ -21,6 +21,9 @@ View menuButton(View content, MenuSource source, const ButtonStyle& style = plai
 /// A button that screen readers know to be on or off.
 View checkableButton(
     View content, Live<bool> isChecked, Action action, QAccessible::Role role = QAccessible::RadioButton);
+/// Makes a button one that screen readers know to be on or off, and hear turn on or off: a `CheckBox` for one that
+/// switches something, as Qt's own checkable button is, or a `RadioButton` for one of a group of choices.
+View checkable(View button, Live<bool> isChecked, QAccessible::Role role);
 /// Keeps a button's look the same under the pointer: neither lit nor dimmed.
 View withoutHover(View button);
 

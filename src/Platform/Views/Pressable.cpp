@@ -2,6 +2,7 @@
 
 #include "Platform/Views/Theme.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 
 namespace ravo {
@@ -37,7 +38,20 @@ QString Pressable::spokenName() const {
 
 void Pressable::setChecked(Live<bool> isChecked, QAccessible::Role role) {
     attributes().role = role;
-    bind(m_isChecked, std::move(isChecked), Effect::Repaint);
+    track([this, isChecked = std::move(isChecked)] {
+        const bool isOn = isChecked();
+        const std::optional<bool> was = std::exchange(m_isChecked, isOn);
+        if (was == isOn)
+            return;
+        update();
+        // A reader hears of each change, whatever made it: a key, the pointer, the model or a remote control.
+        if (was && QAccessible::isActive()) {
+            QAccessible::State changed;
+            changed.checked = true;
+            QAccessibleStateChangeEvent told(this, changed);
+            QAccessible::updateAccessibility(&told);
+        }
+    });
 }
 
 bool Pressable::event(QEvent* event) {

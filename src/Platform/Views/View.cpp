@@ -201,7 +201,9 @@ View View::id(const QString& name) const {
 
 View View::accessibleName(Live<QString> name) const {
     m_element->track([self = m_element.get(), name] {
-        self->setAccessibleName(name());
+        // Qt tells a reader of every name it is given, even the one it had.
+        if (const QString wanted = name(); wanted != self->accessibleName())
+            self->setAccessibleName(wanted);
         if (QWidget* control = self->hostedControl())
             control->setAccessibleName(self->spokenName());
     });

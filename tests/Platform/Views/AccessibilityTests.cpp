@@ -23,6 +23,8 @@ struct Heard {
     QVariant value = {};
     /// Whether the reader could still find it, and its parent, when it heard.
     bool couldBeFound = false;
+    /// Whether a change of state told that it was turned on or off.
+    bool isCheckedChange = false;
 };
 
 std::vector<Heard> heard;
@@ -31,8 +33,10 @@ void hear(QAccessibleEvent* event) {
     QAccessibleInterface* about = event->accessibleInterface();
     const auto* changed =
         event->type() == QAccessible::ValueChanged ? static_cast<QAccessibleValueChangeEvent*>(event) : nullptr;
-    heard.push_back(
-        {event->type(), about, changed ? changed->value() : QVariant(), about && about->isValid() && about->parent()});
+    const bool isCheckedChange = event->type() == QAccessible::StateChanged
+        && static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().checked;
+    heard.push_back({event->type(), about, changed ? changed->value() : QVariant(),
+        about && about->isValid() && about->parent(), isCheckedChange});
 }
 
 QStringList namesOf(QAccessibleInterface* parent, QAccessible::Role role) {
@@ -869,6 +873,96 @@ TEST(AccessibleButtons, AButtonIsPressedOrFocusedAsQtsOwnAndItsTooltipIsPlainWor
     // A reader moves the focus as well as pressing.
     EXPECT_THAT(play->actionInterface()->actionNames(),
         ElementsAre(QAccessibleActionInterface::pressAction(), QAccessibleActionInterface::setFocusAction()));
+}
+
+/// A check box, a switch, a choice of a group and an on/off button, each with what it turns.
+struct Toggles {
+    Observable<bool> autoNumber = false;
+    Observable<bool> gapless = true;
+    Observable<int> style = 0;
+    Observable<bool> shuffle = false;
+    std::unique_ptr<Surface> window = showView(
+        column({}, checkbox("Auto-Number", autoNumber).id("autoNumber"), toggle("Gapless", gapless).id("gapless"),
+            segmentedPicker(optionsOf<int>(style, std::vector{0, 1}, [](int code) { return code ? "Bars" : "Wave"; })),
+            checkable(iconButton("shuffle", [this] { shuffle.set(!shuffle.get()); }), shuffle, QAccessible::CheckBox)
+                .tooltip("Shuffle")
+                .id("shuffle"))
+            .padding(8));
+
+    Element& choice(const QString& title) {
+        const QList<Element*> all = window->findChildren<Element*>();
+        return **std::ranges::find_if(all, [&](const Element* element) {
+            return element->attributes().role == QAccessible::RadioButton && element->spokenName() == title;
+        });
+    }
+};
+
+TEST_F(AccessibleViews, ACheckableControlTellsEachChangeOfItsStateHoweverItCame) {
+    Toggles toggles;
+    const auto toldOf = [](Element& control) {
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&control);
+        return std::ranges::count_if(
+            heard, [&](const Heard& event) { return event.about == reader && event.isCheckedChange; });
+    };
+    const auto isChecked = [](Element& control) {
+        return QAccessible::queryAccessibleInterface(&control)->state().checked;
+    };
+    Element& autoNumber = findView(*toggles.window, "autoNumber");
+    Element& gapless = findView(*toggles.window, "gapless");
+    Element& shuffle = findView(*toggles.window, "shuffle");
+    Element& bars = toggles.choice("Bars");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&shuffle)->role(), QAccessible::CheckBox);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&bars)->role(), QAccessible::RadioButton);
+    heard.clear();
+    // By the pointer, by a key and by the model, as a remote control changes it.
+    for (Element* control : {&autoNumber, &gapless, &shuffle, &bars}) {
+        const bool before = isChecked(*control);
+        click(*control);
+        EXPECT_TRUE(eventually([&] { return toldOf(*control) == 1; })) << control->spokenName().toStdString();
+        EXPECT_NE(isChecked(*control), before);
+    }
+    for (Element* control : {&autoNumber, &gapless, &shuffle}) {
+        control->setFocus();
+        pressKey(Qt::Key_Space);
+        EXPECT_TRUE(eventually([&] { return toldOf(*control) == 2; })) << control->spokenName().toStdString();
+    }
+    toggles.style.set(0);
+    toggles.shuffle.set(true);
+    EXPECT_TRUE(eventually([&] { return toldOf(bars) == 2 && toldOf(toggles.choice("Wave")) == 2; }));
+    EXPECT_TRUE(eventually([&] { return toldOf(shuffle) == 3 && isChecked(shuffle); }));
+    // What does not change is not told.
+    toggles.shuffle.set(true);
+    processEvents();
+    EXPECT_EQ(toldOf(shuffle), 3);
+}
+
+TEST(AccessibleControls, OrcaSpeaksEachToggleAsItTurns) {
+    Orca orca;
+    Toggles toggles;
+    // From the keyboard, which Orca hears too: it tells a radio button's change only when Space made it.
+    const auto pressSpace = [] { runTool("xdotool", {"key", "space"}); };
+    // Orca says the new state alone, or the control again with it.
+    const auto turnsTo = [&](const QString& state) {
+        const QString said = orca.awaitSaying(state).last();
+        EXPECT_TRUE(said == state || said.endsWith(" " + state + ".")) << said.toStdString();
+        EXPECT_FALSE(said.startsWith("not ") && !state.startsWith("not ")) << said.toStdString();
+    };
+    findView(*toggles.window, "autoNumber").setFocus();
+    EXPECT_EQ(orca.awaitSaying("check box").last(), "Auto-Number check box not checked.");
+    pressSpace();
+    turnsTo("checked");
+    findView(*toggles.window, "gapless").setFocus();
+    EXPECT_EQ(orca.awaitSaying("check box").last(), "Gapless check box checked.");
+    pressSpace();
+    turnsTo("not checked");
+    findView(*toggles.window, "shuffle").setFocus();
+    EXPECT_EQ(orca.awaitSaying("check box").last(), "Shuffle check box not checked.");
+    toggles.shuffle.set(true);
+    turnsTo("checked");
+    toggles.choice("Bars").setFocus();
+    EXPECT_EQ(orca.awaitSaying("radio button").last(), "not selected radio button");
+    pressSpace();
+    turnsTo("selected");
 }
 
 TEST_F(AccessibleViews, AFarRowOfALazyColumnThatIsAButtonIsPressedAsOne) {

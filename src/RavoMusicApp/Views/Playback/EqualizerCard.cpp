@@ -55,7 +55,10 @@ View presetButtons(MusicStudioViewModel& model) {
     return RavoFlowLayout(7, 7, viewsOf(presets, [&](EQPreset preset) {
         const auto isActive = [preset, &model] { return model.config().eqConfig.preset == preset; };
         const auto apply = [preset, &model] { model.applyEQPreset(preset); };
-        return button(label(rowOf(preset).localizedName), apply, RavoGlassButtonStyle(isActive)).id(rawValue(preset));
+        // One of a group of choices, which a screen reader hears as chosen or not.
+        return checkable(button(label(rowOf(preset).localizedName), apply, RavoGlassButtonStyle(isActive)), isActive,
+            QAccessible::RadioButton)
+            .id(rawValue(preset));
     }));
 }
 

@@ -39,8 +39,12 @@ View nowPlayingCluster(MusicStudioViewModel& model) {
 
 View transportControlsRow(MusicStudioViewModel& model) {
     const auto repeatMode = [&] { return model.config().repeatMode; };
+    const auto repeatTitle = [=] { return ravoFormat("Repeat: {}", "Tekrar: {}", rawValue(repeatMode())); };
+    // On or off to a screen reader, as a checkable button of Qt's is; Repeat says its mode in its name too.
     return row({.spacing = 16},
-        iconButton("shuffle", [&] { model.toggleShuffle(); })
+        checkable(
+            iconButton("shuffle", [&] { model.toggleShuffle(); }), [&] { return model.config().shuffleEnabled; },
+            QAccessible::CheckBox)
             .font(13, Weight::Semibold)
             .color([&] { return model.config().shuffleEnabled ? accent : textSecondary; })
             .tooltip(text("Shuffle", "Karıştır")),
@@ -52,10 +56,13 @@ View transportControlsRow(MusicStudioViewModel& model) {
             .background(white(0.96), capsule)
             .tooltip(text("Play / Pause (Ctrl+Alt+P)", "Oynat / Duraklat (Ctrl+Alt+P)")),
         nextButton(model).font(15, Weight::Semibold).tooltip(text("Next (Ctrl+→)", "Sonraki (Ctrl+→)")),
-        iconButton([=] { return rowOf(repeatMode()).symbolName; }, [&] { model.cycleRepeatMode(); })
+        checkable(
+            iconButton([=] { return rowOf(repeatMode()).symbolName; }, [&] { model.cycleRepeatMode(); }),
+            [=] { return repeatMode() != RepeatMode::off; }, QAccessible::CheckBox)
             .font(13, Weight::Semibold)
             .color([=] { return repeatMode() == RepeatMode::off ? textSecondary : accent; })
-            .tooltip([=] { return ravoFormat("Repeat: {}", "Tekrar: {}", rawValue(repeatMode())); })
+            .tooltip(repeatTitle)
+            .accessibleName(repeatTitle)
             .id("repeat"));
 }
 

@@ -94,7 +94,9 @@ View visualizerSection(MusicStudioViewModel& model) {
     const auto styleButton = [&](SpectrumVisualizerStyle style) {
         const auto choose = [style, &model] { model.setVisualizerStyle(style); };
         const auto isActive = [style, &model] { return model.config().visualizerStyle == style; };
-        return glassButton(rowOf(style).localizedName, rowOf(style).symbolName, choose, isActive).id(rawValue(style));
+        return checkable(glassButton(rowOf(style).localizedName, rowOf(style).symbolName, choose, isActive), isActive,
+            QAccessible::RadioButton)
+            .id(rawValue(style));
     };
     return column({},
         label(text("Audio Visualizer Style", "Ses Gösterge Stili"))
