@@ -132,6 +132,54 @@ TEST(ScreenReader, OrcaMovesThroughAFieldByWordAndThePlayerGoesOnAnswering) {
     EXPECT_EQ(orca.awaitSaying("Ocean").last(), "Ocean");
 }
 
+TEST(ScreenReader, OrcaHearsEachToggleOfThePlayerTurnAndTheSettingsPageOpenedByItsKey) {
+    Orca orca;
+    RunningPlayer player;
+    player.awaitLibrary();
+    studioWindow.activate();
+    // Orca says the new state alone, or the control again with it.
+    const auto turnsTo = [&](const QString& state) {
+        const QString said = orca.awaitSaying(state).last();
+        EXPECT_TRUE(said == state || said.endsWith(" " + state + ".")) << said.toStdString();
+        EXPECT_FALSE(said.startsWith("not ") && !state.startsWith("not ")) << said.toStdString();
+    };
+    ScreenReader::focus("Shuffle");
+    EXPECT_EQ(orca.awaitSaying("Shuffle check box").last(), "Shuffle check box not checked.");
+    pressKeys("space");
+    turnsTo("checked");
+    pressKeys("space");
+    turnsTo("not checked");
+    // Its mode is in its name, which Orca says as a message when it changes; with its speech off, Orca writes no
+    // message down, so the reader over the bus checks the name.
+    ScreenReader::focus("Repeat: off");
+    EXPECT_EQ(orca.awaitSaying("Repeat: off").last(), "Repeat: off check box not checked.");
+    pressKeys("space");
+    turnsTo("checked");
+    pressKeys("space");
+    EXPECT_TRUE(eventually([] {
+        return ScreenReader::describe("Repeat: one") == QStringList{"check box | Repeat: one | focusable focused"};
+    })) << ScreenReader::describe("Repeat: one").join(u'\n').toStdString();
+
+    // A page opened by its key takes the focus, which the reader follows into it.
+    pressKeys("ctrl+comma");
+    EXPECT_THAT(orca.awaitSaying("Add Folder"), testing::Contains("Add Folder push button."));
+    const QString gapless = "Gapless Playback (Pre-schedule matching sample-rate next track seamlessly)";
+    ScreenReader::focus(gapless);
+    EXPECT_EQ(orca.awaitSaying("check box").last(), gapless + " check box checked.");
+    pressKeys("space");
+    turnsTo("not checked");
+    ScreenReader::focus("Mirrored Pulse");
+    EXPECT_EQ(orca.awaitSaying("radio button").last(), "not selected radio button");
+    pressKeys("space");
+    turnsTo("selected");
+
+    // And a destination of the sidebar, which keeps the focus.
+    ScreenReader::focus("Batch Tag Editor");
+    EXPECT_EQ(orca.awaitSaying("radio button").last(), "not selected radio button");
+    pressKeys("space");
+    turnsTo("selected");
+}
+
 TEST(ScreenReader, OrcaSpeaksThePositionOfAPlayingTrackOnceASecond) {
     writeSong(FilePath("Aria.flac"), {}, TestSound::sine(440, 0.1, 8000 * 120, {8000, 1}));
     Orca orca;

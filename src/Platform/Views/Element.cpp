@@ -99,6 +99,18 @@ void Element::releaseFocus() {
         (m_container ? m_container : window())->setFocus();
 }
 
+void Element::focusFirstControl() {
+    // What was just chosen is built, laid out and shown first.
+    Binding::runPending();
+    if (auto* top = dynamic_cast<Element*>(window()))
+        top->layOutIfNeeded();
+    // The chain runs through the whole window, in the order in which the controls came to it.
+    for (QWidget* next = nextInFocusChain(); next && next != this; next = next->nextInFocusChain()) {
+        if (isAncestorOf(next) && next->focusPolicy() & Qt::TabFocus && next->isEnabled() && next->isVisibleTo(this))
+            return next->setFocus(Qt::TabFocusReason);
+    }
+}
+
 void Element::stopBindings() {
     visit([](Element& element) {
         element.m_fieldBindings.clear();

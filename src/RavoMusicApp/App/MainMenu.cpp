@@ -25,6 +25,7 @@ Menu applicationMenu(RavoMusicAppDelegate& app) {
     const auto openSettings = [&app] {
         app.viewModel().setSelectedDestination(MusicSidebarDestination::settings);
         app.bringUpStudio();
+        app.studio().focusPage();
     };
     return {
         item(ravoText("Settings…", "Ayarlar…"), "Ctrl+,", openSettings),

@@ -83,6 +83,11 @@ void MusicStudioWindowController::show(bool activates) {
     onRestored();
 }
 
+void MusicStudioWindowController::focusPage() {
+    if (auto* page = m_window ? m_window->findChild<Element*>("workspace") : nullptr)
+        page->focusFirstControl();
+}
+
 void MusicStudioWindowController::minimize() {
     if (isOnScreen())
         m_window->showMinimized();

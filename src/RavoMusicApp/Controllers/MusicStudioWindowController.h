@@ -24,6 +24,9 @@ public:
     /// Minimises without counting as dismissed.
     void hide();
     void setSkipsTaskbar(bool skips);
+    /// Puts the focus on the first control of the page in the centre, as a dialog takes it when it opens, for a page
+    /// opened by a key or from the menu.
+    void focusPage();
 
     bool isOnScreen() const { return isOpen() && !m_window->isMinimized() && !m_isMinimizedUntold; }
     /// On screen or minimised.
