@@ -137,47 +137,40 @@ TEST(ScreenReader, OrcaHearsEachToggleOfThePlayerTurnAndTheSettingsPageOpenedByI
     RunningPlayer player;
     player.awaitLibrary();
     studioWindow.activate();
-    // Orca says the new state alone, or the control again with it.
-    const auto turnsTo = [&](const QString& state) {
-        const QString said = orca.awaitSaying(state).last();
-        EXPECT_TRUE(said == state || said.endsWith(" " + state + ".")) << said.toStdString();
-        EXPECT_FALSE(said.startsWith("not ") && !state.startsWith("not ")) << said.toStdString();
-    };
-    ScreenReader::focus("Shuffle");
-    EXPECT_EQ(orca.awaitSaying("Shuffle check box").last(), "Shuffle check box not checked.");
-    pressKeys("space");
-    turnsTo("checked");
-    pressKeys("space");
-    turnsTo("not checked");
     // Its mode is in its name, which Orca says as a message when it changes; with its speech off, Orca writes no
     // message down, so the reader over the bus checks the name.
     ScreenReader::focus("Repeat: off");
     EXPECT_EQ(orca.awaitSaying("Repeat: off").last(), "Repeat: off check box not checked.");
     pressKeys("space");
-    turnsTo("checked");
+    orca.awaitTurning("checked");
     pressKeys("space");
     EXPECT_TRUE(eventually([] {
         return ScreenReader::describe("Repeat: one") == QStringList{"check box | Repeat: one | focusable focused"};
     })) << ScreenReader::describe("Repeat: one").join(u'\n').toStdString();
 
-    // A page opened by its key takes the focus, which the reader follows into it.
-    pressKeys("ctrl+comma");
-    EXPECT_THAT(orca.awaitSaying("Add Folder"), testing::Contains("Add Folder push button."));
+    // An on/off button; the settings page opened by its key, which takes the focus; a switch and a choice there; and
+    // a destination of the sidebar, which keeps the focus.
     const QString gapless = "Gapless Playback (Pre-schedule matching sample-rate next track seamlessly)";
-    ScreenReader::focus(gapless);
-    EXPECT_EQ(orca.awaitSaying("check box").last(), gapless + " check box checked.");
-    pressKeys("space");
-    turnsTo("not checked");
-    ScreenReader::focus("Mirrored Pulse");
-    EXPECT_EQ(orca.awaitSaying("radio button").last(), "not selected radio button");
-    pressKeys("space");
-    turnsTo("selected");
-
-    // And a destination of the sidebar, which keeps the focus.
-    ScreenReader::focus("Batch Tag Editor");
-    EXPECT_EQ(orca.awaitSaying("radio button").last(), "not selected radio button");
-    pressKeys("space");
-    turnsTo("selected");
+    struct Toggle {
+        QString control;
+        QString reached;
+        std::vector<QString> turns;
+    };
+    for (const auto& [control, reached, turns] :
+        std::vector<Toggle>{{"Shuffle", "Shuffle check box not checked.", {"checked", "not checked"}},
+            {"ctrl+comma", "Add Folder push button.", {}}, {gapless, gapless + " check box checked.", {"not checked"}},
+            {"Mirrored Pulse", "not selected radio button", {"selected"}},
+            {"Batch Tag Editor", "not selected radio button", {"selected"}}}) {
+        if (control == "ctrl+comma")
+            pressKeys(control);
+        else
+            ScreenReader::focus(control);
+        EXPECT_THAT(orca.awaitSaying(reached), testing::Contains(reached)) << control.toStdString();
+        for (const QString& state : turns) {
+            pressKeys("space");
+            orca.awaitTurning(state);
+        }
+    }
 }
 
 TEST(ScreenReader, OrcaSpeaksThePositionOfAPlayingTrackOnceASecond) {

@@ -941,28 +941,22 @@ TEST(AccessibleControls, OrcaSpeaksEachToggleAsItTurns) {
     Toggles toggles;
     // From the keyboard, which Orca hears too: it tells a radio button's change only when Space made it.
     const auto pressSpace = [] { runTool("xdotool", {"key", "space"}); };
-    // Orca says the new state alone, or the control again with it.
-    const auto turnsTo = [&](const QString& state) {
-        const QString said = orca.awaitSaying(state).last();
-        EXPECT_TRUE(said == state || said.endsWith(" " + state + ".")) << said.toStdString();
-        EXPECT_FALSE(said.startsWith("not ") && !state.startsWith("not ")) << said.toStdString();
-    };
     findView(*toggles.window, "autoNumber").setFocus();
     EXPECT_EQ(orca.awaitSaying("check box").last(), "Auto-Number check box not checked.");
     pressSpace();
-    turnsTo("checked");
+    orca.awaitTurning("checked");
     findView(*toggles.window, "gapless").setFocus();
     EXPECT_EQ(orca.awaitSaying("check box").last(), "Gapless check box checked.");
     pressSpace();
-    turnsTo("not checked");
+    orca.awaitTurning("not checked");
     findView(*toggles.window, "shuffle").setFocus();
     EXPECT_EQ(orca.awaitSaying("check box").last(), "Shuffle check box not checked.");
     toggles.shuffle.set(true);
-    turnsTo("checked");
+    orca.awaitTurning("checked");
     toggles.choice("Bars").setFocus();
     EXPECT_EQ(orca.awaitSaying("radio button").last(), "not selected radio button");
     pressSpace();
-    turnsTo("selected");
+    orca.awaitTurning("selected");
 }
 
 TEST_F(AccessibleViews, AFarRowOfALazyColumnThatIsAButtonIsPressedAsOne) {

@@ -94,4 +94,12 @@ QStringList Orca::awaitSaying(const QString& text, Seconds limit) {
     return said;
 }
 
+void Orca::awaitTurning(const QString& state) {
+    const QStringList lines = awaitSaying(state);
+    const QString said = lines.value(lines.size() - 1);
+    const auto says = [&said](const QString& words) { return said == words || said.endsWith(' ' + words + '.'); };
+    // "not checked" holds "checked" too.
+    EXPECT_TRUE(says(state) && (state.startsWith("not ") || !says("not " + state))) << said.toStdString();
+}
+
 } // namespace ravo
