@@ -582,6 +582,17 @@ TEST(AccessibleText, QtsOwnFieldNeverAnswersTheWordAtTheEndOfItsTextAndOursDoes)
     EXPECT_THAT(BusReader({"texts", "Ours", "3"}).allLines(), testing::Contains("at word-start 3\tabc\t0\t3"));
 }
 
+TEST(AccessibleText, OrcaHearsQtsOwnFieldOneLetterShortAndOursWhole) {
+    Orca orca;
+    const BareField bare("Ocean");
+    EXPECT_EQ(orca.awaitSaying("Oce").last(), "Ocea.");
+
+    Observable<QString> typed = QString("Ocean");
+    const auto window = showView(textField(typed).accessibleName("Ours").id("ours").padding(8));
+    click(findView(*window, "ours"));
+    EXPECT_EQ(orca.awaitSaying("Oce").last(), "Ocean.");
+}
+
 TEST(AccessibleText, EveryKindOfFieldAnswersAReaderOverTheBusAtEveryOffset) {
     Observable<QString> search = QString("abc def ");
     Observable<QString> title = QString::fromUtf8("İstanbul'da şarkı");
