@@ -572,10 +572,13 @@ private:
 };
 
 TEST(AccessibleText, QtsOwnFieldNeverAnswersTheWordAtTheEndOfItsTextAndOursDoes) {
-    const BareField bare("abc");
-    EXPECT_THAT(BusReader({"texts", "Bare field", "1", "3"}, "bare-field").allLines(),
-        ElementsAre(
-            "at char 1\tb\t1\t2", "at char 3\t\t-1\t-1", "at word-start 1\tabc\t0\t3", "at word-start 3\tno answer"));
+    {
+        // Gone before ours is asked, since a reader that looks for a program waits on every one that hangs.
+        const BareField bare("abc");
+        EXPECT_THAT(BusReader({"texts", "Bare field", "1", "3"}, "bare-field").allLines(),
+            ElementsAre("at char 1\tb\t1\t2", "at char 3\t\t-1\t-1", "at word-start 1\tabc\t0\t3",
+                "at word-start 3\tno answer"));
+    }
 
     Observable<QString> typed = QString("abc");
     const auto window = showView(textField(typed).accessibleName("Ours").padding(8));
