@@ -3,6 +3,9 @@
 #include "support/running/RunningPlayer.h"
 #include "support/running/ScreenReader.h"
 
+#include <numeric>
+#include <set>
+
 namespace ravo {
 namespace {
 
@@ -14,9 +17,9 @@ TEST(ScreenReader, ListsTheTracksByTitlePlaysOneAndSearches) {
 
     QStringList rows;
     ASSERT_TRUE(eventually([&] { return (rows = ScreenReader::rows("Tracks")).size() == 3; }));
-    // Each row reads as it shows: its number, title, artist, album, quality and length.
+    // Each row reads as it shows: its number, title, artist, album, quality, length and heart.
     rows.sort();
-    EXPECT_EQ(rows.join(u'\n').count(u", "), 15) << rows.join(u'\n').toStdString();
+    EXPECT_EQ(rows.join(u'\n').count(u", "), 18) << rows.join(u'\n').toStdString();
     for (const char* title : {"Aria", "Bourrée", "Canon"})
         EXPECT_EQ(rows.filter(", " + QString::fromUtf8(title) + ", ").size(), 1) << title;
 
@@ -204,10 +207,11 @@ TEST(ScreenReader, TheTrackListTellsItsSizeAndEachRowsPlaceAndOutlivesASearchAnd
     player.awaitLibrary();
     ASSERT_TRUE(eventually([] { return ScreenReader::places("Tracks", {}).count == 24; }));
     const ScreenReader::PlacedItems placed = ScreenReader::places("Tracks", {0, 1, 23});
+    EXPECT_EQ(placed.columns, 6);
     ASSERT_EQ(placed.items.size(), 3);
     for (const auto& [item, place] : {std::pair(placed.items[0], 0), {placed.items[1], 1}, {placed.items[2], 23}}) {
         EXPECT_EQ(item.place, place);
-        EXPECT_EQ(item.role, "list item");
+        EXPECT_EQ(item.role, "table cell");
         EXPECT_TRUE(item.name.contains(formatText(", Song {:02}, ", place + 1))) << item.name.toStdString();
     }
 
@@ -215,29 +219,73 @@ TEST(ScreenReader, TheTrackListTellsItsSizeAndEachRowsPlaceAndOutlivesASearchAnd
     const QStringList inSight = ScreenReader::rows("Tracks");
     EXPECT_GT(inSight.size(), 3);
     EXPECT_LT(inSight.size(), 24);
+}
 
-    ScreenReader::HeldList held("Tracks", {0, 1, 23});
-    const auto isThere = [&](const QString& what, const QString& named) {
-        const QString found = held.check()[what];
-        return found.startsWith("there ") && found.contains(named);
-    };
-    // The same list, and the rows it keeps, renamed; the rows that went were told gone before they turned defunct.
-    ScreenReader::setText("Search tracks, artists, albums, FLAC…", "song 24");
-    ASSERT_TRUE(eventually([&] { return isThere("0", "Song 24"); }));
-    EXPECT_TRUE(isThere("list", "Tracks"));
-    EXPECT_EQ(held.check()["1"], "gone told");
-    EXPECT_EQ(held.check()["23"], "gone told");
-
-    // A rescan that finds one more song keeps the list and its rows.
-    ScreenReader::setText("Search tracks, artists, albums, FLAC…", "");
+TEST(ScreenReader, ARowThatAReaderHoldsStaysItsTrackOrIsToldGone) {
+    const auto song = [](int number) { return formatText("Song {:02}", number); };
+    for (int number = 1; number <= 24; ++number)
+        writeSong(FilePath(song(number) + ".flac"), {}, TestSound::sine(440, 0.1, 8000 * 60, {8000, 1}));
+    RunningPlayer player;
+    player.awaitLibrary();
     ASSERT_TRUE(eventually([] { return ScreenReader::places("Tracks", {}).count == 24; }));
-    ScreenReader::HeldList again("Tracks", {0, 1, 23});
+    std::vector<int> all(24);
+    std::iota(all.begin(), all.end(), 0);
+    ScreenReader::HeldList held("Tracks", all);
+    // Which song each held row showed at first, by its title among its cells' names.
+    const auto shows = [](const QString& found, const QString& title) {
+        return found.startsWith("there ") && found.mid(6).split(", ").contains(title);
+    };
+    std::map<QString, QString> songOf;
+    for (const auto& [row, found] : held.check()) {
+        for (int number = 1; row != "list" && number <= 24; ++number) {
+            if (shows(found, song(number)))
+                songOf[row] = song(number);
+        }
+    }
+    ASSERT_EQ(songOf.size(), 24);
+    // Each names its own song, or has gone and was told so; those still shown are there.
+    const auto expectEachItsOwn = [&](const QString& step, const std::set<QString>& shown) {
+        const std::map<QString, QString> now = held.check();
+        EXPECT_TRUE(now.at("list").startsWith("there ")) << step.toStdString();
+        for (const auto& [row, title] : songOf) {
+            const QString found = now.at(row);
+            if (shown.contains(title))
+                EXPECT_TRUE(shows(found, title))
+                    << step.toStdString() << ": " << title.toStdString() << " " << found.toStdString();
+            else
+                EXPECT_EQ(found, "gone told") << step.toStdString() << ": " << title.toStdString();
+        }
+    };
+    std::set<QString> everySong;
+    for (const auto& [row, title] : songOf)
+        everySong.insert(title);
+
+    // A file opened into the running player comes first.
+    EXPECT_EQ(RunningPlayer({writeSong(FilePath("New.flac")).text()}).awaitExit(), 0);
+    ASSERT_TRUE(eventually([] { return ScreenReader::places("Tracks", {}).count == 25; }));
+    expectEachItsOwn("open", everySong);
+
     writeSong(FilePath("Song 25.flac"), {}, TestSound::sine(440, 0.1, 800, {8000, 1}));
     ScreenReader::pressButton("Scan");
-    ASSERT_TRUE(eventually([] { return ScreenReader::places("Tracks", {}).count == 25; }));
-    const std::map<QString, QString> afterScan = again.check();
-    for (const char* what : {"list", "0", "1", "23"})
-        EXPECT_TRUE(afterScan.at(what).startsWith("there ")) << what << afterScan.at(what).toStdString();
+    ASSERT_TRUE(eventually([] { return ScreenReader::places("Tracks", {}).count == 26; }));
+    expectEachItsOwn("rescan", everySong);
+
+    // The playing track, favoured, is a new record of the same track.
+    ScreenReader::pressRow("Tracks", song(3));
+    ASSERT_TRUE(RunningPlayer::comesToPlay("Playing " + song(3)));
+    ScreenReader::pressInRow("Tracks", song(3), "Favorite");
+    ASSERT_TRUE(eventually([] { return ScreenReader::describe("Favorite").contains("push button |  | checked"); }));
+    expectEachItsOwn("favourite", everySong);
+
+    ScreenReader::setText("Search tracks, artists, albums, FLAC…", "song 1");
+    ASSERT_TRUE(eventually([] { return ScreenReader::places("Tracks", {}).count == 10; }));
+    std::set<QString> found;
+    for (int number = 10; number <= 19; ++number)
+        found.insert(song(number));
+    expectEachItsOwn("search", found);
+    ScreenReader::setText("Search tracks, artists, albums, FLAC…", "");
+    ASSERT_TRUE(eventually([] { return ScreenReader::places("Tracks", {}).count == 26; }));
+    expectEachItsOwn("search cleared", found);
 }
 
 TEST(ScreenReader, ALongTrackListTellsItsTrueSize) {
@@ -251,28 +299,28 @@ TEST(ScreenReader, ALongTrackListTellsItsTrueSize) {
     EXPECT_FALSE(placed.items.at(1).name.isEmpty());
 }
 
-/// Clicks into the track list, which gives it the keyboard, and hears Orca say how long it is.
-void expectOrcaToSayTheListHas(int count, Seconds limit) {
+/// Clicks into the track list, which gives it the keyboard, and hears Orca say how long it is: it asks the table, where
+/// it would count a list's items one by one over the bus.
+void expectOrcaToSayTheListHas(int count) {
     Orca orca;
     RunningPlayer player;
     player.awaitLibrary();
     ASSERT_TRUE(eventually([&] { return ScreenReader::places("Tracks", {}).count == count; }));
     studioWindow.activate();
     studioWindow.click({600, 400});
-    // It counts the items one by one over the bus before it says anything of the list.
-    EXPECT_THAT(orca.awaitSaying("List with", limit),
-        testing::IsSupersetOf({QString("Tracks."), formatText("List with {} items.", count)}));
+    EXPECT_THAT(orca.awaitSaying("table with"),
+        testing::IsSupersetOf({QString("Tracks."), formatText("table with {} rows 6 columns.", count)}));
 }
 
 TEST(ScreenReader, OrcaSaysHowManyTracksTheListHas) {
     for (int number = 1; number <= 24; ++number)
         writeSong(FilePath(formatText("Song {:02}.flac", number)), {}, TestSound::sine(440, 0.1, 800, {8000, 1}));
-    expectOrcaToSayTheListHas(24, Seconds(30));
+    expectOrcaToSayTheListHas(24);
 }
 
 TEST(ScreenReader, OrcaSaysHowManyTracksAListOf100000Has) {
     storeLargeLibrary(100'000);
-    expectOrcaToSayTheListHas(100'000, Seconds(180));
+    expectOrcaToSayTheListHas(100'000);
 }
 
 } // namespace

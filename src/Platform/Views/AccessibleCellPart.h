@@ -8,16 +8,43 @@
 
 #include <optional>
 
-// What a screen reader sees of a part of a painted list's cell. Main thread only.
+// What a screen reader sees of a part of a painted list's cell that takes clicks of its own. Main thread only.
 
 namespace ravo {
 
-/// What the items and their parts have in common: they belong to one cell of a view, and are not widgets.
+/// Which of a cell's columns holds what it paints at the rectangle: the last that begins before its middle. Where the
+/// painting gives no places for the columns, the first.
+inline int columnOf(const CellView::Content& shown, const QRectF& rect, int columnCount) {
+    if (static_cast<int>(shown.columns.size()) != columnCount)
+        return 0;
+    int found = 0;
+    for (int candidate = 1; candidate < columnCount; ++candidate) {
+        if (shown.columns[candidate].left() <= rect.center().x())
+            found = candidate;
+    }
+    return found;
+}
+
+/// The places among a cell's hit areas of those that lie in one of its columns.
+inline std::vector<int> hitAreasInColumn(const CellView::Content& shown, int column, int columnCount) {
+    std::vector<int> areas;
+    for (size_t area = 0; area < shown.hitAreas.size(); ++area) {
+        if (columnOf(shown, shown.hitAreas[area].rect, columnCount) == column)
+            areas.push_back(static_cast<int>(area));
+    }
+    return areas;
+}
+
+/// What the table's cells and their parts have in common: they belong to one column of one cell of a view, and are
+/// not widgets.
 class CellPiece : public AccessibleRowPiece {
 public:
-    CellPiece(CellView* view, int index) : m_view(view), m_index(index) {}
+    CellPiece(CellView* view, int index, int column) : m_view(view), m_index(index), m_column(column) {}
 
     int index() const { return m_index; }
+    int column() const { return m_column; }
+    /// Its record now shows in another row.
+    virtual void moveTo(int index) { m_index = index; }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return m_view ? m_view->window()->windowHandle() : nullptr; }
     void setText(QAccessible::Text, const QString&) override {}
@@ -36,26 +63,28 @@ protected:
         return cellExists() ? m_view->shownContentOf(m_index) : none;
     }
 
+    /// The places among all the cell's hit areas of those in this column.
+    std::vector<int> hitAreasIn(const CellView::Content& shown) const {
+        return m_view ? hitAreasInColumn(shown, m_column, m_view->columnCount()) : std::vector<int>();
+    }
+
     QPointer<CellView> m_view;
     int m_index;
+    int m_column;
 };
 
-/// A text that a cell paints, or a part of it that takes clicks of its own.
+/// A part of a cell that takes clicks of its own, in one of its columns.
 class CellPart final : public CellPiece, public QAccessibleActionInterface {
 public:
-    CellPart(CellView* view, int index, int part, QAccessibleInterface* row)
-        : CellPiece(view, index), m_part(part), m_row(row) {}
+    CellPart(CellView* view, int index, int column, int part, QAccessibleInterface* cell)
+        : CellPiece(view, index, column), m_part(part), m_cell(cell) {}
 
     int part() const { return m_part; }
-    QAccessibleInterface* parent() const override { return m_row; }
+    QAccessibleInterface* parent() const override { return m_cell; }
     QAccessibleInterface* child(int) const override { return nullptr; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-
-    static int partCount(const CellView::Content& content) {
-        return static_cast<int>(content.texts.size() + content.hitAreas.size());
-    }
 
     QString text(QAccessible::Text kind) const override {
         if (kind != QAccessible::Name)
@@ -66,8 +95,6 @@ public:
 
     /// What it is called in what the cell shows.
     QString nameIn(const CellView::Content& shown) const {
-        if (const PaintedText* painted = text(shown))
-            return painted->text;
         const HitArea* area = hitArea(shown);
         return !area ? QString() : !area->accessibleName.isEmpty() ? area->accessibleName : area->tooltip;
     }
@@ -75,11 +102,12 @@ public:
     /// The name last read, if it has been.
     const std::optional<QString>& spokenName() const { return m_spokenName; }
 
-    QRect rect() const override { return onScreen(rectIn(content())); }
-
-    QAccessible::Role role() const override {
-        return hitArea(content()) ? QAccessible::Button : QAccessible::StaticText;
+    QRect rect() const override {
+        const HitArea* area = hitArea(content());
+        return area ? onScreen(area->rect) : QRect();
     }
+
+    QAccessible::Role role() const override { return QAccessible::Button; }
 
     QAccessible::State state() const override {
         QAccessible::State state;
@@ -87,9 +115,8 @@ public:
         const HitArea* area = hitArea(shown);
         state.checkable = area && area->isChecked;
         state.checked = isOnIn(shown);
-        state.invisible = !text(shown) && !area;
         // As its row: a reader takes a part that is not marked so for one in sight.
-        state.offscreen = cellExists() && !m_view->rect().intersects(rectIn(shown).toAlignedRect());
+        state.offscreen = area && cellExists() && !m_view->rect().intersects(area->rect.toAlignedRect());
         if (state.checkable)
             m_toldOn = isOnIn(shown);
         return state;
@@ -120,29 +147,18 @@ public:
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 protected:
-    bool exists() const override { return cellExists() && m_part < partCount(content()); }
+    bool exists() const override { return cellExists() && hitArea(content()); }
 
 private:
-    /// In the view's coordinates.
-    QRectF rectIn(const CellView::Content& shown) const {
-        const PaintedText* painted = text(shown);
-        const HitArea* area = hitArea(shown);
-        return painted ? painted->rect : area ? area->rect : QRectF();
-    }
-
-    const PaintedText* text(const CellView::Content& shown) const {
-        return m_part < static_cast<int>(shown.texts.size()) ? &shown.texts[m_part] : nullptr;
-    }
-
+    /// None if its column has fewer hit areas now.
     const HitArea* hitArea(const CellView::Content& shown) const {
-        const auto area = static_cast<size_t>(m_part) - shown.texts.size();
-        return m_part >= static_cast<int>(shown.texts.size()) && area < shown.hitAreas.size() ? &shown.hitAreas[area]
-                                                                                              : nullptr;
+        const std::vector<int> areas = hitAreasIn(shown);
+        return m_part < static_cast<int>(areas.size()) ? &shown.hitAreas[areas[m_part]] : nullptr;
     }
 
     int m_part;
     /// Which deletes it before it goes itself.
-    QAccessibleInterface* m_row;
+    QAccessibleInterface* m_cell;
     mutable std::optional<QString> m_spokenName;
     mutable std::optional<bool> m_toldOn;
 };

@@ -1,182 +1,141 @@
 #include "Platform/Views/AccessibleCells.h"
 
 #include "Platform/Base/MainThread.h"
-#include "Platform/Views/AccessibleCellPart.h"
+#include "Platform/Views/AccessibleCellItem.h"
 #include "Platform/Views/AccessibleElement.h"
-
-#include <limits>
+#include "Platform/Views/AccessibleTableReset.h"
 
 namespace ravo {
 namespace {
 
-/// The action that stands for a single click, where a press is the double click.
-const QString selectAction = QStringLiteral("Select");
-
-/// One cell of the list, in sight or not.
-class CellItem final : public CellPiece, public QAccessibleActionInterface {
+/// A table as long as its model, of the columns that its cells name, whose cells are made only when a reader asks for
+/// them, and live until their records are no longer in the model or the list goes. A reader asks the table how many
+/// rows it has rather than counting them, as it must count a list's items. A cell follows its record (`Cells::key`)
+/// to wherever the list shows it after a change; without keys, it keeps its place.
+class AccessibleCellList final : public AccessibleElement, public QAccessibleTableInterface {
 public:
-    using CellPiece::CellPiece;
+    explicit AccessibleCellList(CellView* view) : AccessibleElement(view), m_count(lengthOf(*view)) {}
 
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_view); }
-    int childCount() const override { return CellPart::partCount(content()); }
-
-    QAccessibleInterface* child(int part) const override {
-        if (part < 0 || part >= childCount())
-            return nullptr;
-        return m_parts.at(part, [&] { return new CellPart(m_view, m_index, part, const_cast<CellItem*>(this)); });
-    }
-
-    int indexOfChild(const QAccessibleInterface* child) const override {
-        const auto* part = dynamic_cast<const CellPart*>(child);
-        return part && m_parts.holds(part, part->part()) ? part->part() : -1;
-    }
-
-    QAccessibleInterface* childAt(int x, int y) const override {
-        for (int part = childCount() - 1; part >= 0; --part) {
-            if (QAccessibleInterface* candidate = child(part); candidate->rect().contains(x, y))
-                return candidate;
-        }
-        return nullptr;
-    }
-
-    /// The cell's texts in the order it paints them.
-    QString text(QAccessible::Text kind) const override {
-        if (kind != QAccessible::Name)
-            return {};
-        QStringList texts;
-        for (const PaintedText& painted : content().texts)
-            texts << painted.text;
-        m_spokenName = texts.join(u", ");
-        return *m_spokenName;
-    }
-
-    QRect rect() const override { return isValid() ? onScreen(m_view->cellRect(m_index)) : QRect(); }
-    QAccessible::Role role() const override { return QAccessible::ListItem; }
-
-    QAccessible::State state() const override {
-        QAccessible::State state;
-        state.selectable = isValid() && m_view->cells().onClick;
-        state.selected = state.selectable && m_view->cells().isSelected && m_view->cells().isSelected(m_index);
-        state.offscreen = isValid() && !m_view->rect().intersects(m_view->cellRect(m_index));
-        m_toldSelected = static_cast<bool>(state.selected);
-        return state;
+    ~AccessibleCellList() override {
+        for (const QAccessible::Id header : m_headers)
+            QAccessible::deleteAccessibleInterface(header);
     }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
-        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+        return type == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface*>(this)
+                                                   : AccessibleElement::interface_cast(type);
     }
 
-    QStringList actionNames() const override {
-        if (!isValid())
-            return {};
-        const Cells& cells = m_view->cells();
-        QStringList names;
-        if (cells.onClick || cells.onDoubleClick)
-            names << pressAction();
-        if (cells.onClick && cells.onDoubleClick)
-            names << selectAction;
-        if (cells.menu)
-            names << showMenuAction();
-        return names;
-    }
-
-    // The actions wait for the next turn of the event loop: the reader's call must not wait on a dialog.
-    void doAction(const QString& action) override {
-        if (!actionNames().contains(action))
-            return;
-        postToMainThread([view = m_view, index = m_index, action] {
-            if (!view)
-                return;
-            if (action == pressAction())
-                view->activate(index);
-            else if (action == selectAction)
-                view->click(index);
-            else
-                view->showMenu(index);
-        });
-    }
-
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
-
-    /// The name last read, if it has been.
-    const std::optional<QString>& spokenName() const { return m_spokenName; }
-    /// Tells the reader which parts have gone, as a row paints fewer texts when it shows a symbol in place of one, and
-    /// which of those it has read have been renamed or turned on or off since: a part keeps its place among the texts
-    /// and hit areas, whatever the cell paints there now.
-    void tellChangedParts() const {
-        if (m_parts.isEmpty())
-            return;
-        m_parts.dropFrom(childCount());
-        m_parts.forEachIn(0, allParts, [&](CellPart& piece) {
-            if (const auto told = piece.spokenName(); told && piece.nameIn(content()) != *told) {
-                piece.text(QAccessible::Name);
-                QAccessibleEvent renamed(&piece, QAccessible::NameChanged);
-                QAccessible::updateAccessibility(&renamed);
-            }
-            if (piece.toldOn() && piece.isOnIn(content()) != *piece.toldOn()) {
-                piece.state();
-                QAccessible::State toggled;
-                toggled.checked = true;
-                QAccessibleStateChangeEvent changed(&piece, toggled);
-                QAccessible::updateAccessibility(&changed);
-            }
-        });
-    }
-
-    /// Whether it was selected when its state was last read, if it has been.
-    const std::optional<bool>& toldSelected() const { return m_toldSelected; }
-
-    /// With the parts it has made.
-    void tellGone() override {
-        m_parts.forEachIn(0, allParts, [](CellPart& part) { part.tellGone(); });
-        CellPiece::tellGone();
-    }
-
-private:
-    static constexpr int allParts = std::numeric_limits<int>::max();
-
-    mutable AccessibleRows<CellPart> m_parts;
-    mutable std::optional<QString> m_spokenName;
-    mutable std::optional<bool> m_toldSelected;
-};
-
-/// A list as long as its model, whose rows are made only when a reader asks for them, and live until they are no
-/// longer in the model or the list goes. A row keeps its place: the same object stands for whatever the model shows
-/// there, so a search or a rescan leaves the rows a reader holds in their places, renamed.
-class AccessibleCellList final : public AccessibleElement {
-public:
-    explicit AccessibleCellList(CellView* view) : AccessibleElement(view) {}
-
-    // Only the rows, as in the platform's own lists: a reader counts the children to say how long the list is, and
-    // takes a row's place among them as its place in the list. The scroll bar has nothing to tell it.
-    int childCount() const override { return view().count(); }
+    // Only the cells, row by row, as in the platform's own tables: a reader takes a cell's place among them for its
+    // row and column. The scroll bar has nothing to tell it.
+    int childCount() const override { return view().count() * columns(); }
 
     QAccessibleInterface* child(int index) const override {
-        return index >= 0 && index < view().count() ? item(index) : nullptr;
+        return index >= 0 && index < childCount() ? item(index) : nullptr;
     }
 
     int indexOfChild(const QAccessibleInterface* child) const override {
         const auto* cell = dynamic_cast<const CellItem*>(child);
-        return cell && m_items.holds(cell, cell->index()) && cell->index() < view().count() ? cell->index() : -1;
+        const int place = cell ? cell->index() * columns() + cell->column() : -1;
+        return cell && m_items.holds(cell, place) && cell->index() < view().count() ? place : -1;
     }
 
     QAccessibleInterface* childAt(int x, int y) const override {
         const QPoint point = view().mapFromGlobal(QPoint(x, y));
         const auto [first, end] = view().cellsInSight();
         for (int index = first; index < end; ++index) {
-            if (view().cellRect(index).contains(point))
-                return item(index);
+            if (!view().cellRect(index).contains(point))
+                continue;
+            for (int column = columns() - 1; column > 0; --column) {
+                if (QAccessibleInterface* cell = cellAt(index, column); cell->rect().contains(x, y))
+                    return cell;
+            }
+            return cellAt(index, 0);
         }
         return nullptr;
     }
 
+    // The table, as a reader asks of it.
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+
+    QAccessibleInterface* cellAt(int row, int column) const override {
+        return row >= 0 && row < rowCount() && column >= 0 && column < columns() ? item(row * columns() + column)
+                                                                                 : nullptr;
+    }
+
+    QString columnDescription(int column) const override {
+        const QAccessibleInterface* header = columnHeader(column);
+        return header ? header->text(QAccessible::Name) : QString();
+    }
+
+    QString rowDescription(int) const override { return {}; }
+    int columnCount() const override { return columns(); }
+    int rowCount() const override { return view().count(); }
+    int selectedCellCount() const override { return selectedRowCount() * columns(); }
+
+    QList<QAccessibleInterface*> selectedCells() const override {
+        QList<QAccessibleInterface*> cells;
+        for (const int row : selectedRows()) {
+            for (int column = 0; column < columns(); ++column)
+                cells << cellAt(row, column);
+        }
+        return cells;
+    }
+
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return static_cast<int>(selectedRows().size()); }
+    QList<int> selectedColumns() const override { return {}; }
+
+    QList<int> selectedRows() const override {
+        QList<int> rows;
+        for (int row = 0, count = rowCount(); view().cells().isSelected && row < count; ++row) {
+            if (view().cells().isSelected(row))
+                rows << row;
+        }
+        return rows;
+    }
+
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int row) const override {
+        return row >= 0 && row < rowCount() && CellItem::isRowSelected(&view(), row);
+    }
+
+    /// As a click on it does, on the next turn of the event loop.
+    bool selectRow(int row) override {
+        if (!view().cells().onClick || row < 0 || row >= rowCount())
+            return false;
+        postToMainThread([view = QPointer(&view()), row] {
+            if (view)
+                view->click(row);
+        });
+        return true;
+    }
+
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+    /// None where the columns have no titles.
+    QAccessibleInterface* columnHeader(int column) const {
+        const auto titled = static_cast<int>(view().cells().columns.size());
+        if (column < 0 || column >= titled)
+            return nullptr;
+        if (m_headers.empty()) {
+            for (int each = 0; each < titled; ++each)
+                m_headers.push_back(QAccessible::registerAccessibleInterface(new ColumnHeader(&view(), 0, each)));
+        }
+        return QAccessible::accessibleInterface(m_headers[column]);
+    }
+
     void update() {
-        // Rows beyond the end of the model are gone; a reader that holds one hears so before it turns defunct.
-        m_items.dropFrom(view().count());
+        if (view().takeListChange())
+            followRecords();
         // What a reader has read of the rows in sight may have changed. Those out of sight are checked when they
         // come back, so a frame costs the same however many rows the reader has asked for.
         const auto [first, end] = view().cellsInSight();
-        m_items.forEachIn(first, end, [](CellItem& cell) {
+        m_items.forEachIn(first * columns(), end * columns(), [](CellItem& cell) {
             // Only a name that has been read can have changed for the reader.
             if (const auto told = cell.spokenName(); told && cell.text(QAccessible::Name) != *told) {
                 QAccessibleEvent renamed(&cell, QAccessible::NameChanged);
@@ -192,16 +151,105 @@ public:
     }
 
 private:
-    CellView& view() const { return static_cast<CellView&>(element()); }
+    /// It is made at the first event that its view tells, which may be inside a binding that must not follow the
+    /// list's length.
+    static int lengthOf(const CellView& view) {
+        const UntrackedScope untracked;
+        return view.count();
+    }
 
-    CellItem* item(int index) const {
-        return m_items.at(index, [&] { return new CellItem(&view(), index); });
+    CellView& view() const { return static_cast<CellView&>(element()); }
+    int columns() const { return view().columnCount(); }
+
+    CellItem* item(int place) const {
+        // The records that the rows show now, for the cells made to follow them.
+        if (m_items.isEmpty() && m_keys.empty())
+            m_keys = view().keys();
+        return m_items.at(place, [&] { return new CellItem(&view(), place / columns(), place % columns()); });
+    }
+
+    /// After the list has changed, the cells that a reader holds move with their records, and those whose records
+    /// have gone are deleted. A reader hears of it all as one change of the whole table, however many rows came,
+    /// went or moved, and before any cell it holds turns defunct: told of each, it would hear a search through
+    /// 100,000 tracks 100,000 times.
+    void followRecords() {
+        const int count = view().count();
+        std::vector<QByteArray> keys = m_items.isEmpty() ? std::vector<QByteArray>() : view().keys();
+        std::map<int, int> rowNow = heldRowsIn(keys);
+        const bool hasMoved = count != m_count
+            || std::ranges::any_of(rowNow, [](const auto& entry) { return entry.first != entry.second; })
+            || rowNow.size() != heldRows().size();
+        m_count = count;
+        m_keys = std::move(keys);
+        if (!hasMoved)
+            return;
+        tellTableReset(this);
+        const int width = columns();
+        m_items.follow([&](CellItem& cell, int place) -> std::optional<int> {
+            const auto now = rowNow.find(place / width);
+            if (now == rowNow.end())
+                return std::nullopt;
+            cell.moveTo(now->second);
+            return now->second * width + place % width;
+        });
+        if (m_items.isEmpty())
+            m_keys.clear();
+    }
+
+    /// The rows of which a reader holds cells, in order.
+    std::vector<int> heldRows() const {
+        std::vector<int> rows;
+        for (const int place : m_items.indexes()) {
+            if (rows.empty() || rows.back() != place / columns())
+                rows.push_back(place / columns());
+        }
+        return rows;
+    }
+
+    /// Where each row of which a reader holds cells shows its record now, if it still does: the same turn among the
+    /// rows with that key. Without keys, a row stays where it is while the list is long enough.
+    std::map<int, int> heldRowsIn(const std::vector<QByteArray>& keys) const {
+        std::map<int, int> rowNow;
+        const std::vector<int> held = heldRows();
+        if (keys.empty() || m_keys.empty()) {
+            for (const int row : held) {
+                if (row < view().count())
+                    rowNow[row] = row;
+            }
+            return rowNow;
+        }
+        QHash<QByteArray, std::vector<int>> rowsOf;
+        rowsOf.reserve(static_cast<qsizetype>(keys.size()));
+        for (int row = 0; row < static_cast<int>(keys.size()); ++row)
+            rowsOf[keys[row]].push_back(row);
+        QHash<QByteArray, int> turns;
+        auto next = held.begin();
+        for (int row = 0; row < static_cast<int>(m_keys.size()) && next != held.end(); ++row) {
+            const int turn = turns[m_keys[row]]++;
+            if (row != *next)
+                continue;
+            ++next;
+            if (const auto found = rowsOf.constFind(m_keys[row]);
+                found != rowsOf.constEnd() && turn < static_cast<int>(found->size()))
+                rowNow[row] = (*found)[turn];
+        }
+        return rowNow;
     }
 
     mutable AccessibleRows<CellItem> m_items;
+    /// The length of the list and the keys of its rows when the reader was last told of it; the keys only while it
+    /// holds cells.
+    int m_count;
+    mutable std::vector<QByteArray> m_keys;
+    mutable std::vector<QAccessible::Id> m_headers;
 };
 
 } // namespace
+
+QAccessibleInterface* columnHeaderOf(QAccessibleInterface* table, int column) {
+    auto* list = dynamic_cast<AccessibleCellList*>(table);
+    return list ? list->columnHeader(column) : nullptr;
+}
 
 QAccessibleInterface* accessibleCells(CellView* view) {
     return new AccessibleCellList(view);

@@ -71,6 +71,29 @@ public:
         }
     }
 
+    /// Gives each row the index that `indexOf` finds for it, or deletes it where it finds none, without telling the
+    /// reader: it has heard of the whole change at once.
+    template <typename IndexOf>
+    void follow(IndexOf indexOf) {
+        std::map<int, QAccessible::Id> moved;
+        for (const auto& [index, id] : m_rows) {
+            if (const std::optional<int> now = indexOf(*find(index), index))
+                moved[*now] = id;
+            else
+                QAccessible::deleteAccessibleInterface(id);
+        }
+        m_rows = std::move(moved);
+    }
+
+    /// The indexes of those made, in order.
+    std::vector<int> indexes() const {
+        std::vector<int> all;
+        all.reserve(m_rows.size());
+        for (const auto& entry : m_rows)
+            all.push_back(entry.first);
+        return all;
+    }
+
     /// Visits those made for the indexes from `first` to before `end`.
     template <typename Visit>
     void forEachIn(int first, int end, Visit visit) const {

@@ -28,12 +28,32 @@ View lazyGrid(const AdaptiveGridOptions& options, Cells cells) {
 
 CellView::CellView(AdaptiveGridOptions options, Cells cells)
     : m_options(std::move(options)), m_cells(std::move(cells)) {
-    attributes().role = QAccessible::List;
+    attributes().role = QAccessible::Table;
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     bind(m_laidOutCount, m_cells.count, Effect::Relayout);
-    // Rows that a screen reader holds may have gone, even while nothing is painted.
-    own(onChange(m_cells.count, [this](int) { updateAccessibleCellsSoon(); }));
+    // Rows that a screen reader holds may have gone or moved, even while nothing is painted. What the first key reads
+    // is what every key reads.
+    track([this, isFirstRun = true]() mutable {
+        if (m_cells.count() > 0 && m_cells.key)
+            m_cells.key(0);
+        if (!std::exchange(isFirstRun, false)) {
+            m_hasListChanged = true;
+            updateAccessibleCellsSoon();
+        }
+    });
+}
+
+std::vector<QByteArray> CellView::keys() const {
+    std::vector<QByteArray> all;
+    if (!m_cells.key)
+        return all;
+    const UntrackedScope untracked;
+    const int total = count();
+    all.reserve(total);
+    for (int index = 0; index < total; ++index)
+        all.push_back(m_cells.key(index));
+    return all;
 }
 
 CellView::Metrics CellView::metrics(int width) const {
@@ -119,7 +139,7 @@ CellView::Content CellView::contentOf(int index) const {
     QPainter painter(&record);
     Cell cell{painter, cellRect(index), index};
     m_cells.paint(cell);
-    return {record.texts(), std::move(cell.hitAreas)};
+    return {record.texts(), std::move(cell.hitAreas), std::move(cell.columns)};
 }
 
 const CellView::Content& CellView::shownContentOf(int index) const {

@@ -20,11 +20,19 @@ public:
     struct Content {
         std::vector<PaintedText> texts;
         std::vector<HitArea> hitAreas;
+        /// As `Cell::columns`.
+        std::vector<QRectF> columns;
     };
+    /// How many columns a screen reader sees, at least one.
+    int columnCount() const { return std::max(static_cast<int>(m_cells.columns.size()), 1); }
     Content contentOf(int index) const;
     /// The same, painted once and kept until what the painting read changes, the cells move or the view is resized:
     /// for a screen reader, which asks many questions of one cell. An action runs on `contentOf`.
     const Content& shownContentOf(int index) const;
+    /// Each cell's `Cells::key`, or none without one.
+    std::vector<QByteArray> keys() const;
+    /// Whether the list has changed since this was last asked: its length, or what its keys read.
+    bool takeListChange() { return std::exchange(m_hasListChanged, false); }
     /// The cells in sight: the first, and one past the last.
     std::pair<int, int> cellsInSight() const;
     const Cells& cells() const { return m_cells; }
@@ -86,6 +94,7 @@ private:
     std::optional<Hit> m_pressed;
     bool m_hasHadPress = false;
     bool m_isAccessibleUpdatePending = false;
+    bool m_hasListChanged = false;
     mutable std::map<int, Shown> m_shown;
 };
 

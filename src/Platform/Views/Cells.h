@@ -29,6 +29,9 @@ struct Cell {
     int index;
     std::optional<QPointF> pointer = {};
     std::vector<HitArea> hitAreas = {};
+    /// Where the columns that `Cells::columns` names lie in this cell, in their order: a screen reader reads each as
+    /// one of the row's cells, with the texts and hit areas inside it.
+    std::vector<QRectF> columns = {};
 };
 
 /// What `count` and `paint` read is tracked. At a click `paint` is run once more, off screen, to learn the cell's hit
@@ -42,6 +45,13 @@ struct Cells {
     std::function<Menu(int index)> menu = {};
     /// For a screen reader, which cannot see the selection that `paint` shows.
     std::function<bool(int index)> isSelected = {};
+    /// The titles of the columns that `paint` cuts a cell into, as the header above the list shows them: a screen
+    /// reader knows the list as a table of these columns. None makes the whole cell its one column.
+    std::vector<Live<QString>> columns = {};
+    /// What stands for the record that a cell shows, such as a track's id, so that what a screen reader holds of a
+    /// cell follows its record when the list changes. Where a record shows twice, each keeps its turn among its
+    /// showings. None keys the cells by their places.
+    std::function<QByteArray(int index)> key = {};
 };
 
 struct ListOptions {

@@ -6,9 +6,12 @@
 #include "support/views/ViewDriver.h"
 
 #include <QAccessibleEditableTextInterface>
+#include <QAccessibleTableInterface>
 #include <QAccessibleValueInterface>
 #include <QLineEdit>
 #include <QProcess>
+
+#include <numeric>
 
 namespace ravo {
 namespace {
@@ -116,28 +119,50 @@ protected:
     QAccessible::UpdateHandler previousHandler;
 };
 
-/// A painted list of songs as a screen reader sees it, and what it does there.
+/// A painted table of songs, a title and a heart to a row, as a screen reader sees it, and what it does there. Each row
+/// is keyed by its song.
 class AccessibleCells : public Listening {
 protected:
     QAccessibleInterface* list() { return QAccessible::queryAccessibleInterface(&findCells(*window, "songs")); }
+    QAccessibleTableInterface* table() { return list()->tableInterface(); }
+    QAccessibleInterface* cell(int row, int column) { return table()->cellAt(row, column); }
 
     void paint(Cell& cell) {
         const auto [title, heart] = splitRow(cell.rect, 0, unbounded, 28);
-        drawText(cell.painter, title, titles[cell.index], 13, Qt::white);
+        cell.columns = {title, heart};
+        const QString& song = titles[songs[cell.index]];
+        drawText(cell.painter, title, song, 13, Qt::white);
         // Shortened to fit, but read whole.
-        drawText(cell.painter, title.adjusted(0, 20, -250, 0), "Artist of " + titles[cell.index], 11, Qt::gray);
-        cell.addHitArea({.name = "heart",
-            .rect = heart,
-            .action = [this, index = cell.index] { log << "heart " + titles[index]; },
-            .accessibleName = "Favorite",
-            .isChecked = cell.index == favorite()});
+        drawText(cell.painter, title.adjusted(0, 20, -250, 0), "Artist of " + song, 11, Qt::gray);
+        // A song without a title cannot be liked.
+        if (!song.isEmpty()) {
+            cell.addHitArea({.name = "heart",
+                .rect = heart,
+                .action = [this, song] { log << "heart " + song; },
+                .accessibleName = "Favorite",
+                .isChecked = cell.index == favorite()});
+        }
+    }
+
+    /// Puts a song of its own at the front of the list, as an opened file comes first.
+    void putFirst(const QString& title) {
+        titles.push_back(title);
+        songs.insert(songs.begin(), static_cast<int>(titles.size()) - 1);
+        count.set(static_cast<int>(songs.size()));
+        version.set(version.get() + 1);
     }
 
     std::vector<QString> titles = [] {
         std::vector<QString> all;
-        all.reserve(100'000);
+        all.reserve(100'001);
         for (int index = 0; index < 100'000; ++index)
             all.push_back("Song " + QString::number(index));
+        return all;
+    }();
+    /// The song of each row.
+    std::vector<int> songs = [] {
+        std::vector<int> all(100'000);
+        std::iota(all.begin(), all.end(), 0);
         return all;
     }();
     Observable<int> count = 100'000;
@@ -160,81 +185,107 @@ protected:
                          .onClick = [this](int index, Qt::KeyboardModifiers) { log << "select " + titles[index]; },
                          .onDoubleClick = [this](int index) { log << "play " + titles[index]; },
                          .menu = [](int) { return Menu{}; },
-                         .isSelected = [this](int index) { return index == selected(); }})
+                         .isSelected = [this](int index) { return index == selected(); },
+                         .columns = {"Title", "Favorite"},
+                         .key =
+                             [this](int index) {
+                                 version();
+                                 return QByteArray::number(songs[index]);
+                             }})
                      .accessibleName("Songs")
                      .id("songs"),
             {300, 140});
 };
 
-TEST_F(AccessibleCells, AListHasAnItemForEveryRowNamedFromWhatItPaints) {
+TEST_F(AccessibleCells, ATableHasACellForEachColumnOfEveryRowNamedFromWhatItPaints) {
     QAccessibleInterface* songs = list();
-    EXPECT_EQ(songs->role(), QAccessible::List);
+    EXPECT_EQ(songs->role(), QAccessible::Table);
     EXPECT_EQ(songs->text(QAccessible::Name), "Songs");
-    EXPECT_EQ(songs->childCount(), 100'000);
-    EXPECT_EQ(songs->child(0)->text(QAccessible::Name), "Song 0, Artist of Song 0");
-    // A row out of sight is marked so, and its parts with it.
-    EXPECT_FALSE(songs->child(2)->state().offscreen);
-    EXPECT_TRUE(songs->child(3)->state().offscreen);
-    for (const int part : {0, 1, 2}) {
-        EXPECT_FALSE(songs->child(2)->child(part)->state().offscreen) << part;
-        EXPECT_TRUE(songs->child(3)->child(part)->state().offscreen) << part;
-    }
+    ASSERT_NE(table(), nullptr);
+    EXPECT_EQ(table()->rowCount(), 100'000);
+    EXPECT_EQ(table()->columnCount(), 2);
+    EXPECT_EQ(table()->columnDescription(1), "Favorite");
+    // Only the cells, row by row.
+    EXPECT_EQ(songs->childCount(), 200'000);
+    EXPECT_EQ(songs->child(0), cell(0, 0));
+    EXPECT_EQ(songs->child(3), cell(1, 1));
 
-    QAccessibleInterface* last = songs->child(99'999);
-    EXPECT_EQ(last->role(), QAccessible::ListItem);
-    EXPECT_EQ(last->text(QAccessible::Name), "Song 99999, Artist of Song 99999");
-    EXPECT_EQ(songs->indexOfChild(last), 99'999);
-    EXPECT_EQ(last->parent(), songs);
-    EXPECT_EQ(songs->child(99'999), last);
-    EXPECT_EQ(songs->child(100'000), nullptr);
+    QAccessibleInterface* title = cell(1, 0);
+    EXPECT_EQ(title->role(), QAccessible::Cell);
+    EXPECT_EQ(title->text(QAccessible::Name), "Song 1, Artist of Song 1");
+    EXPECT_EQ(title->childCount(), 0);
+    EXPECT_EQ(title->parent(), songs);
+    EXPECT_EQ(songs->indexOfChild(title), 2);
+    QAccessibleTableCellInterface* place = title->tableCellInterface();
+    ASSERT_NE(place, nullptr);
+    EXPECT_EQ(place->rowIndex(), 1);
+    EXPECT_EQ(place->columnIndex(), 0);
+    EXPECT_EQ(place->table(), songs);
+    ASSERT_EQ(place->columnHeaderCells().size(), 1);
+    EXPECT_EQ(place->columnHeaderCells()[0]->role(), QAccessible::ColumnHeader);
+    EXPECT_EQ(place->columnHeaderCells()[0]->text(QAccessible::Name), "Title");
+    EXPECT_EQ(title->rect(), QRect(window->mapToGlobal(QPoint(0, 50)), QSize(272, 48)));
+    EXPECT_EQ(songs->childAt(title->rect().center().x(), title->rect().center().y()), title);
 
-    QAccessibleInterface* second = songs->child(1);
-    EXPECT_EQ(songs->indexOfChild(second), 1);
-    EXPECT_EQ(second->rect(), QRect(window->mapToGlobal(QPoint(0, 50)), QSize(300, 48)));
-    EXPECT_EQ(songs->childAt(second->rect().center().x(), second->rect().center().y()), second);
-    EXPECT_THAT(namesOf(second, QAccessible::StaticText), ElementsAre("Song 1", "Artist of Song 1"));
-    QAccessibleInterface* heart = second->child(2);
+    // A column that holds only a heart is called as the heart, which is its child.
+    QAccessibleInterface* liked = cell(1, 1);
+    EXPECT_EQ(liked->text(QAccessible::Name), "Favorite");
+    ASSERT_EQ(liked->childCount(), 1);
+    QAccessibleInterface* heart = liked->child(0);
     EXPECT_EQ(heart->role(), QAccessible::Button);
     EXPECT_EQ(heart->text(QAccessible::Name), "Favorite");
     EXPECT_TRUE(heart->state().checked);
-    EXPECT_FALSE(songs->child(0)->child(2)->state().checked);
-    EXPECT_TRUE(songs->child(2)->state().selected);
-    EXPECT_FALSE(second->state().selected);
-    EXPECT_EQ(heart->parent(), second);
-    EXPECT_EQ(second->indexOfChild(heart), 2);
+    EXPECT_EQ(heart->parent(), liked);
+    EXPECT_EQ(liked->indexOfChild(heart), 0);
+    EXPECT_FALSE(cell(0, 1)->child(0)->state().checked);
+    EXPECT_EQ(songs->childAt(heart->rect().center().x(), heart->rect().center().y()), liked);
+
+    // The selection is the row's, in every column of it.
+    EXPECT_TRUE(cell(2, 0)->state().selected);
+    EXPECT_TRUE(cell(2, 1)->state().selected);
+    EXPECT_FALSE(title->state().selected);
+    EXPECT_EQ(table()->selectedRows(), QList<int>{2});
+    EXPECT_TRUE(table()->isRowSelected(2));
+
+    // A row out of sight is marked so, and its parts with it.
+    EXPECT_FALSE(cell(2, 0)->state().offscreen);
+    EXPECT_TRUE(cell(3, 0)->state().offscreen);
+    EXPECT_FALSE(cell(2, 1)->child(0)->state().offscreen);
+    EXPECT_TRUE(cell(3, 1)->child(0)->state().offscreen);
+
+    QAccessibleInterface* last = cell(99'999, 0);
+    EXPECT_EQ(last->text(QAccessible::Name), "Song 99999, Artist of Song 99999");
+    EXPECT_EQ(songs->indexOfChild(last), 199'998);
+    EXPECT_EQ(songs->child(199'998), last);
+    EXPECT_EQ(songs->child(200'000), nullptr);
+    EXPECT_EQ(cell(100'000, 0), nullptr);
+    EXPECT_EQ(cell(0, 2), nullptr);
 
     // A part of a row that has scrolled away is still the row's, where the row now is.
     CellView& cells = findCells(*window, "songs");
-    QAccessibleInterface* fourth = songs->child(3)->child(0);
-    ASSERT_EQ(fourth->text(QAccessible::Name), "Song 3");
+    QAccessibleInterface* fourth = cell(3, 1)->child(0);
     const QRect before = fourth->rect();
     cells.scrollTo(50 * 20);
     processEvents();
-    EXPECT_EQ(fourth->parent(), songs->child(3));
+    EXPECT_EQ(fourth->parent(), cell(3, 1));
     EXPECT_EQ(fourth->rect(), before.translated(0, -50 * 20));
-    EXPECT_EQ(fourth->text(QAccessible::Name), "Song 3");
 }
 
 TEST_F(AccessibleCells, ReadingARowAndItsPartsPaintsItOnce) {
     processEvents();
     paints = 0;
-    QAccessibleInterface* songs = list();
-    songs->childCount();
-    QAccessibleInterface* row = songs->child(50'000);
+    table()->rowCount();
+    const std::vector<QAccessibleInterface*> row{cell(50'000, 0), cell(50'000, 1)};
     EXPECT_EQ(paints, 0);
     for (int reading = 0; reading < 2; ++reading) {
-        row->isValid();
-        row->text(QAccessible::Name);
-        row->state();
-        row->actionInterface()->actionNames();
-        for (int part = 0; part < row->childCount(); ++part) {
-            QAccessibleInterface* piece = row->child(part);
-            piece->isValid();
-            piece->text(QAccessible::Name);
-            piece->rect();
-            piece->role();
-            piece->state();
-            piece->actionInterface()->actionNames();
+        for (QAccessibleInterface* each : std::vector{row[0], row[1], row[1]->child(0)}) {
+            each->isValid();
+            each->text(QAccessible::Name);
+            each->rect();
+            each->role();
+            each->state();
+            each->actionInterface()->actionNames();
+            each->childCount();
         }
     }
     EXPECT_EQ(paints, 1);
@@ -243,39 +294,42 @@ TEST_F(AccessibleCells, ReadingARowAndItsPartsPaintsItOnce) {
     titles[50'000] = "Another Song";
     version.set(1);
     processEvents();
-    EXPECT_EQ(row->text(QAccessible::Name), "Another Song, Artist of Another Song");
+    EXPECT_EQ(row[0]->text(QAccessible::Name), "Another Song, Artist of Another Song");
     EXPECT_EQ(paints, 2);
 }
 
 TEST_F(AccessibleCells, ARowIsPressedAsItIsDoubleClickedAndSelectedAsItIsClicked) {
-    QAccessibleActionInterface* row = list()->child(2)->actionInterface();
-    EXPECT_THAT(row->actionNames(),
-        ElementsAre(QAccessibleActionInterface::pressAction(), "Select", QAccessibleActionInterface::showMenuAction()));
-    row->doAction(QAccessibleActionInterface::pressAction());
-    row->doAction("Select");
-    list()->child(0)->child(2)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    for (const int column : {0, 1}) {
+        EXPECT_THAT(cell(2, column)->actionInterface()->actionNames(),
+            ElementsAre(
+                QAccessibleActionInterface::pressAction(), "Select", QAccessibleActionInterface::showMenuAction()));
+    }
+    cell(2, 0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    cell(2, 1)->actionInterface()->doAction("Select");
+    cell(0, 1)->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    table()->selectRow(3);
     processEvents();
-    EXPECT_THAT(log, ElementsAre("select Song 2", "play Song 2", "select Song 2", "heart Song 0"));
+    EXPECT_THAT(log, ElementsAre("select Song 2", "play Song 2", "select Song 2", "heart Song 0", "select Song 3"));
 }
 
-TEST_F(AccessibleCells, TheReaderHearsOfRowsThatGoOrChangeAndNothingOfTheRest) {
-    QAccessibleInterface* songs = list();
-
-    // Rows stay the list's children while they scroll in and out of sight.
+TEST_F(AccessibleCells, TheReaderHearsOfCellsThatChangeAndNothingOfTheRest) {
+    // Cells stay the table's children while they scroll in and out of sight.
     CellView& cells = findCells(*window, "songs");
-    QAccessibleInterface* far = songs->child(60'000);
+    QAccessibleInterface* far = cell(60'000, 0);
     far->text(QAccessible::Name);
     heard.clear();
     cells.scrollTo(50 * 60'000);
     processEvents();
-    EXPECT_EQ(songs->child(60'000), far);
+    EXPECT_EQ(cell(60'000, 0), far);
     EXPECT_FALSE(far->state().offscreen);
     cells.scrollTo(0);
     processEvents();
-    EXPECT_EQ(eventsOf(QAccessible::ObjectCreated) + eventsOf(QAccessible::ObjectDestroyed), 0);
+    for (const QAccessible::Event type : {QAccessible::ObjectCreated, QAccessible::ObjectDestroyed,
+             QAccessible::TableModelChanged, QAccessible::NameChanged})
+        EXPECT_EQ(eventsOf(type), 0) << type;
 
-    // Only the row in sight that was read is renamed.
-    songs->child(0)->text(QAccessible::Name);
+    // Only the cell in sight that was read is renamed.
+    cell(0, 0)->text(QAccessible::Name);
     heard.clear();
     titles[0] = "Another Song";
     titles[1] = "Yet Another";
@@ -285,51 +339,102 @@ TEST_F(AccessibleCells, TheReaderHearsOfRowsThatGoOrChangeAndNothingOfTheRest) {
     EXPECT_EQ(heard.front().about->text(QAccessible::Name), "Another Song, Artist of Another Song");
     EXPECT_EQ(far->text(QAccessible::Name), "Far Away, Artist of Far Away");
 
-    // Only the rows whose state was read hear that the selection moved.
-    songs->child(0)->state();
-    songs->child(1)->state();
+    // Only the cells whose state was read hear that the selection moved.
+    cell(0, 0)->state();
+    cell(1, 1)->state();
     heard.clear();
     selected.set(1);
     ASSERT_TRUE(eventually([&] { return eventsOf(QAccessible::SelectionAdd) == 1; }));
-    EXPECT_EQ(heard.front().about, songs->child(1));
+    EXPECT_EQ(heard.front().about, cell(1, 1));
     selected.set(0);
     ASSERT_TRUE(eventually([&] { return eventsOf(QAccessible::SelectionAdd) == 2; }));
     EXPECT_EQ(eventsOf(QAccessible::SelectionRemove), 1);
 
     // And a part that was read hears that it was turned off.
-    QAccessibleInterface* heart = songs->child(1)->child(2);
+    QAccessibleInterface* heart = cell(1, 1)->child(0);
     ASSERT_TRUE(heart->state().checked);
     heard.clear();
     favorite.set(0);
     ASSERT_TRUE(eventually([&] { return eventsOf(QAccessible::StateChanged) == 1; }));
     EXPECT_EQ(heard.front().about, heart);
     EXPECT_FALSE(heart->state().checked);
-
-    // The rows beyond the end, and their parts, are told gone while the reader can still find them, and only then
-    // turn defunct. The row that stays is the same object.
-    QAccessibleInterface* first = songs->child(0);
-    const QAccessible::Id farId = QAccessible::uniqueId(far);
-    heard.clear();
-    count.set(1);
-    ASSERT_TRUE(eventually([&] { return eventsOf(QAccessible::ObjectDestroyed) >= 3; }));
-    processEvents();
-    EXPECT_TRUE(std::ranges::all_of(heard, [](const Heard& event) { return event.couldBeFound; }));
-    EXPECT_TRUE(std::ranges::any_of(heard, [&](const Heard& event) { return event.about == heart; }));
-    EXPECT_EQ(QAccessible::accessibleInterface(farId), nullptr);
-    EXPECT_EQ(songs->child(0), first);
-    EXPECT_EQ(first->text(QAccessible::Name), "Another Song, Artist of Another Song");
-    EXPECT_EQ(namesOf(songs, QAccessible::ListItem).size(), 1);
 }
 
-// A row that paints fewer texts, as the playing track shows a symbol for its number, moves its later parts up.
-TEST_F(AccessibleCells, APartThatARowNoLongerPaintsIsToldGoneAndOneThatNowPaintsAnotherIsRenamed) {
-    QAccessibleInterface* first = list()->child(0);
-    QAccessibleInterface* title = first->child(0);
-    QAccessibleInterface* artist = first->child(1);
-    const QAccessible::Id heartId = QAccessible::uniqueId(first->child(2));
-    ASSERT_EQ(title->text(QAccessible::Name), "Song 0");
-    ASSERT_EQ(artist->text(QAccessible::Name), "Artist of Song 0");
-    first->child(2)->text(QAccessible::Name);
+TEST_F(AccessibleCells, AChangeOfTheWholeListIsToldOnceBeforeTheCellsOfRecordsThatWentTurnDefunct) {
+    QAccessibleInterface* first = cell(0, 0);
+    QAccessibleInterface* heart = cell(0, 1)->child(0);
+    const QAccessible::Id farId = QAccessible::uniqueId(cell(60'000, 0));
+    const QAccessible::Id farHeartId = QAccessible::uniqueId(cell(60'000, 1)->child(0));
+    heard.clear();
+    count.set(1);
+    ASSERT_TRUE(eventually([&] { return eventsOf(QAccessible::TableModelChanged) > 0; }));
+    processEvents();
+    EXPECT_EQ(eventsOf(QAccessible::TableModelChanged), 1);
+    EXPECT_EQ(eventsOf(QAccessible::ObjectDestroyed) + eventsOf(QAccessible::NameChanged), 0);
+    const auto reset = std::ranges::find(heard, QAccessible::TableModelChanged, &Heard::type);
+    EXPECT_EQ(reset->about, list());
+    EXPECT_TRUE(reset->couldBeFound);
+    EXPECT_EQ(QAccessible::accessibleInterface(farId), nullptr);
+    EXPECT_EQ(QAccessible::accessibleInterface(farHeartId), nullptr);
+    // The row that stays is the same object, with its parts.
+    EXPECT_EQ(cell(0, 0), first);
+    EXPECT_EQ(cell(0, 1)->child(0), heart);
+    EXPECT_EQ(table()->rowCount(), 1);
+
+    // A list that has not changed in length or order is not reset.
+    heard.clear();
+    version.set(version.get() + 1);
+    processEvents();
+    processEvents();
+    EXPECT_EQ(eventsOf(QAccessible::TableModelChanged), 0);
+}
+
+TEST_F(AccessibleCells, ACellFollowsItsRecordWhereverTheListShowsIt) {
+    QAccessibleInterface* fifth = cell(5, 0);
+    QAccessibleInterface* fifthHeart = cell(5, 1)->child(0);
+    QAccessibleInterface* far = cell(99'999, 0);
+    ASSERT_EQ(fifth->text(QAccessible::Name), "Song 5, Artist of Song 5");
+    heard.clear();
+    putFirst("New Song");
+    ASSERT_TRUE(eventually([&] { return eventsOf(QAccessible::TableModelChanged) == 1; }));
+    EXPECT_EQ(fifth->text(QAccessible::Name), "Song 5, Artist of Song 5");
+    EXPECT_EQ(fifth->tableCellInterface()->rowIndex(), 6);
+    EXPECT_EQ(list()->indexOfChild(fifth), 12);
+    EXPECT_EQ(cell(6, 0), fifth);
+    EXPECT_EQ(fifthHeart->parent(), cell(6, 1));
+    EXPECT_EQ(fifthHeart->rect(), cell(6, 1)->rect());
+    EXPECT_EQ(far->tableCellInterface()->rowIndex(), 100'000);
+    EXPECT_EQ(cell(0, 0)->text(QAccessible::Name), "New Song, Artist of New Song");
+    EXPECT_EQ(eventsOf(QAccessible::NameChanged), 0);
+
+    // A record that comes to show twice: the cells of each showing keep its turn among them.
+    QAccessibleInterface* twice = cell(1, 0);
+    ASSERT_EQ(twice->text(QAccessible::Name), "Song 0, Artist of Song 0");
+    songs.insert(songs.begin() + 3, 0);
+    count.set(static_cast<int>(songs.size()));
+    version.set(version.get() + 1);
+    ASSERT_TRUE(eventually([&] { return eventsOf(QAccessible::TableModelChanged) == 2; }));
+    EXPECT_EQ(twice->tableCellInterface()->rowIndex(), 1);
+    EXPECT_EQ(cell(3, 0)->text(QAccessible::Name), "Song 0, Artist of Song 0");
+    EXPECT_NE(cell(3, 0), twice);
+    EXPECT_EQ(fifth->tableCellInterface()->rowIndex(), 7);
+
+    // A record that leaves the list takes its cells with it.
+    const QAccessible::Id fifthId = QAccessible::uniqueId(fifth);
+    songs.erase(songs.begin() + 7);
+    count.set(static_cast<int>(songs.size()));
+    version.set(version.get() + 1);
+    ASSERT_TRUE(eventually([&] { return QAccessible::accessibleInterface(fifthId) == nullptr; }));
+    EXPECT_EQ(eventsOf(QAccessible::TableModelChanged), 3);
+    EXPECT_EQ(twice->tableCellInterface()->rowIndex(), 1);
+    EXPECT_EQ(cell(7, 0)->text(QAccessible::Name), "Song 6, Artist of Song 6");
+}
+
+// A row that no longer paints a part of a column tells the reader of it.
+TEST_F(AccessibleCells, APartThatARowNoLongerPaintsIsToldGone) {
+    QAccessibleInterface* liked = cell(0, 1);
+    const QAccessible::Id heartId = QAccessible::uniqueId(liked->child(0));
+    ASSERT_EQ(liked->child(0)->text(QAccessible::Name), "Favorite");
     heard.clear();
     titles[0] = "";
     version.set(1);
@@ -337,17 +442,16 @@ TEST_F(AccessibleCells, APartThatARowNoLongerPaintsIsToldGoneAndOneThatNowPaints
     processEvents();
     EXPECT_TRUE(std::ranges::any_of(
         heard, [](const Heard& event) { return event.type == QAccessible::ObjectDestroyed && event.couldBeFound; }));
-    EXPECT_EQ(first->childCount(), 2);
-    EXPECT_EQ(title->text(QAccessible::Name), "Artist of ");
-    EXPECT_EQ(artist->text(QAccessible::Name), "Favorite");
-    EXPECT_EQ(eventsOf(QAccessible::NameChanged), 2);
+    EXPECT_EQ(liked->childCount(), 0);
+    EXPECT_EQ(liked->text(QAccessible::Name), "");
 }
 
-TEST_F(AccessibleCells, AReaderOverTheBusCountsEveryRowAndHearsOfThoseThatGo) {
+TEST_F(AccessibleCells, AReaderOverTheBusAsksTheTableItsSizeAndHearsOfRowsThatGo) {
     BusReader placing({"places", "Songs", "0", "2", "99999"});
     EXPECT_THAT(placing.lines(4),
-        ElementsAre("100000", "0\tlist item\tSong 0, Artist of Song 0", "2\tlist item\tSong 2, Artist of Song 2",
-            "99999\tlist item\tSong 99999, Artist of Song 99999"));
+        ElementsAre("100000\t2", "0\ttable cell\tSong 0, Artist of Song 0, Favorite",
+            "2\ttable cell\tSong 2, Artist of Song 2, Favorite",
+            "99999\ttable cell\tSong 99999, Artist of Song 99999, Favorite"));
 
     // What the list tells goes to the bus, not to this test.
     QAccessible::installUpdateHandler(previousHandler);
@@ -361,7 +465,7 @@ TEST_F(AccessibleCells, AReaderOverTheBusCountsEveryRowAndHearsOfThoseThatGo) {
         return held.contains("2\tgone\ttold") && held.contains("99999\tgone\ttold");
     };
     EXPECT_TRUE(eventually(check)) << held.join(u' ').toStdString();
-    EXPECT_THAT(held.mid(0, 2), ElementsAre("list\tthere\tSongs", "0\tthere\tSong 0, Artist of Song 0"));
+    EXPECT_THAT(held.mid(0, 2), ElementsAre("list\tthere\tSongs", "0\tthere\tSong 0, Artist of Song 0, Favorite"));
 }
 
 TEST(AccessibleText, TextSetByAReaderReachesTheModelAsTypingDoes) {

@@ -37,6 +37,10 @@ void pressRow(const QString& list, const QString& cellText) {
     ask({"press", list, cellText});
 }
 
+void pressInRow(const QString& list, const QString& cellText, const QString& button) {
+    ask({"press-in", list, cellText, button});
+}
+
 void setText(const QString& field, const QString& text) {
     ask({"set-text", field, text});
 }
@@ -60,7 +64,8 @@ QStringList texts(const QString& field) {
 PlacedItems places(const QString& list, const std::vector<int>& indexes) {
     const QStringList lines =
         QString::fromUtf8(ask(QStringList{"places", list} + indexArguments(indexes))).split(u'\n', Qt::SkipEmptyParts);
-    PlacedItems placed{lines.value(0).toInt(), {}};
+    const QStringList size = lines.value(0).split(u'\t');
+    PlacedItems placed{size.value(0).toInt(), size.value(1).toInt(), {}};
     for (const QString& line : lines.mid(1)) {
         const QStringList fields = line.split(u'\t');
         placed.items.push_back({fields.value(0).toInt(), fields.value(1), fields.value(2)});

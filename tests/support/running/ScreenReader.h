@@ -10,33 +10,39 @@
 
 namespace ravo::ScreenReader {
 
-/// The names of a list's rows in sight; none while it is not there.
+/// The names of a list's rows in sight, each its cells' names joined by ", "; none while it is not there.
 QStringList rows(const QString& list);
 /// Presses the row that shows the text in one of its cells, as activating it in a screen reader does.
 void pressRow(const QString& list, const QString& cellText);
+/// Presses the button of that name in a cell of the row that shows the text in one of its cells.
+void pressInRow(const QString& list, const QString& cellText, const QString& button);
 /// Sets a field's text as a dictation tool does.
 void setText(const QString& field, const QString& text);
 /// Moves the focus to the control of that name in sight, as a screen reader does.
 void focus(const QString& control);
 /// What a screen reader learns of each object in sight with the name, one a line: "slider | Its tooltip |
-/// focusable focused | 85 0 100 5", with its value, minimum, maximum and step if it has a value.
+/// focusable focused | 85 0 100 5", with those of its states that are editable, read-only, focusable, focused or
+/// checked, and its value, minimum, maximum and step if it has a value.
 QStringList describe(const QString& name);
 void pressButton(const QString& name);
 /// What a field answers when asked for the text at, before and after every offset around its text, one answer a
 /// line: "at word-start 3\tabc\t0\t3"; the last is "… no answer" if it stopped answering.
 QStringList texts(const QString& field);
 
-/// An item of a list as a reader asks for it by its index.
+/// A row of a list as a reader asks for it by its index.
 struct PlacedItem {
-    /// Which it gives as its own.
+    /// Which its first cell gives as its own.
     int place;
+    /// Its first cell's.
     QString role;
+    /// Its cells' names, joined by ", ".
     QString name;
 };
 
-/// A list as a reader counts it, with the items at those indexes.
+/// A list as a reader asks its table how large it is, with the rows at those indexes.
 struct PlacedItems {
     int count;
+    int columns;
     std::vector<PlacedItem> items;
 };
 PlacedItems places(const QString& list, const std::vector<int>& indexes);

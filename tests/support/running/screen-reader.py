@@ -1,11 +1,16 @@
 #!/usr/bin/python3
 """Reads and drives the running player over the accessibility bus, as a screen reader does.
 
+A list is a table, whose rows are its items; each row is named from the names of its cells, joined by ", ".
+
 Usage: screen-reader.py rows LIST         the names of the list's items in sight, one a line
        screen-reader.py places LIST INDEX...
-                                          the number of the list's items, then for each index asked for the
-                                          place the item there gives as its own, its role and its name
+                                          the number of the list's rows and columns as its table tells them, then
+                                          for each index asked for the row that the first cell there gives as its
+                                          own, its role and the row's name
        screen-reader.py press LIST TEXT   presses the item that shows TEXT as one of its cells
+       screen-reader.py press-in LIST TEXT NAME
+                                          presses the button called NAME in a cell of the item that shows TEXT
        screen-reader.py press-button NAME presses a button, or one of a group of which one is chosen, such as the
                                           sidebar's pages
        screen-reader.py set-text FIELD TEXT
@@ -19,9 +24,9 @@ Usage: screen-reader.py rows LIST         the names of the list's items in sight
                                           says each answer, one a line: "at word-start 3", its text, start and end;
                                           "no answer" ends it if the field does not answer within a few seconds
        screen-reader.py hold LIST INDEX...
-                                          holds the list and its items at those indexes, and hears what it is
-                                          told of them; at each line read, tells for each whether it is still
-                                          there, and if not whether its going was told
+                                          holds the list and the cells of its rows at those indexes, and hears
+                                          what it is told of them; at each line read, tells for each whether it is
+                                          still there, and if not whether its going was told
 """
 
 import os
@@ -75,25 +80,39 @@ def is_showing(node):
     return node.get_state_set().contains(Atspi.StateType.SHOWING)
 
 
+def table(list_name):
+    return found(list_name, {Atspi.Role.TABLE})
+
+
+def cells(shown, row):
+    """The cells of a row, found through the table as a screen reader finds them."""
+    return [Atspi.Table.get_accessible_at(shown, row, column) for column in range(Atspi.Table.get_n_columns(shown))]
+
+
+def row_name(row_cells):
+    return ", ".join(cell.get_name() for cell in row_cells if cell.get_name())
+
+
 def items(list_name):
-    """The items in sight, which follow one another in a long list."""
-    shown = found(list_name, {Atspi.Role.LIST})
+    """The cells of each row in sight, which follow one another in a long list."""
+    shown = table(list_name)
     in_sight = []
-    for index in range(shown.get_child_count()):
-        child = shown.get_child_at_index(index)
-        if child and child.get_role() == Atspi.Role.LIST_ITEM and is_showing(child):
-            in_sight.append(child)
+    for row in range(Atspi.Table.get_n_rows(shown)):
+        row_cells = cells(shown, row)
+        if is_showing(row_cells[0]):
+            in_sight.append(row_cells)
         elif in_sight:
             break
     return in_sight
 
 
-def places(list_name, *indexes):
-    shown = found(list_name, {Atspi.Role.LIST})
-    print(shown.get_child_count())
-    for index in indexes:
-        item = shown.get_child_at_index(int(index))
-        print(f"{item.get_index_in_parent()}\t{item.get_role_name()}\t{item.get_name()}")
+def places(list_name, *rows):
+    shown = table(list_name)
+    print(f"{Atspi.Table.get_n_rows(shown)}\t{Atspi.Table.get_n_columns(shown)}")
+    for row in rows:
+        row_cells = cells(shown, int(row))
+        place = Atspi.Table.get_row_at_index(shown, row_cells[0].get_index_in_parent())
+        print(f"{place}\t{row_cells[0].get_role_name()}\t{row_name(row_cells)}")
 
 
 def is_gone(node):
@@ -104,20 +123,26 @@ def is_gone(node):
         return True
 
 
-def hold(list_name, *indexes):
-    shown = found(list_name, {Atspi.Role.LIST})
-    held = {"list": shown}
-    for index in indexes:
-        held[index] = shown.get_child_at_index(int(index))
-        held[index].get_name()
+def hold(list_name, *rows):
+    shown = table(list_name)
+    held = {row: cells(shown, int(row)) for row in rows}
+    for row_cells in held.values():
+        row_name(row_cells)
     told_gone = []
+
+    # A table that tells of a change to all its rows at once has told of each row that went.
+    resets = []
+    verdicts = {}
 
     def hear(event):
         if event.type.startswith("object:children-changed:remove"):
             told_gone.append(event.any_data)
+        elif event.type == "object:model-changed" and event.source == shown:
+            resets.append(True)
 
     listener = Atspi.EventListener.new(hear)
     listener.register("object:children-changed")
+    listener.register("object:model-changed")
     # As a screen reader does; the toolkit tells of objects that went only to those that listen for state changes.
     listener.register("object:state-changed")
     # The player learns of a listener before it answers the next question.
@@ -133,11 +158,21 @@ def hold(list_name, *indexes):
         shown.get_name()
         while GLib.MainContext.default().pending():
             GLib.MainContext.default().iteration(False)
-        for key, node in held.items():
-            if not is_gone(node):
-                print(f"{key}\tthere\t{node.get_name()}")
+        print(f"list\t{'gone' if is_gone(shown) else 'there'}\t{shown.get_name()}")
+        # A cell that went since the last check was told if the table was reset since then, or it was told gone.
+        was_reset = bool(resets)
+        resets.clear()
+        for key, row_cells in held.items():
+            gone = [cell for cell in row_cells if is_gone(cell)]
+            if not gone:
+                print(f"{key}\tthere\t{row_name(row_cells)}")
+            elif len(gone) < len(row_cells):
+                print(f"{key}\tpartly gone")
             else:
-                print(f"{key}\tgone\t{'told' if any(node == gone for gone in told_gone) else 'untold'}")
+                if key not in verdicts:
+                    told = was_reset or all(any(cell == other for other in told_gone) for cell in gone)
+                    verdicts[key] = "told" if told else "untold"
+                print(f"{key}\tgone\t{verdicts[key]}")
         print("end", flush=True)
         return True
 
@@ -152,13 +187,25 @@ def press_button(name):
 
 
 def press(list_name, text):
-    for item in items(list_name):
-        if text in item.get_name().split(", "):
-            actions = item.get_action_iface()
+    for row_cells in items(list_name):
+        if text in row_name(row_cells).split(", "):
+            actions = row_cells[0].get_action_iface()
             names = [actions.get_action_name(index) for index in range(actions.get_n_actions())]
             actions.do_action(names.index("Press"))
             return
     sys.exit(f"No item of {list_name!r} shows {text!r}.")
+
+
+def press_in(list_name, text, name):
+    for row_cells in items(list_name):
+        if text in row_name(row_cells).split(", "):
+            for cell in row_cells:
+                for index in range(cell.get_child_count()):
+                    part = cell.get_child_at_index(index)
+                    if part.get_name() == name:
+                        part.get_action_iface().do_action(0)
+                        return
+    sys.exit(f"No item of {list_name!r} that shows {text!r} has a button called {name!r}.")
 
 
 def set_text(field_name, text):
@@ -187,6 +234,7 @@ STATES = {
     Atspi.StateType.READ_ONLY: "read-only",
     Atspi.StateType.FOCUSABLE: "focusable",
     Atspi.StateType.FOCUSED: "focused",
+    Atspi.StateType.CHECKED: "checked",
 }
 
 
@@ -239,14 +287,16 @@ def focus(name):
 
 def main(command, *arguments):
     if command == "rows":
-        for item in items(*arguments):
-            print(item.get_name())
+        for row_cells in items(*arguments):
+            print(row_name(row_cells))
     elif command == "places":
         places(*arguments)
     elif command == "hold":
         hold(*arguments)
     elif command == "press":
         press(*arguments)
+    elif command == "press-in":
+        press_in(*arguments)
     elif command == "press-button":
         press_button(*arguments)
     elif command == "set-text":

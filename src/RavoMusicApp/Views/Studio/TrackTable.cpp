@@ -22,12 +22,18 @@ constexpr int heartWidth = 28;
 constexpr Insets rowInsets(10, 6);
 constexpr Insets listInsets(12, 8);
 
+/// The titles of the columns, as the header shows them and a screen reader hears them. The heart's column shows none.
+constexpr LocalizedText numberTitle = text("#", "#");
+constexpr LocalizedText trackTitle = text("TRACK / ARTIST", "PARÇA / SANATÇI");
+constexpr LocalizedText albumTitle = text("ALBUM", "ALBÜM");
+constexpr LocalizedText qualityTitle = text("QUALITY", "KALİTE");
+constexpr LocalizedText timeTitle = text("TIME", "SÜRE");
+constexpr LocalizedText favoriteTitle = text("Favorite", "Favori");
+
 View trackTableHeader() {
-    return row({.spacing = columnSpacing}, label("#").width(numberWidth),
-        label(text("TRACK / ARTIST", "PARÇA / SANATÇI")).fillWidth(),
-        label(text("ALBUM", "ALBÜM")).width(albumWidth, Align::Leading),
-        label(text("QUALITY", "KALİTE")).width(qualityWidth, Align::Leading),
-        label(text("TIME", "SÜRE")).width(timeWidth, Align::Trailing), box().size(heartWidth, 1))
+    return row({.spacing = columnSpacing}, label(numberTitle).width(numberWidth), label(trackTitle).fillWidth(),
+        label(albumTitle).width(albumWidth, Align::Leading), label(qualityTitle).width(qualityWidth, Align::Leading),
+        label(timeTitle).width(timeWidth, Align::Trailing), box().size(heartWidth, 1))
         .font(Font(10, Weight::Bold).tracked(0.6))
         .color(textMuted)
         .lines(1)
@@ -45,6 +51,8 @@ void paintTrackRow(MusicStudioViewModel& model, ArtworkLoader& covers, Cell& cel
 
     const auto [number, artwork, titles, album, quality, time, heart] = splitRow(rowInsets.inside(cell.rect.toRect()),
         columnSpacing, numberWidth, artworkSize, unbounded, albumWidth, qualityWidth, timeWidth, heartWidth);
+    // The cover lies in the title's column, as under the header.
+    cell.columns = {number, titles.adjusted(-artworkSize - columnSpacing, 0, 0, 0), album, quality, time, heart};
     if (isCurrent) {
         const bool isPlaying = model.playbackState() == PlaybackState::playing;
         drawSymbol(painter, number, isPlaying ? "waveform" : "pause.fill", {12, Weight::Bold}, accent);
@@ -65,7 +73,7 @@ void paintTrackRow(MusicStudioViewModel& model, ArtworkLoader& covers, Cell& cel
     cell.addHitArea({.name = "favorite",
         .rect = heart,
         .action = [&model, id = track.id] { model.toggleFavorite(id); },
-        .accessibleName = ravoText("Favorite", "Favori"),
+        .accessibleName = favoriteTitle(),
         .isChecked = track.isFavorite});
 }
 
@@ -115,6 +123,8 @@ View trackTable(MusicStudioViewModel& model) {
         .onDoubleClick = [&](int row) { playFrom(model, model.displayedTracks(), row); },
         .menu = [&](int row) { return rowMenu(model, row); },
         .isSelected = [&](int row) { return model.selectedTrackIDs().contains(model.displayedTracks()[row]->id); },
+        .columns = {numberTitle, trackTitle, albumTitle, qualityTitle, timeTitle, favoriteTitle},
+        .key = [&](int row) { return model.displayedTracks()[row]->id.toRfc4122(); },
     };
     const View list =
         lazyList({.rowHeight = artworkSize + rowInsets.vertical(), .spacing = 2, .padding = listInsets}, rows)

@@ -1,0 +1,211 @@
+#pragma once
+
+#include "Platform/Views/AccessibleCellPart.h"
+
+#include <QAccessibleTableInterface>
+
+#include <limits>
+
+// What a screen reader sees of a painted list's cells and the titles of its columns. Main thread only.
+
+namespace ravo {
+
+/// The title of the table's column, if its columns have titles.
+QAccessibleInterface* columnHeaderOf(QAccessibleInterface* table, int column);
+
+/// The action that stands for a single click, where a press is the double click.
+inline const QString selectAction = QStringLiteral("Select");
+
+/// A column's title, which a reader hears when it moves into the column.
+class ColumnHeader final : public CellPiece {
+public:
+    using CellPiece::CellPiece;
+
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_view); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Name && isValid() ? m_view->cells().columns[m_column]() : QString();
+    }
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::ColumnHeader; }
+    QAccessible::State state() const override { return {}; }
+
+protected:
+    bool exists() const override { return m_view && m_column < static_cast<int>(m_view->cells().columns.size()); }
+};
+
+/// One of the table's cells: a column of a row, in sight or not. It does what its row does.
+class CellItem final : public CellPiece, public QAccessibleActionInterface, public QAccessibleTableCellInterface {
+public:
+    using CellPiece::CellPiece;
+
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_view); }
+    int childCount() const override { return static_cast<int>(hitAreasIn(content()).size()); }
+
+    QAccessibleInterface* child(int part) const override {
+        if (part < 0 || part >= childCount())
+            return nullptr;
+        return m_parts.at(
+            part, [&] { return new CellPart(m_view, m_index, m_column, part, const_cast<CellItem*>(this)); });
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const auto* part = dynamic_cast<const CellPart*>(child);
+        return part && m_parts.holds(part, part->part()) ? part->part() : -1;
+    }
+
+    QAccessibleInterface* childAt(int x, int y) const override {
+        for (int part = childCount() - 1; part >= 0; --part) {
+            if (QAccessibleInterface* candidate = child(part); candidate->rect().contains(x, y))
+                return candidate;
+        }
+        return nullptr;
+    }
+
+    /// The texts it paints in its column, in their order; a column of a part that takes clicks alone, such as a
+    /// heart, is called as that part. Its texts are not children of their own: a reader that reads a cell with
+    /// children reads their texts in no set order.
+    QString text(QAccessible::Text kind) const override {
+        if (kind != QAccessible::Name)
+            return {};
+        const CellView::Content& shown = content();
+        QStringList names;
+        for (const PaintedText& painted : shown.texts) {
+            if (columnOf(shown, painted.rect, m_view->columnCount()) == m_column)
+                names << painted.text;
+        }
+        if (names.isEmpty() && childCount() == 1)
+            names << child(0)->text(QAccessible::Name);
+        m_spokenName = names.join(u", ");
+        return *m_spokenName;
+    }
+
+    QRect rect() const override {
+        if (!isValid())
+            return {};
+        const QRect whole = m_view->cellRect(m_index);
+        const CellView::Content& shown = content();
+        if (static_cast<int>(shown.columns.size()) != m_view->columnCount())
+            return onScreen(whole);
+        const QRectF column = shown.columns[m_column];
+        return onScreen(QRectF(column.left(), whole.top(), column.width(), whole.height()));
+    }
+
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.selectable = isValid() && m_view->cells().onClick;
+        state.selected = state.selectable && isRowSelected(m_view, m_index);
+        state.offscreen = isValid() && !m_view->rect().intersects(m_view->cellRect(m_index));
+        m_toldSelected = static_cast<bool>(state.selected);
+        return state;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TableCellInterface)
+            return static_cast<QAccessibleTableCellInterface*>(this);
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+
+    QStringList actionNames() const override {
+        if (!isValid())
+            return {};
+        const Cells& cells = m_view->cells();
+        QStringList names;
+        if (cells.onClick || cells.onDoubleClick)
+            names << pressAction();
+        if (cells.onClick && cells.onDoubleClick)
+            names << selectAction;
+        if (cells.menu)
+            names << showMenuAction();
+        return names;
+    }
+
+    // The actions wait for the next turn of the event loop: the reader's call must not wait on a dialog.
+    void doAction(const QString& action) override {
+        if (!actionNames().contains(action))
+            return;
+        postToMainThread([view = m_view, index = m_index, action] {
+            if (!view)
+                return;
+            if (action == pressAction())
+                view->activate(index);
+            else if (action == selectAction)
+                view->click(index);
+            else
+                view->showMenu(index);
+        });
+    }
+
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+    // Its place in the table.
+    bool isSelected() const override { return state().selected; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override {
+        QAccessibleInterface* header = columnHeaderOf(parent(), m_column);
+        return header ? QList{header} : QList<QAccessibleInterface*>();
+    }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return m_column; }
+    int rowIndex() const override { return m_index; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override { return parent(); }
+
+    static bool isRowSelected(const CellView* view, int row) {
+        return view->cells().isSelected && view->cells().isSelected(row);
+    }
+
+    /// The name last read, if it has been.
+    const std::optional<QString>& spokenName() const { return m_spokenName; }
+    /// Tells the reader which parts have gone, as a row paints fewer hit areas, and which of those it has read have
+    /// been renamed or turned on or off since: a part keeps its place among the hit areas of its column, whatever the
+    /// cell paints there now.
+    void tellChangedParts() const {
+        if (m_parts.isEmpty())
+            return;
+        m_parts.dropFrom(childCount());
+        m_parts.forEachIn(0, allParts, [&](CellPart& piece) {
+            if (const auto told = piece.spokenName(); told && piece.nameIn(content()) != *told) {
+                piece.text(QAccessible::Name);
+                QAccessibleEvent renamed(&piece, QAccessible::NameChanged);
+                QAccessible::updateAccessibility(&renamed);
+            }
+            if (piece.toldOn() && piece.isOnIn(content()) != *piece.toldOn()) {
+                piece.state();
+                QAccessible::State toggled;
+                toggled.checked = true;
+                QAccessibleStateChangeEvent changed(&piece, toggled);
+                QAccessible::updateAccessibility(&changed);
+            }
+        });
+    }
+
+    /// Whether it was selected when its state was last read, if it has been.
+    const std::optional<bool>& toldSelected() const { return m_toldSelected; }
+
+    /// With the parts it has made.
+    void moveTo(int index) override {
+        CellPiece::moveTo(index);
+        m_parts.forEachIn(0, allParts, [index](CellPart& part) { part.moveTo(index); });
+    }
+
+    /// With the parts it has made.
+    void tellGone() override {
+        m_parts.forEachIn(0, allParts, [](CellPart& part) { part.tellGone(); });
+        CellPiece::tellGone();
+    }
+
+private:
+    static constexpr int allParts = std::numeric_limits<int>::max();
+
+    mutable AccessibleRows<CellPart> m_parts;
+    mutable std::optional<QString> m_spokenName;
+    mutable std::optional<bool> m_toldSelected;
+};
+
+} // namespace ravo
