@@ -53,6 +53,7 @@ View albumCards(MusicStudioViewModel& model) {
         .paint = [&model, covers = std::make_shared<ArtworkLoader>()](
                      Cell& cell) { paintAlbumCard(model.albums()[cell.index], *covers, cell); },
         .onClick = [&](int index, Qt::KeyboardModifiers) { model.setSelectedAlbumForDetail(model.albums()[index]); },
+        .key = [&](int index) { return model.albums()[index].id().toUtf8(); },
     };
     return lazyGrid({.minCellWidth = 165,
                         .maxCellWidth = 205,
@@ -114,6 +115,7 @@ View albumDetail(MusicStudioViewModel& model, const AlbumGroup& album) {
             [&model, tracks](
                 Cell& cell) { paintAlbumTrack(*tracks[cell.index], isCurrentTrack(model, *tracks[cell.index]), cell); },
         .onDoubleClick = [&model, tracks](int row) { playFrom(model, tracks, row); },
+        .key = [tracks](int row) { return tracks[row]->id.toRfc4122(); },
     };
     return column({.spacing = 0}, albumHeader(model, album), divider(borderSubtle),
         lazyList({.rowHeight = 34, .spacing = 4, .padding = 18}, rows).accessibleName(album.title).id("albumTracks"));

@@ -52,7 +52,8 @@ View artistList(MusicStudioViewModel& model, const StatePtr& state) {
         {.count = [&] { return static_cast<int>(model.artists().size()); },
             .paint = paint,
             .onClick = choose,
-            .isSelected = isChosen})
+            .isSelected = isChosen,
+            .key = [&model](int row) { return model.artists()[row].id().toUtf8(); }})
         .width(240)
         .accessibleName(text("Artists", "Sanatçılar"))
         .id("artists");
@@ -92,7 +93,8 @@ View artistPane(MusicStudioViewModel& model, const StatePtr& state, const QStrin
         lazyList({.rowHeight = artworkSize + 16, .spacing = 4, .padding = 18},
             {.count = [state] { return static_cast<int>(state->artist().tracks.size()); },
                 .paint = paint,
-                .onDoubleClick = play})
+                .onDoubleClick = play,
+                .key = [state](int row) { return state->artist().tracks[row]->id.toRfc4122(); }})
             .accessibleName(name)
             .id("artistTracks"));
 }
