@@ -189,6 +189,12 @@ public:
     const std::optional<bool>& toldSelected() const { return m_toldSelected; }
 
     /// With the parts it has made.
+    void markGone() override {
+        m_parts.forEachIn(0, allParts, [](CellPart& part) { part.markGone(); });
+        CellPiece::markGone();
+    }
+
+    /// With the parts it has made.
     void moveTo(int index) override {
         CellPiece::moveTo(index);
         m_parts.forEachIn(0, allParts, [index](CellPart& part) { part.moveTo(index); });

@@ -19,6 +19,8 @@ public:
     ~AccessibleCellList() override {
         for (const QAccessible::Id header : m_headers)
             QAccessible::deleteAccessibleInterface(header);
+        for (const QAccessible::Id cell : m_gone)
+            QAccessible::deleteAccessibleInterface(cell);
     }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
@@ -185,7 +187,7 @@ private:
             return;
         tellTableReset(this);
         const int width = columns();
-        m_items.follow([&](CellItem& cell, int place) -> std::optional<int> {
+        std::vector<QAccessible::Id> gone = m_items.follow([&](CellItem& cell, int place) -> std::optional<int> {
             const auto now = rowNow.find(place / width);
             if (now == rowNow.end())
                 return std::nullopt;
@@ -194,6 +196,30 @@ private:
         });
         if (m_items.isEmpty())
             m_keys.clear();
+        m_gone.insert(m_gone.end(), gone.begin(), gone.end());
+        burySoon();
+    }
+
+    /// Deletes the cells that went, a share in each turn of the event loop: a reader that has read 100,000 rows holds
+    /// 600,000 cells, which take half a second to delete. They are defunct meanwhile.
+    void burySoon() {
+        if (m_gone.empty() || std::exchange(m_isBurying, true))
+            return;
+        QMetaObject::invokeMethod(
+            &view(),
+            [view = QPointer(&view())] {
+                auto* list =
+                    view ? dynamic_cast<AccessibleCellList*>(QAccessible::queryAccessibleInterface(view)) : nullptr;
+                if (!list)
+                    return;
+                list->m_isBurying = false;
+                constexpr size_t share = 20'000;
+                const auto from = list->m_gone.end() - static_cast<qsizetype>(std::min(share, list->m_gone.size()));
+                std::for_each(from, list->m_gone.end(), QAccessible::deleteAccessibleInterface);
+                list->m_gone.erase(from, list->m_gone.end());
+                list->burySoon();
+            },
+            Qt::QueuedConnection);
     }
 
     /// The rows of which a reader holds cells, in order.
@@ -222,15 +248,16 @@ private:
         rowsOf.reserve(static_cast<qsizetype>(keys.size()));
         for (int row = 0; row < static_cast<int>(keys.size()); ++row)
             rowsOf[keys[row]].push_back(row);
+        // Only a record that is still shown has a turn to keep.
         QHash<QByteArray, int> turns;
         auto next = held.begin();
         for (int row = 0; row < static_cast<int>(m_keys.size()) && next != held.end(); ++row) {
-            const int turn = turns[m_keys[row]]++;
+            const auto found = rowsOf.constFind(m_keys[row]);
+            const int turn = found == rowsOf.constEnd() ? -1 : turns[m_keys[row]]++;
             if (row != *next)
                 continue;
             ++next;
-            if (const auto found = rowsOf.constFind(m_keys[row]);
-                found != rowsOf.constEnd() && turn < static_cast<int>(found->size()))
+            if (turn >= 0 && turn < static_cast<int>(found->size()))
                 rowNow[row] = (*found)[turn];
         }
         return rowNow;
@@ -242,6 +269,9 @@ private:
     int m_count;
     mutable std::vector<QByteArray> m_keys;
     mutable std::vector<QAccessible::Id> m_headers;
+    /// Cells that went, to be deleted.
+    std::vector<QAccessible::Id> m_gone;
+    bool m_isBurying = false;
 };
 
 } // namespace

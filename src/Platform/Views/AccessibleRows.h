@@ -12,7 +12,10 @@ namespace ravo {
 /// An object that stands for a row, or a part of one, while the row exists.
 class AccessibleRowPiece : public QAccessibleInterface {
 public:
-    bool isValid() const override { return m_isTellingGone || exists(); }
+    bool isValid() const override { return !m_isGone && (m_isTellingGone || exists()); }
+
+    /// Turns it defunct at once, to be deleted later: the reader has heard of the change that took it.
+    virtual void markGone() { m_isGone = true; }
 
     /// Tells the reader that it is gone while it can still be found, for it to turn defunct only after that.
     virtual void tellGone() {
@@ -27,6 +30,7 @@ protected:
 
 private:
     bool m_isTellingGone = false;
+    bool m_isGone = false;
 };
 
 /// The rows made so far, by index.
@@ -71,18 +75,23 @@ public:
         }
     }
 
-    /// Gives each row the index that `indexOf` finds for it, or deletes it where it finds none, without telling the
-    /// reader: it has heard of the whole change at once.
+    /// Gives each row the index that `indexOf` finds for it, or marks it gone where it finds none, without telling the
+    /// reader: it has heard of the whole change at once. Returns those gone, for the caller to delete.
     template <typename IndexOf>
-    void follow(IndexOf indexOf) {
+    std::vector<QAccessible::Id> follow(IndexOf indexOf) {
         std::map<int, QAccessible::Id> moved;
+        std::vector<QAccessible::Id> gone;
         for (const auto& [index, id] : m_rows) {
-            if (const std::optional<int> now = indexOf(*find(index), index))
-                moved[*now] = id;
-            else
-                QAccessible::deleteAccessibleInterface(id);
+            Row& row = *find(index);
+            if (const std::optional<int> now = indexOf(row, index)) {
+                moved.emplace_hint(moved.end(), *now, id);
+            } else {
+                row.markGone();
+                gone.push_back(id);
+            }
         }
         m_rows = std::move(moved);
+        return gone;
     }
 
     /// The indexes of those made, in order.
