@@ -10,15 +10,16 @@ namespace ravo {
 class CellView;
 class LazyColumn;
 
-/// What a screen reader sees of a painted list or grid: a list with an item for every cell, made when the reader asks
-/// for it, named from the texts the cell paints, with those texts and the cell's hit areas as its children.
+/// What a screen reader sees of a painted list or grid: a table with a row for every cell, of the columns that the
+/// cells name, whose cells are made when the reader asks for them, named from the texts they paint, with their hit
+/// areas as their children.
 QAccessibleInterface* accessibleCells(CellView* view);
 /// Tells the screen reader which cells it holds have gone, and which of those in sight have changed their names,
 /// whether they are selected or what their parts turn on. Cheap while none of them has been read.
 void updateAccessibleCells(CellView& view);
 
-/// What a screen reader sees of a `lazyColumn`: a list with an item for every row, built or not. None for any other
-/// object.
+/// What a screen reader sees of a `lazyColumn`, a table of one column with a cell for every row, built or not, and of a
+/// row of one that is built. None for any other object.
 QAccessibleInterface* accessibleLazyColumn(QObject* object);
 /// Tells the screen reader of the rows it holds that have gone.
 void updateAccessibleLazyColumn(LazyColumn& column);

@@ -6,14 +6,26 @@
 #include "Platform/Views/LazyColumn.h"
 #include "Platform/Views/Pressable.h"
 
+#include <QAccessibleTableInterface>
 #include <QPointer>
 
 namespace ravo {
 namespace {
 
+/// What a row of a column is in the column's table: a cell of its one column.
+class LazyRowCell : public QAccessibleTableCellInterface {
+public:
+    bool isSelected() const override { return false; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return 0; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+};
+
 /// A row that a screen reader has asked for while it was not built. It stands for the row while the row exists, built
 /// or not, and asks the column for what it shows: its role, its words and, for a button, its press.
-class AccessibleRow final : public AccessibleRowPiece, public QAccessibleActionInterface {
+class AccessibleRow final : public AccessibleRowPiece, public QAccessibleActionInterface, public LazyRowCell {
 public:
     AccessibleRow(LazyColumn* column, int index) : m_column(column), m_index(index) {}
 
@@ -34,7 +46,7 @@ public:
 
     QAccessible::Role role() const override {
         return exists() ? m_column->visitRow(m_index, [](const Element& row) { return row.attributes().role; })
-                        : QAccessible::ListItem;
+                        : QAccessible::Cell;
     }
 
     QRect rect() const override {
@@ -51,8 +63,13 @@ public:
     }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TableCellInterface)
+            return static_cast<QAccessibleTableCellInterface*>(this);
         return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
     }
+
+    int rowIndex() const override { return m_index; }
+    QAccessibleInterface* table() const override { return parent(); }
 
     QStringList actionNames() const override {
         const auto isButton = [](const Element& row) { return dynamic_cast<const Pressable*>(&row) != nullptr; };
@@ -83,11 +100,34 @@ private:
     int m_index;
 };
 
-/// A list with an item for every row: the row's own where it is built, else one that stands for it. So a reader hears
-/// how long the list is, and each row's place in it.
-class AccessibleLazyColumn final : public AccessibleElement {
+/// A row that is built, near sight, as a reader finds it in the column's table.
+class AccessibleBuiltRow final : public AccessibleElement, public LazyRowCell {
+public:
+    AccessibleBuiltRow(Element* row, LazyColumn* column) : AccessibleElement(row), m_column(column) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this)
+                                                       : AccessibleElement::interface_cast(type);
+    }
+
+    int rowIndex() const override { return m_column ? m_column->indexOf(widget()).value_or(-1) : -1; }
+    QAccessibleInterface* table() const override { return QAccessible::queryAccessibleInterface(m_column); }
+
+private:
+    QPointer<LazyColumn> m_column;
+};
+
+/// A table of one column with a cell for every row: the row's own where it is built, else one that stands for it. So
+/// a reader asks how long the list is rather than counting its rows, which would build every one of them, and learns
+/// each row's place in it.
+class AccessibleLazyColumn final : public AccessibleElement, public QAccessibleTableInterface {
 public:
     explicit AccessibleLazyColumn(LazyColumn* column) : AccessibleElement(column) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface*>(this)
+                                                   : AccessibleElement::interface_cast(type);
+    }
 
     int childCount() const override { return column().count(); }
 
@@ -105,6 +145,28 @@ public:
         return child ? column().indexOf(child->object()).value_or(-1) : -1;
     }
 
+    // The table, as a reader asks of it. Its rows are not selected.
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override { return column == 0 ? child(row) : nullptr; }
+    int selectedCellCount() const override { return 0; }
+    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+    QString columnDescription(int) const override { return {}; }
+    QString rowDescription(int) const override { return {}; }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    int columnCount() const override { return 1; }
+    int rowCount() const override { return column().count(); }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
     /// Those that stand for rows beyond the end are told gone.
     void update() { m_standIns.dropFrom(column().count()); }
 
@@ -117,8 +179,11 @@ private:
 } // namespace
 
 QAccessibleInterface* accessibleLazyColumn(QObject* object) {
-    auto* column = dynamic_cast<LazyColumn*>(object);
-    return column ? new AccessibleLazyColumn(column) : nullptr;
+    if (auto* column = dynamic_cast<LazyColumn*>(object))
+        return new AccessibleLazyColumn(column);
+    auto* row = dynamic_cast<Element*>(object);
+    auto* column = row ? dynamic_cast<LazyColumn*>(row->parentWidget()) : nullptr;
+    return column && column->indexOf(row) ? new AccessibleBuiltRow(row, column) : nullptr;
 }
 
 void updateAccessibleLazyColumn(LazyColumn& column) {

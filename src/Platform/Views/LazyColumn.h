@@ -15,7 +15,7 @@ namespace ravo {
 class LazyColumn final : public Scroller {
 public:
     LazyColumn(const LazyColumnOptions& options, const std::function<LazyRows()>& source) : m_options(options) {
-        attributes().role = QAccessible::List;
+        attributes().role = QAccessible::Table;
         track([this, source, isFirstRun = true]() mutable {
             m_source = source();
             const UntrackedScope untracked;
@@ -52,14 +52,20 @@ public:
     QRect rowRect(int index) const {
         return {qRound(m_options.padding.leading), m_tops[index] - offset(), rowWidth(), m_heights[index]};
     }
-    /// Hands `visit` the row as it is now, built for the moment if it is not near sight.
+    /// Hands `visit` the row as it is now. One that is not near sight is built when first asked for and kept until
+    /// the rows change, for a screen reader, which asks several questions of each row it reads.
     template <typename Visit>
     auto visitRow(int index, Visit visit) const {
         if (Element* built = builtRow(index))
             return visit(*built);
+        if (const auto known = m_farRows.find(index); known != m_farRows.end())
+            return visit(known->second.element());
+        // A reader that reads every row asks of each once: keep only a few, rather than a row for each.
+        constexpr size_t farRowsKept = 64;
+        if (m_farRows.size() >= farRowsKept)
+            m_farRows.clear();
         const UntrackedScope untracked;
-        const View made = buildRow(index);
-        return visit(made.element());
+        return visit(m_farRows.emplace(index, buildRow(index)).first->second.element());
     }
 
 protected:
@@ -111,6 +117,7 @@ private:
     /// The heights stay as estimates, so that the view does not jump when one row comes or goes.
     void dropRows() {
         m_rows.clear();
+        m_farRows.clear();
         showRows();
         m_heights.resize(m_source.count, m_options.estimatedRowHeight);
         sumHeights();
@@ -134,9 +141,9 @@ private:
 
     View buildRow(int index) const {
         View built = m_source.build(index);
-        // A screen reader reads a row as one item, named from its texts.
+        // A screen reader reads a row as one cell of the column's table, named from its texts.
         if (Attributes& row = built.element().attributes(); row.role == QAccessible::Grouping)
-            row.role = QAccessible::ListItem;
+            row.role = QAccessible::Cell;
         return built;
     }
 
@@ -166,6 +173,8 @@ private:
     LazyRows m_source;
     size_t m_group = addGroup();
     std::map<int, View> m_rows;
+    /// Rows far from sight that a screen reader has asked of.
+    mutable std::map<int, View> m_farRows;
     std::vector<int> m_heights;
     /// One more than there are rows.
     std::vector<int> m_tops;

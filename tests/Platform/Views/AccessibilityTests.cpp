@@ -1077,6 +1077,33 @@ TEST(AccessibleControls, OrcaSpeaksEachToggleAsItTurns) {
     orca.awaitTurning("selected");
 }
 
+TEST_F(AccessibleViews, AFarRowOfALazyColumnIsBuiltOnceForAllThatAReaderAsksUntilTheRowsChange) {
+    Observable<int> version = 0;
+    std::vector<int> built;
+    const View lines = lazyColumn({.estimatedRowHeight = 40, .spacing = 0}, [&] {
+        return LazyRows{
+            1000, [&, shown = version()](int index) {
+                built.push_back(index);
+                return button(label("Line " + QString::number(index) + " of version " + QString::number(shown)), [] {
+                }).height(40);
+            }};
+    });
+    const auto window = showView(lines.id("lines"), {300, 100});
+    QAccessibleInterface* far = QAccessible::queryAccessibleInterface(&findView(*window, "lines"))->child(900);
+    const auto buildsOfFar = [&] { return std::ranges::count(built, 900); };
+    for (int reading = 0; reading < 2; ++reading) {
+        far->text(QAccessible::Name);
+        far->role();
+        far->actionInterface()->actionNames();
+    }
+    EXPECT_EQ(buildsOfFar(), 1);
+    version.set(1);
+    processEvents();
+    EXPECT_EQ(far->text(QAccessible::Name), "Line 900 of version 1");
+    far->role();
+    EXPECT_EQ(buildsOfFar(), 2);
+}
+
 TEST_F(AccessibleViews, AFarRowOfALazyColumnThatIsAButtonIsPressedAsOne) {
     int pressed = -1;
     const View lines = lazyColumn({.estimatedRowHeight = 40, .spacing = 0}, [&] {
@@ -1147,7 +1174,7 @@ TEST_F(AccessibleViews, AHiddenViewIsNotThereForTheReader) {
     EXPECT_EQ(QAccessible::queryAccessibleInterface(window.get())->text(QAccessible::Name), "Library");
 }
 
-TEST_F(AccessibleViews, ALazyColumnHasAnItemForEveryRowBuiltOrNot) {
+TEST_F(AccessibleViews, ALazyColumnIsATableWithACellForEveryRowBuiltOrNot) {
     Observable<int> count = 100'000;
     const View rows = lazyColumn({.estimatedRowHeight = 40, .spacing = 0}, [&] {
         return LazyRows{count(),
@@ -1155,21 +1182,29 @@ TEST_F(AccessibleViews, ALazyColumnHasAnItemForEveryRowBuiltOrNot) {
     });
     const auto window = showView(rows.id("groups"), {300, 100});
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&findView(*window, "groups"));
-    EXPECT_EQ(list->role(), QAccessible::List);
+    EXPECT_EQ(list->role(), QAccessible::Table);
+    ASSERT_NE(list->tableInterface(), nullptr);
+    EXPECT_EQ(list->tableInterface()->rowCount(), 100'000);
+    EXPECT_EQ(list->tableInterface()->columnCount(), 1);
     EXPECT_EQ(list->childCount(), 100'000);
 
-    // A row in sight is its own item; one far away has an item that stands for it.
+    // A row in sight is its own cell; one far away has a cell that stands for it.
     QAccessibleInterface* second = list->child(1);
     EXPECT_NE(second->object(), nullptr);
-    EXPECT_EQ(second->role(), QAccessible::ListItem);
+    EXPECT_EQ(second->role(), QAccessible::Cell);
     EXPECT_EQ(second->text(QAccessible::Name), "Group 1 2 copies");
     EXPECT_EQ(list->indexOfChild(second), 1);
+    EXPECT_EQ(list->tableInterface()->cellAt(1, 0), second);
+    ASSERT_NE(second->tableCellInterface(), nullptr);
+    EXPECT_EQ(second->tableCellInterface()->rowIndex(), 1);
+    EXPECT_EQ(second->tableCellInterface()->table(), list);
     QAccessibleInterface* far = list->child(50'000);
-    EXPECT_EQ(far->role(), QAccessible::ListItem);
+    EXPECT_EQ(far->role(), QAccessible::Cell);
     EXPECT_EQ(far->text(QAccessible::Name), "Group 50000 2 copies");
     EXPECT_TRUE(far->state().offscreen);
     EXPECT_EQ(far->parent(), list);
     EXPECT_EQ(list->indexOfChild(far), 50'000);
+    EXPECT_EQ(far->tableCellInterface()->rowIndex(), 50'000);
 
     heard.clear();
     static_cast<Scroller&>(rows.element()).scrollTo(40 * 50'000);
