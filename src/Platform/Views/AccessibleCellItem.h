@@ -12,6 +12,8 @@ namespace ravo {
 
 /// The title of the table's column, if its columns have titles.
 QAccessibleInterface* columnHeaderOf(QAccessibleInterface* table, int column);
+/// Whether the table holds the cell where it is: a cell whose record has gone may wait a while to be deleted.
+bool holdsCell(QAccessibleInterface* table, const CellPiece& cell);
 
 /// The action that stands for a single click, where a press is the double click.
 inline const QString selectAction = QStringLiteral("Select");
@@ -156,6 +158,8 @@ public:
     int rowExtent() const override { return 1; }
     QAccessibleInterface* table() const override { return parent(); }
 
+    bool exists() const override { return CellPiece::exists() && holdsCell(parent(), *this); }
+
     static bool isRowSelected(const CellView* view, int row) {
         return view->cells().isSelected && view->cells().isSelected(row);
     }
@@ -187,12 +191,6 @@ public:
 
     /// Whether it was selected when its state was last read, if it has been.
     const std::optional<bool>& toldSelected() const { return m_toldSelected; }
-
-    /// With the parts it has made.
-    void markGone() override {
-        m_parts.forEachIn(0, allParts, [](CellPart& part) { part.markGone(); });
-        CellPiece::markGone();
-    }
 
     /// With the parts it has made.
     void moveTo(int index) override {

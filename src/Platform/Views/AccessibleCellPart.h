@@ -147,7 +147,7 @@ public:
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 protected:
-    bool exists() const override { return cellExists() && hitArea(content()); }
+    bool exists() const override { return cellExists() && m_cell->isValid() && hitArea(content()); }
 
 private:
     /// None if its column has fewer hit areas now.

@@ -19,8 +19,10 @@ public:
     ~AccessibleCellList() override {
         for (const QAccessible::Id header : m_headers)
             QAccessible::deleteAccessibleInterface(header);
-        for (const QAccessible::Id cell : m_gone)
-            QAccessible::deleteAccessibleInterface(cell);
+        for (const std::map<int, QAccessible::Id>& cells : m_gone) {
+            for (const auto& [place, cell] : cells)
+                QAccessible::deleteAccessibleInterface(cell);
+        }
     }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
@@ -119,6 +121,8 @@ public:
     bool unselectColumn(int) override { return false; }
     void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
+    bool holds(const CellPiece& cell) const { return m_items.holds(&cell, cell.index() * columns() + cell.column()); }
+
     /// None where the columns have no titles.
     QAccessibleInterface* columnHeader(int column) const {
         const auto titled = static_cast<int>(view().cells().columns.size());
@@ -171,37 +175,41 @@ private:
     }
 
     /// After the list has changed, the cells that a reader holds move with their records, and those whose records
-    /// have gone are deleted. A reader hears of it all as one change of the whole table, however many rows came,
-    /// went or moved, and before any cell it holds turns defunct: told of each, it would hear a search through
-    /// 100,000 tracks 100,000 times.
+    /// have gone are no longer found. A reader hears of it all as one change of the whole table, however many rows
+    /// came, went or moved, and before any cell it holds turns defunct: told of each, it would hear a search through
+    /// 100,000 tracks 100,000 times. The work grows with the rows that stay, not with those that went.
     void followRecords() {
         const int count = view().count();
         std::vector<QByteArray> keys = m_items.isEmpty() ? std::vector<QByteArray>() : view().keys();
-        std::map<int, int> rowNow = heldRowsIn(keys);
-        const bool hasMoved = count != m_count
-            || std::ranges::any_of(rowNow, [](const auto& entry) { return entry.first != entry.second; })
-            || rowNow.size() != heldRows().size();
+        const std::vector<int> rowNow = m_items.isEmpty() ? std::vector<int>() : rowsNowIn(keys);
+        bool hasMoved = count != m_count;
+        for (int row = 0; row < static_cast<int>(rowNow.size()) && !hasMoved; ++row)
+            hasMoved = rowNow[row] != row;
         m_count = count;
         m_keys = std::move(keys);
         if (!hasMoved)
             return;
         tellTableReset(this);
         const int width = columns();
-        std::vector<QAccessible::Id> gone = m_items.follow([&](CellItem& cell, int place) -> std::optional<int> {
-            const auto now = rowNow.find(place / width);
-            if (now == rowNow.end())
-                return std::nullopt;
-            cell.moveTo(now->second);
-            return now->second * width + place % width;
-        });
+        std::map<int, QAccessible::Id> held = m_items.takeAll();
+        for (int row = 0; row < static_cast<int>(rowNow.size()); ++row) {
+            if (rowNow[row] < 0)
+                continue;
+            for (auto cell = held.lower_bound(row * width); cell != held.end() && cell->first < (row + 1) * width;) {
+                const auto node = held.extract(cell++);
+                static_cast<CellItem*>(QAccessible::accessibleInterface(node.mapped()))->moveTo(rowNow[row]);
+                m_items.put(rowNow[row] * width + node.key() % width, node.mapped());
+            }
+        }
         if (m_items.isEmpty())
             m_keys.clear();
-        m_gone.insert(m_gone.end(), gone.begin(), gone.end());
+        if (!held.empty())
+            m_gone.push_back(std::move(held));
         burySoon();
     }
 
     /// Deletes the cells that went, a share in each turn of the event loop: a reader that has read 100,000 rows holds
-    /// 600,000 cells, which take half a second to delete. They are defunct meanwhile.
+    /// 600,000 cells, which take half a second to delete.
     void burySoon() {
         if (m_gone.empty() || std::exchange(m_isBurying, true))
             return;
@@ -213,35 +221,23 @@ private:
                 if (!list)
                     return;
                 list->m_isBurying = false;
-                constexpr size_t share = 20'000;
-                const auto from = list->m_gone.end() - static_cast<qsizetype>(std::min(share, list->m_gone.size()));
-                std::for_each(from, list->m_gone.end(), QAccessible::deleteAccessibleInterface);
-                list->m_gone.erase(from, list->m_gone.end());
+                std::map<int, QAccessible::Id>& cells = list->m_gone.front();
+                for (int share = 0; share < 20'000 && !cells.empty(); ++share)
+                    QAccessible::deleteAccessibleInterface(cells.extract(cells.begin()).mapped());
+                if (cells.empty())
+                    list->m_gone.erase(list->m_gone.begin());
                 list->burySoon();
             },
             Qt::QueuedConnection);
     }
 
-    /// The rows of which a reader holds cells, in order.
-    std::vector<int> heldRows() const {
-        std::vector<int> rows;
-        for (const int place : m_items.indexes()) {
-            if (rows.empty() || rows.back() != place / columns())
-                rows.push_back(place / columns());
-        }
-        return rows;
-    }
-
-    /// Where each row of which a reader holds cells shows its record now, if it still does: the same turn among the
+    /// Where each row shows its record now, by the row it was, or -1 where it no longer does: the same turn among the
     /// rows with that key. Without keys, a row stays where it is while the list is long enough.
-    std::map<int, int> heldRowsIn(const std::vector<QByteArray>& keys) const {
-        std::map<int, int> rowNow;
-        const std::vector<int> held = heldRows();
-        if (keys.empty() || m_keys.empty()) {
-            for (const int row : held) {
-                if (row < view().count())
-                    rowNow[row] = row;
-            }
+    std::vector<int> rowsNowIn(const std::vector<QByteArray>& keys) const {
+        std::vector<int> rowNow(m_count, -1);
+        if (keys.empty() || m_keys.size() != rowNow.size()) {
+            for (int row = 0; row < m_count; ++row)
+                rowNow[row] = row < view().count() ? row : -1;
             return rowNow;
         }
         QHash<QByteArray, std::vector<int>> rowsOf;
@@ -250,15 +246,11 @@ private:
             rowsOf[keys[row]].push_back(row);
         // Only a record that is still shown has a turn to keep.
         QHash<QByteArray, int> turns;
-        auto next = held.begin();
-        for (int row = 0; row < static_cast<int>(m_keys.size()) && next != held.end(); ++row) {
-            const auto found = rowsOf.constFind(m_keys[row]);
-            const int turn = found == rowsOf.constEnd() ? -1 : turns[m_keys[row]]++;
-            if (row != *next)
-                continue;
-            ++next;
-            if (turn >= 0 && turn < static_cast<int>(found->size()))
-                rowNow[row] = (*found)[turn];
+        for (int row = 0; row < m_count; ++row) {
+            if (const auto found = rowsOf.constFind(m_keys[row]); found != rowsOf.constEnd()) {
+                const int turn = turns[m_keys[row]]++;
+                rowNow[row] = turn < static_cast<int>(found->size()) ? (*found)[turn] : -1;
+            }
         }
         return rowNow;
     }
@@ -270,7 +262,7 @@ private:
     mutable std::vector<QByteArray> m_keys;
     mutable std::vector<QAccessible::Id> m_headers;
     /// Cells that went, to be deleted.
-    std::vector<QAccessible::Id> m_gone;
+    std::vector<std::map<int, QAccessible::Id>> m_gone;
     bool m_isBurying = false;
 };
 
@@ -279,6 +271,11 @@ private:
 QAccessibleInterface* columnHeaderOf(QAccessibleInterface* table, int column) {
     auto* list = dynamic_cast<AccessibleCellList*>(table);
     return list ? list->columnHeader(column) : nullptr;
+}
+
+bool holdsCell(QAccessibleInterface* table, const CellPiece& cell) {
+    auto* list = dynamic_cast<AccessibleCellList*>(table);
+    return list && list->holds(cell);
 }
 
 QAccessibleInterface* accessibleCells(CellView* view) {

@@ -12,10 +12,7 @@ namespace ravo {
 /// An object that stands for a row, or a part of one, while the row exists.
 class AccessibleRowPiece : public QAccessibleInterface {
 public:
-    bool isValid() const override { return !m_isGone && (m_isTellingGone || exists()); }
-
-    /// Turns it defunct at once, to be deleted later: the reader has heard of the change that took it.
-    virtual void markGone() { m_isGone = true; }
+    bool isValid() const override { return m_isTellingGone || exists(); }
 
     /// Tells the reader that it is gone while it can still be found, for it to turn defunct only after that.
     virtual void tellGone() {
@@ -30,7 +27,6 @@ protected:
 
 private:
     bool m_isTellingGone = false;
-    bool m_isGone = false;
 };
 
 /// The rows made so far, by index.
@@ -75,33 +71,10 @@ public:
         }
     }
 
-    /// Gives each row the index that `indexOf` finds for it, or marks it gone where it finds none, without telling the
-    /// reader: it has heard of the whole change at once. Returns those gone, for the caller to delete.
-    template <typename IndexOf>
-    std::vector<QAccessible::Id> follow(IndexOf indexOf) {
-        std::map<int, QAccessible::Id> moved;
-        std::vector<QAccessible::Id> gone;
-        for (const auto& [index, id] : m_rows) {
-            Row& row = *find(index);
-            if (const std::optional<int> now = indexOf(row, index)) {
-                moved.emplace_hint(moved.end(), *now, id);
-            } else {
-                row.markGone();
-                gone.push_back(id);
-            }
-        }
-        m_rows = std::move(moved);
-        return gone;
-    }
-
-    /// The indexes of those made, in order.
-    std::vector<int> indexes() const {
-        std::vector<int> all;
-        all.reserve(m_rows.size());
-        for (const auto& entry : m_rows)
-            all.push_back(entry.first);
-        return all;
-    }
+    /// Takes all those made, by index, leaving none.
+    std::map<int, QAccessible::Id> takeAll() { return std::exchange(m_rows, {}); }
+    /// Puts one of them back, at its new index.
+    void put(int index, QAccessible::Id id) { m_rows.emplace_hint(m_rows.end(), index, id); }
 
     /// Visits those made for the indexes from `first` to before `end`.
     template <typename Visit>
