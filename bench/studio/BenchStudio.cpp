@@ -1,7 +1,6 @@
 // The studio window over a large stored library: how long its actions and its frames hold the main thread.
 
 #include "Platform/Base/Allocator.h"
-#include "Platform/Views/AccessibleCells.h"
 #include "RavoKit/Design/RavoUnifiedTitlebar.h"
 #include "RavoMusicApp/Views/Components/Accent.h"
 #include "RavoMusicApp/Views/Studio/MainMusicStudioView.h"
@@ -113,61 +112,6 @@ void measureSearch(TestPlayer& player) {
     model.setSearchQuery({});
 }
 
-/// All a reader asks of a row or a part of it while it reviews the list.
-void readWhole(QAccessibleInterface& piece) {
-    piece.isValid();
-    piece.text(QAccessible::Name);
-    piece.rect();
-    piece.role();
-    piece.state();
-    piece.parent()->indexOfChild(&piece);
-    if (QAccessibleActionInterface* actions = piece.actionInterface())
-        actions->actionNames();
-}
-
-/// What a screen reader adds: reading every row in sight and each of its parts, the check after each frame for what
-/// it has read, and counting the list's items as a reader does to say how long it is.
-void measureScreenReader(MusicStudioViewModel& model, QWidget& window) {
-    costOf(model, [&] { model.setSelectedDestination(allTracks); });
-    CellView& tracks = findCells(window, "tracks");
-    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&tracks);
-    const auto readRows = [&] {
-        const auto [first, end] = tracks.cellsInSight();
-        for (int index = first; index < end; ++index) {
-            QAccessibleInterface* row = list->child(index);
-            readWhole(*row);
-            for (int part = 0; part < row->childCount(); ++part)
-                readWhole(*row->child(part));
-        }
-    };
-    std::vector<double> reads;
-    std::vector<double> updates;
-    for (int run = 0; run < 20; ++run) {
-        tracks.scrollTo(run * 5000 * 38);
-        costOf(model, [] {});
-        reads.push_back(millisecondsFor(readRows));
-        updates.push_back(millisecondsFor([&] { updateAccessibleCells(tracks); }));
-    }
-    printFigure("A screen reader reading every row and part in sight", quantile(reads, 0.5), "ms", frame);
-    printFigure("Its check of those rows after a frame", quantile(updates, 0.5), "ms");
-
-    // The heap in use, since the freed memory of earlier pages would hide it from the resident size.
-    const auto heapMegabytes = [] { return static_cast<double>(mallinfo2().uordblks) / (1024 * 1024); };
-    const double before = heapMegabytes();
-    const double counting = millisecondsFor([&] {
-        for (int index = 0, count = list->childCount(); index < count; ++index)
-            list->child(index)->role();
-    });
-    printFigure("A screen reader counting the track list's items", counting, "ms");
-    printFigure("The items it made for that", heapMegabytes() - before, "MB");
-    const double naming = millisecondsFor([&] {
-        for (int index = 0, count = list->childCount(); index < count; ++index)
-            list->child(index)->text(QAccessible::Name);
-    });
-    printFigure("A screen reader reading the name of every item", naming, "ms");
-    printFigure("The memory it holds after that", heapMegabytes() - before, "MB");
-}
-
 void measureFrames(MusicStudioViewModel& model, QWidget& window) {
     for (const auto& [shown, list] : {std::pair(allTracks, "tracks"), {albums, "albums"}, {artists, "artists"}}) {
         const auto page = shown; // not every compiler lets a lambda capture a structured binding
@@ -177,8 +121,6 @@ void measureFrames(MusicStudioViewModel& model, QWidget& window) {
         const auto scroll = [&](int step) { cells.scrollTo(std::abs(step - 100) * 90); };
         printFigure(formatText("Frame of scrolling the {}", list), slowFrameMilliseconds(scroll), "ms", frame);
     }
-
-    measureScreenReader(model, window);
 
     costOf(model, [&] { model.setSelectedDestination(batchTagEditor); });
     const auto selectAll = [&] { click(findView(window, "selectAllLibrary")); };

@@ -248,7 +248,7 @@ TEST(ScreenReader, ARowThatAReaderHoldsStaysItsTrackOrIsToldGone) {
         const std::map<QString, QString> now = held.check();
         EXPECT_TRUE(now.at("list").startsWith("there ")) << step.toStdString();
         for (const auto& [row, title] : songOf) {
-            const QString found = now.at(row);
+            const QString& found = now.at(row);
             if (shown.contains(title))
                 EXPECT_TRUE(shows(found, title))
                     << step.toStdString() << ": " << title.toStdString() << " " << found.toStdString();

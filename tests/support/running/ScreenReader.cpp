@@ -33,6 +33,10 @@ QStringList rows(const QString& list) try {
     return {};
 }
 
+int readEveryRow(const QString& list) {
+    return QString::fromUtf8(ask({"read-all", list})).trimmed().toInt();
+}
+
 void pressRow(const QString& list, const QString& cellText) {
     ask({"press", list, cellText});
 }

@@ -12,6 +12,9 @@ namespace ravo::ScreenReader {
 
 /// The names of a list's rows in sight, each its cells' names joined by ", "; none while it is not there.
 QStringList rows(const QString& list);
+/// Reads the name of the first cell of every row of the list, as a reader that reads it all; returns how many rows it
+/// read.
+int readEveryRow(const QString& list);
 /// Presses the row that shows the text in one of its cells, as activating it in a screen reader does.
 void pressRow(const QString& list, const QString& cellText);
 /// Presses the button of that name in a cell of the row that shows the text in one of its cells.

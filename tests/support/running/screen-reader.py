@@ -8,6 +8,7 @@ Usage: screen-reader.py rows LIST         the names of the list's items in sight
                                           the number of the list's rows and columns as its table tells them, then
                                           for each index asked for the row that the first cell there gives as its
                                           own, its role and the row's name
+       screen-reader.py read-all LIST     reads the name of every row's first cell, and says how many rows it read
        screen-reader.py press LIST TEXT   presses the item that shows TEXT as one of its cells
        screen-reader.py press-in LIST TEXT NAME
                                           presses the button called NAME in a cell of the item that shows TEXT
@@ -51,7 +52,7 @@ def player():
 
 def find(node, name, roles):
     """The first object in sight of one of the roles (any that takes the focus, for None) and with the name, depth
-    first."""
+    first, outside tables."""
     node.clear_cache()
     if roles is None:
         fits = node.get_state_set().contains(Atspi.StateType.FOCUSABLE)
@@ -59,7 +60,8 @@ def find(node, name, roles):
         fits = node.get_role() in roles
     if fits and node.get_name() == name:
         return node
-    if not node.get_state_set().contains(Atspi.StateType.SHOWING):
+    # A table's cells are found through the table, rather than one by one among its many children.
+    if node.get_role() == Atspi.Role.TABLE or not node.get_state_set().contains(Atspi.StateType.SHOWING):
         return None
     for index in range(node.get_child_count()):
         child = node.get_child_at_index(index)
@@ -113,6 +115,14 @@ def places(list_name, *rows):
         row_cells = cells(shown, int(row))
         place = Atspi.Table.get_row_at_index(shown, row_cells[0].get_index_in_parent())
         print(f"{place}\t{row_cells[0].get_role_name()}\t{row_name(row_cells)}")
+
+
+def read_all(list_name):
+    shown = table(list_name)
+    rows = Atspi.Table.get_n_rows(shown)
+    for row in range(rows):
+        Atspi.Table.get_accessible_at(shown, row, 0).get_name()
+    print(rows)
 
 
 def is_gone(node):
@@ -289,6 +299,8 @@ def main(command, *arguments):
     if command == "rows":
         for row_cells in items(*arguments):
             print(row_name(row_cells))
+    elif command == "read-all":
+        read_all(*arguments)
     elif command == "places":
         places(*arguments)
     elif command == "hold":

@@ -1,0 +1,202 @@
+// A large stored library as a screen reader meets it, with the accessibility bus: how soon Orca speaks of the track
+// list in the real program when the keyboard enters it, also after a search has changed it under a reader that read
+// every row, and what reading the list costs the studio window.
+
+#include "Platform/Base/Allocator.h"
+#include "Platform/Views/AccessibleCells.h"
+#include "Platform/Views/CellView.h"
+#include "RavoKit/Design/RavoUnifiedTitlebar.h"
+#include "RavoMusicApp/Views/Components/Accent.h"
+#include "RavoMusicApp/Views/Studio/MainMusicStudioView.h"
+#include "support/Figures.h"
+#include "support/orca/Orca.h"
+#include "support/player/TestPlayer.h"
+#include "support/running/LargeLibrary.h"
+#include "support/running/RunningPlayer.h"
+#include "support/running/ScreenReader.h"
+#include "support/views/ViewDriver.h"
+
+#include <QAccessibleTableInterface>
+#include <QApplication>
+
+#include <malloc.h>
+#include <thread>
+
+namespace ravo {
+namespace {
+
+constexpr double frame = 16;
+
+/// The longest stretch for which a change holds the main thread: the change itself, or a turn of the event loop that
+/// it causes, until the model has done what it started.
+double holdOf(const MusicStudioViewModel& model, const Action& change) {
+    double longest = millisecondsFor(change);
+    const auto turn = [&] { longest = std::max(longest, millisecondsFor([] { QApplication::processEvents(); })); };
+    while (model.isBusy()) {
+        turn();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    // Bindings, layout, painting and what the reader hears each take a turn of their own.
+    for (int count = 0; count < 4; ++count)
+        turn();
+    return longest;
+}
+
+/// All a reader asks of a row or a part of it while it reviews the list.
+void readWhole(QAccessibleInterface& piece) {
+    piece.isValid();
+    piece.text(QAccessible::Name);
+    piece.rect();
+    piece.role();
+    piece.state();
+    piece.parent()->indexOfChild(&piece);
+    if (QAccessibleActionInterface* actions = piece.actionInterface())
+        actions->actionNames();
+}
+
+/// Every cell of every row in sight, and each of its parts.
+void readRowsInSight(CellView& tracks) {
+    QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(&tracks)->tableInterface();
+    const auto [first, end] = tracks.cellsInSight();
+    for (int row = first; row < end; ++row) {
+        for (int column = 0; column < table->columnCount(); ++column) {
+            QAccessibleInterface* cell = table->cellAt(row, column);
+            readWhole(*cell);
+            for (int part = 0; part < cell->childCount(); ++part)
+                readWhole(*cell->child(part));
+        }
+    }
+}
+
+/// The name of every cell of every row, as a reader that reads the whole list.
+void readEveryRow(CellView& tracks) {
+    QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(&tracks)->tableInterface();
+    for (int row = 0, count = table->rowCount(); row < count; ++row) {
+        for (int column = 0; column < table->columnCount(); ++column)
+            table->cellAt(row, column)->text(QAccessible::Name);
+    }
+}
+
+/// What a screen reader adds: reading every row in sight and each of its parts, the check after each frame for what
+/// it has read, reading every row, and a search while it holds them all.
+void measureStudio() {
+    TestPlayer player;
+    MusicStudioViewModel& model = player.start();
+    RavoUnifiedTitlebarWindow window(mainMusicStudioView(model, [] { return Menu(); }));
+    window.resize(1240, 790);
+    showWindow(window);
+    holdOf(model, [&] { model.setSelectedDestination(MusicSidebarDestination::Page::allTracks); });
+    CellView& tracks = findCells(window, "tracks");
+    // A search that leaves one album, without a reader that holds rows and with one that has read every row before.
+    const auto search = [&](bool isRead) {
+        std::vector<double> holds;
+        for (int run = 0; run < 5; ++run) {
+            holdOf(model, [&] {
+                model.setSearchQuery({});
+                player.clock.advance(Seconds(0.08));
+            });
+            if (isRead)
+                readEveryRow(tracks);
+            model.setSearchQuery(formatText("album numbered {}", benchTrackCount() / 10 - 1));
+            holds.push_back(holdOf(model, [&] { player.clock.advance(Seconds(0.08)); }));
+        }
+        return quantile(holds, 0.5);
+    };
+    const double unread = search(false);
+    holdOf(model, [&] {
+        model.setSearchQuery({});
+        player.clock.advance(Seconds(0.08));
+    });
+
+    std::vector<double> reads;
+    std::vector<double> updates;
+    for (int run = 0; run < 20; ++run) {
+        tracks.scrollTo(run * 5000 * 38);
+        holdOf(model, [] {});
+        reads.push_back(millisecondsFor([&] { readRowsInSight(tracks); }));
+        updates.push_back(millisecondsFor([&] { updateAccessibleCells(tracks); }));
+    }
+    printFigure("A screen reader reading every row and part in sight", quantile(reads, 0.5), "ms", frame);
+    printFigure("Its check of those rows after a frame", quantile(updates, 0.5), "ms");
+    tracks.scrollTo(0);
+
+    // The heap in use, since the freed memory of earlier pages would hide it from the resident size.
+    const auto heapMegabytes = [] { return static_cast<double>(mallinfo2().uordblks) / (1024 * 1024); };
+    const double before = heapMegabytes();
+    printFigure(
+        "A screen reader reading every cell of every row", millisecondsFor([&] { readEveryRow(tracks); }), "ms");
+    printFigure("The memory it holds after that", heapMegabytes() - before, "MB");
+
+    printFigure("Main thread held by a search, no row read", unread, "ms", frame);
+    printFigure("The same after every cell was read, beyond it", search(true) - unread, "ms", 100);
+}
+
+/// The control before the list, from which Tab enters it.
+const QString before = "Sample 96kHz WAV";
+const QString search = "Search tracks, artists, albums, FLAC…";
+
+/// Tab from the control before the list, until Orca says how long the list is. Fails unless that is its true length.
+double enteringTheList(Orca& orca, int rows) {
+    ScreenReader::focus(before);
+    orca.awaitSaying(before);
+    const QString size = formatText("table with {} rows", rows);
+    QStringList said;
+    const double time = millisecondsFor([&] {
+        pressKeys("Tab");
+        said = orca.awaitSaying("table with");
+    });
+    if (!said.join(u' ').contains(size))
+        qFatal("Orca did not say \"%s\": %s", qPrintable(size), qPrintable(said.join(" | ")));
+    return time;
+}
+
+void measureOrca(int trackCount) {
+    Orca orca;
+    RunningPlayer player;
+    player.awaitLibrary();
+    studioWindow.activate();
+    constexpr int runs = 5;
+    std::vector<double> entries;
+    entries.reserve(runs);
+    for (int run = 0; run < runs; ++run)
+        entries.push_back(enteringTheList(orca, trackCount));
+    printFigure("Orca, from the key into the track list to its size", quantile(entries, 0.5), "ms", 1000);
+
+    // A search for the last album, typed after a reader has read every row.
+    printFigure("Reading every row's first cell over the bus",
+        millisecondsFor([] { ScreenReader::readEveryRow("Tracks"); }) / 1000, "s");
+    ScreenReader::focus(before);
+    orca.awaitSaying(before);
+    int found = trackCount;
+    QStringList said;
+    const double untilSaid = millisecondsFor([&] {
+        ScreenReader::setText(search, formatText("album numbered {}", trackCount / 10 - 1));
+        while ((found = ScreenReader::places("Tracks", {}).count) == trackCount)
+            continue;
+        pressKeys("Tab");
+        said = orca.awaitSaying("table with");
+    });
+    const QString size = formatText("table with {} rows", found);
+    if (!said.join(u' ').contains(size))
+        qFatal("Orca did not say \"%s\": %s", qPrintable(size), qPrintable(said.join(" | ")));
+    printFigure("Orca, from a search to the new size, every row read", untilSaid, "ms", 1000);
+}
+
+} // namespace
+} // namespace ravo
+
+int main(int argc, char** argv) {
+    using namespace ravo;
+    tuneAllocator();
+    // A reader listens to this window too, as to the player.
+    qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    const QApplication application(argc, argv);
+    if (!qEnvironmentVariableIsSet("RAVO_PRIVATE_DESKTOP"))
+        qFatal("Run this through scripts/bench: it writes a library into the home folder.");
+    ravoInstallTheme(playerPalette);
+    storeLargeLibrary(benchTrackCount());
+    // Orca first: once this program shows a window, a reader asks it too, and it cannot answer while it waits for one.
+    measureOrca(benchTrackCount());
+    measureStudio();
+    WorkQueue::shared().drain();
+}
