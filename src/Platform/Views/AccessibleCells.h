@@ -14,8 +14,9 @@ class LazyColumn;
 /// cells name, whose cells are made when the reader asks for them, named from the texts they paint, with their hit
 /// areas as their children.
 QAccessibleInterface* accessibleCells(CellView* view);
-/// Tells the screen reader which cells it holds have gone, and which of those in sight have changed their names,
-/// whether they are selected or what their parts turn on. Cheap while none of them has been read.
+/// After the list has changed, moves the cells that the screen reader holds with their records and tells it of the
+/// change once; then tells it which of those in sight have changed their names, whether they are selected or what
+/// their parts turn on. Cheap while none of them has been read.
 void updateAccessibleCells(CellView& view);
 
 /// What a screen reader sees of a `lazyColumn`, a table of one column with a cell for every row, built or not, and of a
