@@ -302,10 +302,12 @@ TEST(ScreenReader, ALongTrackListTellsItsTrueSize) {
 /// Clicks into the track list, which gives it the keyboard, and hears Orca say how long it is: it asks the table, where
 /// it would count a list's items one by one over the bus.
 void expectOrcaToSayTheListHas(int count) {
-    Orca orca;
     RunningPlayer player;
     player.awaitLibrary();
     ASSERT_TRUE(eventually([&] { return ScreenReader::places("Tracks", {}).count == count; }));
+    // Orca quits before the player: told to quit just after a player that the sanitizers slow down had ended with a
+    // large library, it did not quit at all.
+    Orca orca;
     studioWindow.activate();
     studioWindow.click({600, 400});
     EXPECT_THAT(orca.awaitSaying("table with"),
