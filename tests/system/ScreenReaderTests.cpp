@@ -148,7 +148,8 @@ TEST(ScreenReader, OrcaHearsEachToggleOfThePlayerTurnAndTheSettingsPageOpenedByI
     orca.awaitTurning("checked");
     pressKeys("space");
     EXPECT_TRUE(eventually([] {
-        return ScreenReader::describe("Repeat: one") == QStringList{"check box | Repeat: one | focusable focused"};
+        return ScreenReader::describe("Repeat: one")
+            == QStringList{"check box | Repeat: one | focusable focused checked"};
     })) << ScreenReader::describe("Repeat: one").join(u'\n').toStdString();
 
     // An on/off button; the settings page opened by its key, which takes the focus; a switch and a choice there; and
