@@ -9,6 +9,21 @@
 namespace ravo {
 namespace {
 
+/// Presses keys such as "ctrl+Right" as a person does, the modifiers first. Orca tells a move by a word from one by
+/// a character by the key that it took in last, and a loaded Orca given a whole chord at once may take in the
+/// caret's move before the key that made it: the key goes down once Orca has heard the modifiers.
+void pressHeard(Orca& orca, const QString& keys) {
+    const qsizetype plus = keys.lastIndexOf(u'+');
+    if (plus < 0) {
+        pressKeys(keys);
+        return;
+    }
+    runTool("xdotool", {"keydown", keys.first(plus)});
+    orca.awaitSaying("control");
+    pressKeys(keys.mid(plus + 1));
+    runTool("xdotool", {"keyup", keys.first(plus)});
+}
+
 TEST(ScreenReader, ListsTheTracksByTitlePlaysOneAndSearches) {
     for (const char* title : {"Aria", "Bourrée", "Canon"})
         writeSong(FilePath(QString(title) + ".flac"), {}, TestSound::sine(440, 0.1, 8000 * 120, {8000, 1}));
@@ -101,7 +116,7 @@ TEST(ScreenReader, OrcaMovesThroughAFieldByWordAndThePlayerGoesOnAnswering) {
     // After each key, what Orca says last of it, if anything.
     for (const auto& [keys, said] : std::vector<std::pair<QString, QString>>{{"Home", "a"}, {"ctrl+Right", "abc"},
              {"ctrl+Right", "def"}, {"ctrl+Left", "def"}, {"End", ""}, {"Home", "a"}, {"shift+ctrl+Right", "abc"}}) {
-        pressKeys(keys);
+        pressHeard(orca, keys);
         if (!said.isEmpty()) {
             EXPECT_EQ(orca.awaitSaying(said).last(), said) << keys.toStdString();
         }
@@ -131,7 +146,7 @@ TEST(ScreenReader, OrcaMovesThroughAFieldByWordAndThePlayerGoesOnAnswering) {
     EXPECT_EQ(orca.awaitSaying("Ocean").last(), "Ocean.");
     pressKeys("Home");
     orca.awaitSaying("O");
-    pressKeys("shift+ctrl+Right");
+    pressHeard(orca, "shift+ctrl+Right");
     EXPECT_EQ(orca.awaitSaying("Ocean").last(), "Ocean");
 }
 
