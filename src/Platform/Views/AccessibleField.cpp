@@ -68,7 +68,7 @@ void AccessibleField::setText(QAccessible::Text kind, const QString& text) {
 
 QAccessible::State AccessibleField::state() const {
     QAccessible::State state = QAccessibleWidget::state();
-    state.editable = true;
+    state.editable = !field().isReadOnly();
     state.readOnly = field().isReadOnly();
     state.passwordEdit = field().echoMode() != QLineEdit::Normal;
     state.selectableText = true;
@@ -138,7 +138,8 @@ void AccessibleField::selection(int selectionIndex, int* startOffset, int* endOf
 }
 
 QString AccessibleField::text(int startOffset, int endOffset) const {
-    return readableText().mid(startOffset, endOffset - startOffset);
+    // A run that ends before it starts has no text, as with Qt's own field: QString::mid would give all after it.
+    return startOffset > endOffset ? QString() : readableText().mid(startOffset, endOffset - startOffset);
 }
 
 int AccessibleField::characterCount() const {
@@ -179,15 +180,24 @@ QString AccessibleField::textAtOffset(
 }
 
 void AccessibleField::deleteText(int startOffset, int endOffset) {
-    edit(field().text().remove(startOffset, endOffset - startOffset));
+    if (isInText(startOffset, endOffset))
+        edit(field().text().remove(startOffset, endOffset - startOffset));
 }
 
 void AccessibleField::insertText(int offset, const QString& text) {
-    edit(field().text().insert(offset, text));
+    if (isInText(offset, offset))
+        edit(field().text().insert(offset, text));
 }
 
 void AccessibleField::replaceText(int startOffset, int endOffset, const QString& text) {
-    edit(field().text().replace(startOffset, endOffset - startOffset, text));
+    if (isInText(startOffset, endOffset))
+        edit(field().text().replace(startOffset, endOffset - startOffset, text));
+}
+
+bool AccessibleField::isInText(int startOffset, int endOffset) const {
+    // QString pads a text with spaces up to an offset past its end, and counts a negative one from its end: an edit
+    // there would add as many spaces as the reader asked for, in a field that takes any length, or cut the end.
+    return 0 <= startOffset && startOffset <= endOffset && endOffset <= characterCount();
 }
 
 } // namespace ravo

@@ -51,6 +51,8 @@ private:
     QString readableText() const;
     /// As a typed edit would be, unless the field takes none.
     void edit(const QString& edited);
+    /// Whether a reader's edit from one offset to the other lies within the text, the only place it can be made.
+    bool isInText(int startOffset, int endOffset) const;
 };
 
 } // namespace ravo

@@ -658,6 +658,34 @@ TEST_F(Listening, AFieldKeepsTheCaretSelectionAndEventsOfQtsOwnAndASecureOneTell
         "abc");
 }
 
+TEST(AccessibleText, AReaderGetsAndEditsAFieldOnlyWithinItsText) {
+    Observable<QString> typed = QString("abc def");
+    const auto window = showView(textField(typed).accessibleName("Title").id("title").padding(8));
+    QAccessibleInterface* reader = fieldIn(findView(*window, "title"));
+    QAccessibleTextInterface* field = reader->textInterface();
+    QAccessibleEditableTextInterface* editable = reader->editableTextInterface();
+    EXPECT_EQ(field->text(5, 2), "");
+    // Past the end or before the start, an edit changes nothing: no run of spaces up to the offset, no cut end.
+    editable->insertText(100'000, "x");
+    editable->insertText(-3, "x");
+    editable->deleteText(-1, 0);
+    editable->deleteText(5, 2);
+    editable->replaceText(6, 100'000, "x");
+    processEvents();
+    EXPECT_EQ(typed.get(), "abc def");
+    editable->insertText(7, "!");
+    editable->replaceText(0, 3, "ABC");
+    editable->deleteText(3, 4);
+    processEvents();
+    EXPECT_EQ(typed.get(), "ABCdef!");
+
+    QLineEdit shown("abc");
+    shown.setReadOnly(true);
+    const QAccessible::State state = QAccessible::queryAccessibleInterface(&shown)->state();
+    EXPECT_TRUE(state.readOnly);
+    EXPECT_FALSE(state.editable);
+}
+
 /// Qt's own field in a program of its own, which has nothing of ours.
 class BareField {
 public:
