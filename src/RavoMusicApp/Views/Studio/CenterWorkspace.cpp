@@ -10,6 +10,8 @@
 #include "RavoMusicApp/Views/Studio/PageParts.h"
 #include "RavoMusicApp/Views/Studio/TrackLibraryWorkspaceView.h"
 
+#include <QApplication>
+
 namespace ravo {
 namespace {
 
@@ -46,9 +48,16 @@ PageBuilder builderOf(MusicSidebarDestination::Page page) {
 } // namespace
 
 View centerWorkspace(MusicStudioViewModel& model) {
-    return switchOn(
-        [&] { return builderOf(model.selectedDestination().page); }, [&](PageBuilder build) { return build(model); })
-        .id("workspace");
+    const auto builder = [&] { return builderOf(model.selectedDestination().page); };
+    const View workspace = switchOn(builder, [&](PageBuilder build) { return build(model); }).id("workspace");
+    // A page that takes the place of the one with the focus, as Edit Tags… in a row's menu or Batch Tag opens one,
+    // takes it on its first control, as a dialog does: the control that had it is gone, and a reader would hear
+    // nothing of the page. One chosen in the sidebar leaves the focus on its row.
+    Element* page = &workspace.element();
+    return workspace.onChange(builder, [page] {
+        if (const QWidget* focus = QApplication::focusWidget(); focus && (focus == page || page->isAncestorOf(focus)))
+            page->focusFirstControl();
+    });
 }
 
 } // namespace ravo

@@ -1,6 +1,8 @@
 #include "StudioTest.h"
 #include "support/running/LargeLibrary.h"
 
+#include <QApplication>
+
 namespace ravo {
 namespace {
 
@@ -143,6 +145,10 @@ TEST_F(LibraryPages, ClicksSelectAndTheHeartMarksAFavorite) {
 
     chooseForRow(rowOf("Amber"), "Edit Tags…");
     EXPECT_EQ(typedText(view("tag.title")), "Amber");
+    // The page that took the list's place has the focus, on its first control, as a dialog would.
+    const Element& page = view("workspace");
+    const QWidget* focus = QApplication::focusWidget();
+    EXPECT_TRUE(focus && page.isAncestorOf(focus) && focus->focusPolicy() & Qt::TabFocus);
 
     goTo("Favorites");
     EXPECT_THAT(displayed(), ElementsAre("Birch"));
