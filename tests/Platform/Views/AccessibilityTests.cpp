@@ -1021,6 +1021,24 @@ TEST(AccessibleButtons, AButtonIsPressedOrFocusedAsQtsOwnAndItsTooltipIsPlainWor
         ElementsAre(QAccessibleActionInterface::pressAction(), QAccessibleActionInterface::setFocusAction()));
 }
 
+TEST_F(AccessibleViews, AViewIsRenamedToAReaderOnlyWhenItsNameChanges) {
+    Observable<int> mode = 0;
+    Observable<double> volume = 0.5;
+    // The name reads more than it shows, as Repeat's reads the whole configuration.
+    const auto window = showView(iconButton("repeat", [] {})
+                                     .accessibleName([&] {
+                                         volume.get();
+                                         return mode.get() ? QString("Repeat: all") : QString("Repeat: off");
+                                     })
+                                     .padding(8));
+    heard.clear();
+    volume.set(0.7);
+    processEvents();
+    EXPECT_EQ(eventsOf(QAccessible::NameChanged), 0);
+    mode.set(1);
+    EXPECT_TRUE(eventually([] { return eventsOf(QAccessible::NameChanged) == 1; }));
+}
+
 /// A check box, a switch, a choice of a group and an on/off button, each with what it turns.
 struct Toggles {
     Observable<bool> autoNumber = false;
