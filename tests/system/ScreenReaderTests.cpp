@@ -292,6 +292,11 @@ TEST(ScreenReader, ARowThatAReaderHoldsStaysItsTrackOrIsToldGone) {
     ScreenReader::pressInRow("Tracks", song(3), "Favorite");
     ASSERT_TRUE(eventually([] { return ScreenReader::describe("Favorite").contains("push button |  | checked"); }));
     expectEachItsOwn("favourite", everySong);
+    // The heart's cell is read as a check box in a table, which the reader toggles and hears to be on or off.
+    EXPECT_TRUE(ScreenReader::describe("Favorite").contains("table cell |  | checked"));
+    ScreenReader::toggleInRow("Tracks", song(3), "Favorite");
+    ASSERT_TRUE(eventually([] { return !ScreenReader::describe("Favorite").contains("table cell |  | checked"); }));
+    expectEachItsOwn("favourite taken back", everySong);
 
     ScreenReader::setText("Search tracks, artists, albums, FLAC…", "song 1");
     ASSERT_TRUE(eventually([] { return ScreenReader::places("Tracks", {}).count == 10; }));

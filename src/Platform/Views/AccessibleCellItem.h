@@ -17,6 +17,9 @@ bool holdsCell(QAccessibleInterface* table, const CellPiece& cell);
 
 /// The action that stands for a single click, where a press is the double click.
 inline const QString selectAction = QStringLiteral("Select");
+/// The action that turns a cell's switch on or off. A reader says whether a cell is on only for a cell with an action
+/// of this name, which the bus passes on as it is: Qt's own `toggleAction()`, "Toggle", is not it.
+inline const QString switchAction = QStringLiteral("toggle");
 
 /// A column's title, which a reader hears when it moves into the column.
 class ColumnHeader final : public CellPiece {
@@ -104,6 +107,11 @@ public:
         state.selected = state.selectable && isRowSelected(m_view, m_index);
         state.offscreen = isValid() && !m_view->rect().intersects(m_view->cellRect(m_index));
         m_toldSelected = static_cast<bool>(state.selected);
+        if (const CellPart* toggle = isValid() ? togglePart() : nullptr) {
+            state.checkable = true;
+            state.checked = toggle->isOnIn(content());
+            m_toldOn = static_cast<bool>(state.checked);
+        }
         return state;
     }
 
@@ -124,6 +132,8 @@ public:
             names << selectAction;
         if (cells.menu)
             names << showMenuAction();
+        if (togglePart())
+            names << switchAction;
         return names;
     }
 
@@ -131,6 +141,10 @@ public:
     void doAction(const QString& action) override {
         if (!actionNames().contains(action))
             return;
+        if (action == switchAction) {
+            togglePart()->doAction(pressAction());
+            return;
+        }
         postToMainThread([view = m_view, index = m_index, action] {
             if (!view)
                 return;
@@ -189,6 +203,14 @@ public:
         });
     }
 
+    /// Whether its column's switch has been turned on or off since its state was last read, which it then counts as
+    /// read.
+    bool takeToggle() const {
+        const CellPart* toggle = m_toldOn ? togglePart() : nullptr;
+        const bool isOn = toggle && toggle->isOnIn(content());
+        return m_toldOn && isOn != std::exchange(*m_toldOn, isOn);
+    }
+
     /// Whether it was selected when its state was last read, if it has been.
     const std::optional<bool>& toldSelected() const { return m_toldSelected; }
 
@@ -207,9 +229,25 @@ public:
 private:
     static constexpr int allParts = std::numeric_limits<int>::max();
 
+    /// The part that the column holds alone if it turns something on or off, such as a heart. The cell is then read
+    /// as a check box in a table, whose state and toggle a reader takes from the cell itself: Orca says whether it is
+    /// on only for a cell that can be toggled, not for the button inside.
+    CellPart* togglePart() const {
+        if (childCount() != 1)
+            return nullptr;
+        const CellView::Content& shown = content();
+        for (const PaintedText& painted : shown.texts) {
+            if (columnOf(shown, painted.rect, m_view->columnCount()) == m_column)
+                return nullptr;
+        }
+        auto* part = static_cast<CellPart*>(child(0));
+        return part->isSwitchIn(shown) ? part : nullptr;
+    }
+
     mutable AccessibleRows<CellPart> m_parts;
     mutable std::optional<QString> m_spokenName;
     mutable std::optional<bool> m_toldSelected;
+    mutable std::optional<bool> m_toldOn;
 };
 
 } // namespace ravo

@@ -128,6 +128,12 @@ public:
         return area && area->isChecked.value_or(false);
     }
 
+    /// Whether it turns something on or off in what the cell shows.
+    bool isSwitchIn(const CellView::Content& shown) const {
+        const HitArea* area = hitArea(shown);
+        return area && area->isChecked;
+    }
+
     /// Whether it was on when its state was last read, if it can be turned on and has been read.
     const std::optional<bool>& toldOn() const { return m_toldOn; }
 

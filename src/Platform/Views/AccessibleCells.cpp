@@ -147,6 +147,14 @@ public:
                 QAccessibleEvent renamed(&cell, QAccessible::NameChanged);
                 QAccessible::updateAccessibility(&renamed);
             }
+            // The switch that a column holds alone, which the reader reads as the cell's own. Before the selection,
+            // whose reading reads it too.
+            if (cell.takeToggle()) {
+                QAccessible::State toggled;
+                toggled.checked = true;
+                QAccessibleStateChangeEvent changed(&cell, toggled);
+                QAccessible::updateAccessibility(&changed);
+            }
             // Likewise the selection, which a click or the reader's own "Select" changes.
             if (const auto told = cell.toldSelected(); told && cell.state().selected != *told) {
                 QAccessibleEvent changed(&cell, *told ? QAccessible::SelectionRemove : QAccessible::SelectionAdd);

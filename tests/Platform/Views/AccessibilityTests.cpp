@@ -18,6 +18,7 @@ namespace {
 
 using testing::DoubleNear;
 using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 
 struct Heard {
     QAccessible::Event type;
@@ -299,11 +300,11 @@ TEST_F(AccessibleCells, ReadingARowAndItsPartsPaintsItOnce) {
 }
 
 TEST_F(AccessibleCells, ARowIsPressedAsItIsDoubleClickedAndSelectedAsItIsClicked) {
-    for (const int column : {0, 1}) {
-        EXPECT_THAT(cell(2, column)->actionInterface()->actionNames(),
-            ElementsAre(
-                QAccessibleActionInterface::pressAction(), "Select", QAccessibleActionInterface::showMenuAction()));
-    }
+    const QStringList rowActions{
+        QAccessibleActionInterface::pressAction(), "Select", QAccessibleActionInterface::showMenuAction()};
+    EXPECT_EQ(cell(2, 0)->actionInterface()->actionNames(), rowActions);
+    // The heart's column can also be toggled, as a check box in a table.
+    EXPECT_EQ(cell(2, 1)->actionInterface()->actionNames(), rowActions + QStringList{"toggle"});
     cell(2, 0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     cell(2, 1)->actionInterface()->doAction("Select");
     cell(0, 1)->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -350,14 +351,32 @@ TEST_F(AccessibleCells, TheReaderHearsOfCellsThatChangeAndNothingOfTheRest) {
     ASSERT_TRUE(eventually([&] { return eventsOf(QAccessible::SelectionAdd) == 2; }));
     EXPECT_EQ(eventsOf(QAccessible::SelectionRemove), 1);
 
-    // And a part that was read hears that it was turned off.
+    // And a part that was read hears that it was turned off, as does the cell it fills, which a reader reads as a
+    // check box of the table: it says whether a cell is on only for one it can toggle.
     QAccessibleInterface* heart = cell(1, 1)->child(0);
     ASSERT_TRUE(heart->state().checked);
+    EXPECT_TRUE(cell(1, 1)->state().checkable);
+    EXPECT_TRUE(cell(1, 1)->state().checked);
+    EXPECT_FALSE(cell(0, 1)->state().checked);
+    EXPECT_FALSE(cell(1, 0)->state().checkable);
     heard.clear();
     favorite.set(0);
-    ASSERT_TRUE(eventually([&] { return eventsOf(QAccessible::StateChanged) == 1; }));
-    EXPECT_EQ(heard.front().about, heart);
+    ASSERT_TRUE(eventually([&] { return eventsOf(QAccessible::StateChanged) == 3; }));
+    std::vector<QAccessibleInterface*> toggled;
+    for (const Heard& each : heard) {
+        if (each.type == QAccessible::StateChanged)
+            toggled.push_back(each.about);
+    }
+    EXPECT_THAT(toggled, UnorderedElementsAre(heart, cell(1, 1), cell(0, 1)));
     EXPECT_FALSE(heart->state().checked);
+    EXPECT_FALSE(cell(1, 1)->state().checked);
+    EXPECT_TRUE(cell(0, 1)->state().checked);
+
+    // Toggling the cell presses its heart.
+    log.clear();
+    cell(1, 1)->actionInterface()->doAction("toggle");
+    processEvents();
+    EXPECT_THAT(log, ElementsAre("heart " + titles[songs[1]]));
 }
 
 TEST_F(AccessibleCells, AChangeOfTheWholeListIsToldOnceBeforeTheCellsOfRecordsThatWentTurnDefunct) {

@@ -45,6 +45,10 @@ void pressInRow(const QString& list, const QString& cellText, const QString& but
     ask({"press-in", list, cellText, button});
 }
 
+void toggleInRow(const QString& list, const QString& cellText, const QString& column) {
+    ask({"toggle-in", list, cellText, column});
+}
+
 void setText(const QString& field, const QString& text) {
     ask({"set-text", field, text});
 }

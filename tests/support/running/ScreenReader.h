@@ -19,6 +19,9 @@ int readEveryRow(const QString& list);
 void pressRow(const QString& list, const QString& cellText);
 /// Presses the button of that name in a cell of the row that shows the text in one of its cells.
 void pressInRow(const QString& list, const QString& cellText, const QString& button);
+/// Toggles the cell of that column in the row that shows the text, as a reader toggles a check box in a table, and
+/// fails if it cannot be toggled.
+void toggleInRow(const QString& list, const QString& cellText, const QString& column);
 /// Sets a field's text as a dictation tool does.
 void setText(const QString& field, const QString& text);
 /// Moves the focus to the control of that name in sight, as a screen reader does.

@@ -12,6 +12,9 @@ Usage: screen-reader.py rows LIST         the names of the list's items in sight
        screen-reader.py press LIST TEXT   presses the item that shows TEXT as one of its cells
        screen-reader.py press-in LIST TEXT NAME
                                           presses the button called NAME in a cell of the item that shows TEXT
+       screen-reader.py toggle-in LIST TEXT COLUMN
+                                          toggles the cell called COLUMN of the item that shows TEXT, as a check box
+                                          in a table is toggled
        screen-reader.py press-button NAME presses a button, or one of a group of which one is chosen, such as the
                                           sidebar's pages
        screen-reader.py set-text FIELD TEXT
@@ -218,6 +221,21 @@ def press_in(list_name, text, name):
     sys.exit(f"No item of {list_name!r} that shows {text!r} has a button called {name!r}.")
 
 
+def toggle_in(list_name, text, column_name):
+    """Toggles the cell of the column in the row that shows the text, as a reader toggles a check box in a table."""
+    for row_cells in items(list_name):
+        if text in row_name(row_cells).split(", "):
+            for cell in row_cells:
+                if cell.get_name() == column_name:
+                    actions = cell.get_action_iface()
+                    names = [actions.get_action_name(index) for index in range(actions.get_n_actions())]
+                    if "toggle" not in names:
+                        sys.exit(f"The cell {column_name!r} cannot be toggled: {names}.")
+                    actions.do_action(names.index("toggle"))
+                    return
+    sys.exit(f"No item of {list_name!r} that shows {text!r} has a cell called {column_name!r}.")
+
+
 def set_text(field_name, text):
     field = found(field_name, {Atspi.Role.TEXT, Atspi.Role.ENTRY})
     # The named field may hold the editable text within it.
@@ -309,6 +327,8 @@ def main(command, *arguments):
         press(*arguments)
     elif command == "press-in":
         press_in(*arguments)
+    elif command == "toggle-in":
+        toggle_in(*arguments)
     elif command == "press-button":
         press_button(*arguments)
     elif command == "set-text":
