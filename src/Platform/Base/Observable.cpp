@@ -9,6 +9,7 @@ namespace ravo {
 namespace {
 
 thread_local BindingState* runningBinding = nullptr;
+thread_local int runningBindings = 0;
 
 struct Schedule {
     /// By serial number, which is the order of creation.
@@ -44,7 +45,9 @@ struct BindingState : std::enable_shared_from_this<BindingState> {
         const auto keepAlive = shared_from_this();
         forgetSources();
         BindingState* const outer = std::exchange(runningBinding, this);
+        ++runningBindings;
         callGuarded(function);
+        --runningBindings;
         runningBinding = outer;
     }
 
@@ -111,6 +114,10 @@ void Binding::runPending() {
             next = isOlderDue && stepsBackLeft-- > 0 ? due.begin() : due.upper_bound(serial);
         }
     }
+}
+
+bool Binding::isRunning() {
+    return runningBindings > 0;
 }
 
 UntrackedScope::UntrackedScope() : m_suspended(std::exchange(runningBinding, nullptr)) {}

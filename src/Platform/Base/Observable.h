@@ -74,6 +74,8 @@ public:
 
     /// Runs what is due without waiting for the event loop.
     static void runPending();
+    /// Whether one is running on this thread, even where its reads are not tracked.
+    static bool isRunning();
 
 private:
     std::shared_ptr<BindingState> m_state;

@@ -5,6 +5,8 @@
 #include "Platform/Views/AccessibleElement.h"
 #include "Platform/Views/AccessibleTableReset.h"
 
+#include <QScopedValueRollback>
+
 namespace ravo {
 namespace {
 
@@ -32,7 +34,7 @@ public:
 
     // Only the cells, row by row, as in the platform's own tables: a reader takes a cell's place among them for its
     // row and column. The scroll bar has nothing to tell it.
-    int childCount() const override { return view().count() * columns(); }
+    int childCount() const override { return catchUp().count() * columns(); }
 
     QAccessibleInterface* child(int index) const override {
         return index >= 0 && index < childCount() ? item(index) : nullptr;
@@ -75,7 +77,7 @@ public:
 
     QString rowDescription(int) const override { return {}; }
     int columnCount() const override { return columns(); }
-    int rowCount() const override { return view().count(); }
+    int rowCount() const override { return catchUp().count(); }
     int selectedCellCount() const override { return selectedRowCount() * columns(); }
 
     QList<QAccessibleInterface*> selectedCells() const override {
@@ -121,7 +123,10 @@ public:
     bool unselectColumn(int) override { return false; }
     void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
-    bool holds(const CellPiece& cell) const { return m_items.holds(&cell, cell.index() * columns() + cell.column()); }
+    bool holds(const CellPiece& cell) const {
+        catchUp();
+        return m_items.holds(&cell, cell.index() * columns() + cell.column());
+    }
 
     /// None where the columns have no titles.
     QAccessibleInterface* columnHeader(int column) const {
@@ -136,8 +141,7 @@ public:
     }
 
     void update() {
-        if (view().takeListChange())
-            followRecords();
+        catchUp();
         // What a reader has read of the rows in sight may have changed. Those out of sight are checked when they
         // come back, so a frame costs the same however many rows the reader has asked for.
         const auto [first, end] = view().cellsInSight();
@@ -173,9 +177,26 @@ private:
     }
 
     CellView& view() const { return static_cast<CellView&>(element()); }
+
+    /// Follows a change of the list that the view has not yet had a turn to tell, for the reader's question: until
+    /// then, a cell it holds would answer for the record that took its place, and the reader would keep that name. Its
+    /// question may come in the same turn as the change, before the bindings that see it have run. Returns the view.
+    CellView& catchUp() const {
+        if (m_isFollowing)
+            return view();
+        // Not inside one, which would see the others half run: the reader is then told of what this one changes.
+        if (!Binding::isRunning())
+            Binding::runPending();
+        if (view().takeListChange()) {
+            const UntrackedScope untracked;
+            const_cast<AccessibleCellList*>(this)->followRecords();
+        }
+        return view();
+    }
     int columns() const { return view().columnCount(); }
 
     CellItem* item(int place) const {
+        catchUp();
         // The records that the rows show now, for the cells made to follow them.
         if (m_items.isEmpty() && m_keys.empty())
             m_keys = view().keys();
@@ -187,6 +208,7 @@ private:
     /// came, went or moved, and before any cell it holds turns defunct: told of each, it would hear a search through
     /// 100,000 tracks 100,000 times. The work grows with the rows that stay, not with those that went.
     void followRecords() {
+        const QScopedValueRollback following(m_isFollowing, true);
         const int count = view().count();
         std::vector<QByteArray> keys = m_items.isEmpty() ? std::vector<QByteArray>() : view().keys();
         const std::vector<int> rowNow = m_items.isEmpty() ? std::vector<int>() : rowsNowIn(keys);
@@ -272,6 +294,8 @@ private:
     /// Cells that went, to be deleted.
     std::vector<std::map<int, QAccessible::Id>> m_gone;
     bool m_isBurying = false;
+    /// While it tells the reader of a change, whose questions then are not to start another.
+    bool m_isFollowing = false;
 };
 
 } // namespace

@@ -449,6 +449,32 @@ TEST_F(AccessibleCells, ACellFollowsItsRecordWhereverTheListShowsIt) {
     EXPECT_EQ(cell(7, 0)->text(QAccessible::Name), "Song 6, Artist of Song 6");
 }
 
+// A reader may ask before the view has had a turn of the event loop to follow the change.
+TEST_F(AccessibleCells, ACellAskedOfAtOnceAfterAChangeAnswersForItsOwnRecord) {
+    QAccessibleInterface* fifth = cell(5, 0);
+    QAccessibleInterface* sixth = cell(6, 0);
+    ASSERT_EQ(fifth->text(QAccessible::Name), "Song 5, Artist of Song 5");
+    heard.clear();
+    putFirst("New Song");
+    EXPECT_TRUE(fifth->isValid());
+    EXPECT_EQ(fifth->text(QAccessible::Name), "Song 5, Artist of Song 5");
+    EXPECT_EQ(fifth->tableCellInterface()->rowIndex(), 6);
+    EXPECT_EQ(eventsOf(QAccessible::TableModelChanged), 1);
+
+    // A record that went while the list grew back is gone, not the row that took its place.
+    songs.erase(songs.begin() + 7);
+    count.set(static_cast<int>(songs.size()));
+    version.set(version.get() + 1);
+    EXPECT_FALSE(sixth->isValid());
+    putFirst("Another New Song");
+    EXPECT_FALSE(sixth->isValid());
+    EXPECT_EQ(table()->rowCount(), 100'001);
+    EXPECT_EQ(cell(7, 0), fifth);
+    processEvents();
+    EXPECT_EQ(eventsOf(QAccessible::TableModelChanged), 3);
+    EXPECT_EQ(eventsOf(QAccessible::NameChanged), 0);
+}
+
 // A row that no longer paints a part of a column tells the reader of it.
 TEST_F(AccessibleCells, APartThatARowNoLongerPaintsIsToldGone) {
     QAccessibleInterface* liked = cell(0, 1);
