@@ -307,6 +307,33 @@ TEST(ScreenReader, ARowThatAReaderHoldsStaysItsTrackOrIsToldGone) {
     ScreenReader::setText("Search tracks, artists, albums, FLAC…", "");
     ASSERT_TRUE(eventually([] { return ScreenReader::places("Tracks", {}).count == 26; }));
     expectEachItsOwn("search cleared", found);
+
+    // Most Played orders the tracks by their plays, so a play moves them: songs 15 and 13 come among those played
+    // once, and then 16 goes first and 13 before 15.
+    const auto play = [](const QString& title) {
+        ScreenReader::pressRow("Tracks", title);
+        ASSERT_TRUE(RunningPlayer::comesToPlay("Playing " + title));
+    };
+    const auto firstRows = [] {
+        QStringList titles;
+        for (const QString& row : ScreenReader::rows("Tracks"))
+            titles << row.split(", ").filter("Song ").value(0);
+        return titles.mid(0, 3);
+    };
+    ScreenReader::setText("Search tracks, artists, albums, FLAC…", "song 1");
+    ASSERT_TRUE(eventually([] { return ScreenReader::places("Tracks", {}).count == 10; }));
+    for (const int number : {15, 16, 15, 13})
+        play(song(number));
+    ScreenReader::pressButton("Most Played");
+    ASSERT_TRUE(eventually([&] { return firstRows().value(0) == song(15); })) << firstRows().join(u' ').toStdString();
+    const std::set<QString> played{song(13), song(15), song(16)};
+    expectEachItsOwn("most played", played);
+    for (const int number : {16, 13, 16})
+        play(song(number));
+    ASSERT_TRUE(eventually([&] {
+        return firstRows() == QStringList{song(16), song(13), song(15)};
+    })) << firstRows().join(u' ').toStdString();
+    expectEachItsOwn("more played", played);
 }
 
 TEST(ScreenReader, ALongTrackListTellsItsTrueSize) {
