@@ -513,6 +513,27 @@ TEST_F(AccessibleCells, AReaderOverTheBusAsksTheTableItsSizeAndHearsOfRowsThatGo
     EXPECT_THAT(held.mid(0, 2), ElementsAre("list\tthere\tSongs", "0\tthere\tSong 0, Artist of Song 0, Favorite"));
 }
 
+// Qt 6.4's bridge tells a reader nothing of a reset of a table's model, so a painted list says it on the bus itself
+// (the reader over the bus above hears it told).
+TEST(AccessibleTable, QtsOwnTableTellsAReaderNothingOfAReset) {
+    QProcess bare;
+    bare.start((executablePath().parent() / "bare-table").text());
+    ASSERT_TRUE(eventually([] { return !BusReader({"places", "Bare table"}, "bare-table").line().isEmpty(); }));
+    {
+        BusReader holding({"hold", "Bare table", "0", "2"}, "bare-table");
+        ASSERT_EQ(holding.line(), "ready");
+        bare.write("reset\n");
+        QStringList held;
+        EXPECT_TRUE(eventually([&] {
+            holding.process.write("check\n");
+            held = holding.lines(4);
+            return held.contains("2\tgone\tuntold");
+        })) << held.join(u' ').toStdString();
+    }
+    bare.closeWriteChannel();
+    bare.waitForFinished();
+}
+
 TEST(AccessibleText, TextSetByAReaderReachesTheModelAsTypingDoes) {
     Observable<QString> search;
     int edits = 0;
