@@ -3,6 +3,7 @@
 #include "Platform/Base/MainThread.h"
 #include "Platform/Views/AccessibleElement.h"
 #include "Platform/Views/AccessibleRows.h"
+#include "Platform/Views/AccessibleTableReset.h"
 #include "Platform/Views/LazyColumn.h"
 #include "Platform/Views/Pressable.h"
 
@@ -167,8 +168,12 @@ public:
     bool unselectColumn(int) override { return false; }
     void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
-    /// Those that stand for rows beyond the end are told gone.
-    void update() { m_standIns.dropFrom(column().count()); }
+    /// The rows have changed: a reader hears it once, as of a table whose rows all changed, since those it holds are
+    /// known by their place alone; then those that stand for rows beyond the end are told gone.
+    void update() {
+        tellTableReset(this);
+        m_standIns.dropFrom(column().count());
+    }
 
 private:
     LazyColumn& column() const { return static_cast<LazyColumn&>(element()); }

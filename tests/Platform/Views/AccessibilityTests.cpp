@@ -1328,12 +1328,15 @@ TEST_F(AccessibleViews, ALazyColumnIsATableWithACellForEveryRowBuiltOrNot) {
     EXPECT_FALSE(far->state().offscreen);
     EXPECT_EQ(list->indexOfChild(far), 50'000);
 
-    // What stands for a row that has gone is told so while the reader can still find it.
+    // A change of the rows is told once, as of the whole table, since a reader knows a far row by its place; what
+    // stands for a row that has gone is told so after that, while the reader can still find it.
     const QAccessible::Id farId = QAccessible::uniqueId(far);
     heard.clear();
     count.set(10);
     ASSERT_TRUE(eventually([&] { return QAccessible::accessibleInterface(farId) == nullptr; }));
-    EXPECT_TRUE(std::ranges::any_of(heard, [&](const Heard& event) {
+    EXPECT_EQ(eventsOf(QAccessible::TableModelChanged), 1);
+    const auto reset = std::ranges::find(heard, QAccessible::TableModelChanged, &Heard::type);
+    EXPECT_TRUE(std::any_of(reset, heard.end(), [&](const Heard& event) {
         return event.type == QAccessible::ObjectDestroyed && event.about == far && event.couldBeFound;
     }));
     EXPECT_EQ(list->childCount(), 10);
