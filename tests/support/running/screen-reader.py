@@ -199,40 +199,43 @@ def press_button(name):
     button.get_action_iface().do_action(0)
 
 
+def row_showing(list_name, text):
+    """The cells of the row in sight that shows the text as one of its cells, or none."""
+    return next((row_cells for row_cells in items(list_name) if text in row_name(row_cells).split(", ")), None)
+
+
+def action_names(actions):
+    return [actions.get_action_name(index) for index in range(actions.get_n_actions())]
+
+
 def press(list_name, text):
-    for row_cells in items(list_name):
-        if text in row_name(row_cells).split(", "):
-            actions = row_cells[0].get_action_iface()
-            names = [actions.get_action_name(index) for index in range(actions.get_n_actions())]
-            actions.do_action(names.index("Press"))
-            return
-    sys.exit(f"No item of {list_name!r} shows {text!r}.")
+    row_cells = row_showing(list_name, text)
+    if not row_cells:
+        sys.exit(f"No item of {list_name!r} shows {text!r}.")
+    actions = row_cells[0].get_action_iface()
+    actions.do_action(action_names(actions).index("Press"))
 
 
 def press_in(list_name, text, name):
-    for row_cells in items(list_name):
-        if text in row_name(row_cells).split(", "):
-            for cell in row_cells:
-                for index in range(cell.get_child_count()):
-                    part = cell.get_child_at_index(index)
-                    if part.get_name() == name:
-                        part.get_action_iface().do_action(0)
-                        return
+    for cell in row_showing(list_name, text) or []:
+        for index in range(cell.get_child_count()):
+            part = cell.get_child_at_index(index)
+            if part.get_name() == name:
+                part.get_action_iface().do_action(0)
+                return
     sys.exit(f"No item of {list_name!r} that shows {text!r} has a button called {name!r}.")
 
 
 def toggle_in(list_name, text, column_name):
     """Toggles the cell of the column in the row that shows the text, as a reader toggles a check box in a table."""
-    for row_cells in items(list_name):
-        if text in row_name(row_cells).split(", "):
-            for cell in row_cells:
-                if cell.get_name() == column_name:
-                    actions = cell.get_action_iface()
-                    names = [actions.get_action_name(index) for index in range(actions.get_n_actions())]
-                    if "toggle" not in names:
-                        sys.exit(f"The cell {column_name!r} cannot be toggled: {names}.")
-                    actions.do_action(names.index("toggle"))
-                    return
+    for cell in row_showing(list_name, text) or []:
+        if cell.get_name() == column_name:
+            actions = cell.get_action_iface()
+            names = action_names(actions)
+            if "toggle" not in names:
+                sys.exit(f"The cell {column_name!r} cannot be toggled: {names}.")
+            actions.do_action(names.index("toggle"))
+            return
     sys.exit(f"No item of {list_name!r} that shows {text!r} has a cell called {column_name!r}.")
 
 
