@@ -22,15 +22,11 @@ inline const QString selectAction = QStringLiteral("Select");
 inline const QString switchAction = QStringLiteral("toggle");
 
 /// A column's title, which a reader hears when it moves into the column.
-class ColumnHeader final : public CellPiece {
+class ColumnHeader final : public AccessibleLeaf<CellPiece> {
 public:
-    using CellPiece::CellPiece;
+    using AccessibleLeaf::AccessibleLeaf;
 
     QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_view); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text kind) const override {
         return kind == QAccessible::Name && isValid() ? m_view->cells().columns[m_column]() : QString();
     }

@@ -74,17 +74,13 @@ protected:
 };
 
 /// A part of a cell that takes clicks of its own, in one of its columns.
-class CellPart final : public CellPiece, public QAccessibleActionInterface {
+class CellPart final : public AccessibleLeaf<CellPiece>, public QAccessibleActionInterface {
 public:
     CellPart(CellView* view, int index, int column, int part, QAccessibleInterface* cell)
-        : CellPiece(view, index, column), m_part(part), m_cell(cell) {}
+        : AccessibleLeaf(view, index, column), m_part(part), m_cell(cell) {}
 
     int part() const { return m_part; }
     QAccessibleInterface* parent() const override { return m_cell; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
 
     QString text(QAccessible::Text kind) const override {
         if (kind != QAccessible::Name)

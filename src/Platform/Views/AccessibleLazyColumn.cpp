@@ -26,7 +26,9 @@ public:
 
 /// A row that a screen reader has asked for while it was not built. It stands for the row while the row exists, built
 /// or not, and asks the column for what it shows: its role, its words and, for a button, its press.
-class AccessibleRow final : public AccessibleRowPiece, public QAccessibleActionInterface, public LazyRowCell {
+class AccessibleRow final : public AccessibleLeaf<AccessibleRowPiece>,
+                            public QAccessibleActionInterface,
+                            public LazyRowCell {
 public:
     AccessibleRow(LazyColumn* column, int index) : m_column(column), m_index(index) {}
 
@@ -34,10 +36,6 @@ public:
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return m_column ? m_column->window()->windowHandle() : nullptr; }
     QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_column); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text kind) const override {
         return kind == QAccessible::Name && exists()
             ? m_column->visitRow(m_index, [](const Element& row) { return row.spokenName(); })

@@ -29,6 +29,18 @@ private:
     bool m_isTellingGone = false;
 };
 
+/// One with nothing below it.
+template <typename Piece>
+class AccessibleLeaf : public Piece {
+public:
+    using Piece::Piece;
+
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+};
+
 /// The rows made so far, by index.
 template <typename Row>
 class AccessibleRows {
