@@ -57,6 +57,8 @@ TEST(Player, AQueueGoesOnPastAFileDeletedWhileTheOneBeforeItPlays) {
         const std::size_t errorsBefore = playbackErrors();
         const std::int64_t heardBefore = std::max<std::int64_t>(playCountOf("B"), 0);
         const FilePath songs[] = {makeTone("A", 8000, 5), makeTone("B", middleRate, 3), makeTone("C", 8000, 60)};
+        // The log holds what the run before reported of the same file.
+        const std::size_t middleErrorsBefore = playbackErrors(songs[1]);
         RunningPlayer player({songs[0].text(), songs[1].text(), songs[2].text()});
         ASSERT_TRUE(RunningPlayer::comesToPlay("Playing A"));
         ASSERT_TRUE(removeFile(songs[1]));
@@ -66,7 +68,7 @@ TEST(Player, AQueueGoesOnPastAFileDeletedWhileTheOneBeforeItPlays) {
         // and not counted as heard.
         const std::size_t reported = playbackErrors() - errorsBefore;
         EXPECT_TRUE(reported == 1 || (reported == 0 && middleRate == 8000)) << reported;
-        EXPECT_EQ(playbackErrors(songs[1]), reported);
+        EXPECT_EQ(playbackErrors(songs[1]) - middleErrorsBefore, reported);
         EXPECT_EQ(playCountOf("B") - heardBefore, reported == 0 ? 1 : 0);
     }
 }
