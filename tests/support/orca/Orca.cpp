@@ -91,7 +91,8 @@ QStringList Orca::awaitSaying(const QString& text, Seconds limit) {
     // What it says later is for the next wait.
     said = said.first(isSaid ? found + 1 : said.size());
     m_heard += said.size();
-    return said;
+    // Never empty, so that a test may look at the last line even when Orca said nothing.
+    return said.isEmpty() ? QStringList{QString()} : said;
 }
 
 void Orca::awaitTurning(const QString& state) {
