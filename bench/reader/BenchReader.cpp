@@ -3,7 +3,7 @@
 // every row, and what reading the list costs the studio window.
 
 #include "Platform/Base/Allocator.h"
-#include "Platform/Views/AccessibleCells.h"
+#include "Platform/Views/Accessibility/AccessibleCellList.h"
 #include "Platform/Views/CellView.h"
 #include "RavoKit/Design/RavoUnifiedTitlebar.h"
 #include "RavoMusicApp/Views/Components/Accent.h"

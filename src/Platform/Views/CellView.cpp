@@ -1,6 +1,6 @@
 #include "Platform/Views/CellView.h"
 
-#include "Platform/Views/AccessibleCells.h"
+#include "Platform/Views/Accessibility/AccessibleCellList.h"
 
 #include <QMouseEvent>
 #include <QToolTip>

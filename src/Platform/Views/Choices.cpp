@@ -1,7 +1,7 @@
 #include "Platform/Views/Choices.h"
 
 #include "Platform/Base/Text.h"
-#include "Platform/Views/AccessibleSlider.h"
+#include "Platform/Views/Accessibility/AccessibleSlider.h"
 #include "Platform/Views/Animation.h"
 #include "Platform/Views/Button.h"
 #include "Platform/Views/Canvas.h"

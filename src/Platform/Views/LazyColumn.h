@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Views/AccessibleCells.h"
+#include "Platform/Views/Accessibility/AccessibleLazyColumn.h"
 #include "Platform/Views/Scroll.h"
 #include "Platform/Views/Scroller.h"
 

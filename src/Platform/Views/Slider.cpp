@@ -1,7 +1,7 @@
 #include "Platform/Views/Slider.h"
 
 #include "Platform/Base/Text.h"
-#include "Platform/Views/AccessibleSlider.h"
+#include "Platform/Views/Accessibility/AccessibleSlider.h"
 #include "Platform/Views/Theme.h"
 
 #include <QKeyEvent>

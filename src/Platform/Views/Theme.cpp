@@ -1,6 +1,6 @@
 #include "Platform/Views/Theme.h"
 
-#include "Platform/Views/Accessibility.h"
+#include "Platform/Views/Accessibility/Accessibility.h"
 #include "Platform/Views/Font.h"
 #include "Platform/Views/GlassStyle.h"
 

@@ -1,4 +1,4 @@
-#include "Platform/Views/AccessibleTableReset.h"
+#include "Platform/Views/Accessibility/TableReset.h"
 
 #include <QAccessible>
 #include <QDBusArgument>

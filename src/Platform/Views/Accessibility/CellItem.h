@@ -1,42 +1,21 @@
 #pragma once
 
-#include "Platform/Views/AccessibleCellPart.h"
+#include "Platform/Views/Accessibility/AccessibleCellList.h"
+#include "Platform/Views/Accessibility/CellPart.h"
 
 #include <QAccessibleTableInterface>
 
 #include <limits>
 
-// What a screen reader sees of a painted list's cells and the titles of its columns. Main thread only.
+// What a screen reader sees of a painted list's cells. Main thread only.
 
 namespace ravo {
-
-/// The title of the table's column, if its columns have titles.
-QAccessibleInterface* columnHeaderOf(QAccessibleInterface* table, int column);
-/// Whether the table holds the cell where it is: a cell whose record has gone may wait a while to be deleted.
-bool holdsCell(QAccessibleInterface* table, const CellPiece& cell);
 
 /// The action that stands for a single click, where a press is the double click.
 inline const QString selectAction = QStringLiteral("Select");
 /// The action that turns a cell's switch on or off. A reader says whether a cell is on only for a cell with an action
 /// of this name, which the bus passes on as it is: Qt's own `toggleAction()`, "Toggle", is not it.
 inline const QString switchAction = QStringLiteral("toggle");
-
-/// A column's title, which a reader hears when it moves into the column.
-class ColumnHeader final : public AccessibleLeaf<CellPiece> {
-public:
-    using AccessibleLeaf::AccessibleLeaf;
-
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_view); }
-    QString text(QAccessible::Text kind) const override {
-        return kind == QAccessible::Name && isValid() ? m_view->cells().columns[m_column]() : QString();
-    }
-    QRect rect() const override { return {}; }
-    QAccessible::Role role() const override { return QAccessible::ColumnHeader; }
-    QAccessible::State state() const override { return {}; }
-
-protected:
-    bool exists() const override { return m_view && m_column < static_cast<int>(m_view->cells().columns.size()); }
-};
 
 /// One of the table's cells: a column of a row, in sight or not. It does what its row does.
 class CellItem final : public CellPiece, public QAccessibleActionInterface, public QAccessibleTableCellInterface {

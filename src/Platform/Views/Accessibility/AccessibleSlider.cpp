@@ -1,4 +1,4 @@
-#include "Platform/Views/AccessibleSlider.h"
+#include "Platform/Views/Accessibility/AccessibleSlider.h"
 
 #include <cmath>
 #include <memory>

@@ -1,9 +1,9 @@
-#include "Platform/Views/AccessibleCells.h"
+#include "Platform/Views/Accessibility/AccessibleLazyColumn.h"
 
 #include "Platform/Base/MainThread.h"
-#include "Platform/Views/AccessibleElement.h"
-#include "Platform/Views/AccessibleRows.h"
-#include "Platform/Views/AccessibleTableReset.h"
+#include "Platform/Views/Accessibility/AccessibleElement.h"
+#include "Platform/Views/Accessibility/AccessibleRows.h"
+#include "Platform/Views/Accessibility/TableReset.h"
 #include "Platform/Views/LazyColumn.h"
 #include "Platform/Views/Pressable.h"
 

@@ -1,13 +1,6 @@
-#include "Platform/Views/Accessibility.h"
+#include "Platform/Views/Accessibility/AccessibleElement.h"
 
-#include "Platform/Views/AccessibleCells.h"
-#include "Platform/Views/AccessibleElement.h"
-#include "Platform/Views/AccessibleField.h"
-#include "Platform/Views/AccessibleSlider.h"
-#include "Platform/Views/CellView.h"
 #include "Platform/Views/Pressable.h"
-
-#include <QLineEdit>
 
 namespace ravo {
 
@@ -92,28 +85,6 @@ int AccessibleElement::indexOfChild(const QAccessibleInterface* child) const {
     const std::vector<QAccessibleInterface*> shown = shownChildren();
     const auto found = std::ranges::find(shown, child);
     return found == shown.end() ? -1 : static_cast<int>(found - shown.begin());
-}
-
-namespace {
-
-QAccessibleInterface* interfaceFor(const QString&, QObject* object) {
-    if (auto* cells = dynamic_cast<CellView*>(object))
-        return accessibleCells(cells);
-    if (QAccessibleInterface* column = accessibleLazyColumn(object))
-        return column;
-    // Every single-line field, the file dialog's too, in place of Qt's own interface, which can hang.
-    if (auto* field = qobject_cast<QLineEdit*>(object))
-        return new AccessibleField(field);
-    auto* element = dynamic_cast<Element*>(object);
-    if (auto* slider = dynamic_cast<ValueControl*>(object))
-        return new AccessibleSlider(element, *slider);
-    return element ? new AccessibleElement(element) : nullptr;
-}
-
-} // namespace
-
-void installAccessibility() {
-    QAccessible::installFactory(interfaceFor);
 }
 
 } // namespace ravo

@@ -1,9 +1,10 @@
-#include "Platform/Views/AccessibleCells.h"
+#include "Platform/Views/Accessibility/AccessibleCellList.h"
 
 #include "Platform/Base/MainThread.h"
-#include "Platform/Views/AccessibleCellItem.h"
-#include "Platform/Views/AccessibleElement.h"
-#include "Platform/Views/AccessibleTableReset.h"
+#include "Platform/Views/Accessibility/AccessibleElement.h"
+#include "Platform/Views/Accessibility/CellItem.h"
+#include "Platform/Views/Accessibility/ColumnHeader.h"
+#include "Platform/Views/Accessibility/TableReset.h"
 
 #include <QScopedValueRollback>
 

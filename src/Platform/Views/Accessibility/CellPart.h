@@ -1,77 +1,13 @@
 #pragma once
 
 #include "Platform/Base/MainThread.h"
-#include "Platform/Views/AccessibleRows.h"
-#include "Platform/Views/CellView.h"
-
-#include <QPointer>
+#include "Platform/Views/Accessibility/CellPiece.h"
 
 #include <optional>
 
 // What a screen reader sees of a part of a painted list's cell that takes clicks of its own. Main thread only.
 
 namespace ravo {
-
-/// Which of a cell's columns holds what it paints at the rectangle: the last that begins before its middle. Where the
-/// painting gives no places for the columns, the first.
-inline int columnOf(const CellView::Content& shown, const QRectF& rect, int columnCount) {
-    if (static_cast<int>(shown.columns.size()) != columnCount)
-        return 0;
-    int found = 0;
-    for (int candidate = 1; candidate < columnCount; ++candidate) {
-        if (shown.columns[candidate].left() <= rect.center().x())
-            found = candidate;
-    }
-    return found;
-}
-
-/// The places among a cell's hit areas of those that lie in one of its columns.
-inline std::vector<int> hitAreasInColumn(const CellView::Content& shown, int column, int columnCount) {
-    std::vector<int> areas;
-    for (size_t area = 0; area < shown.hitAreas.size(); ++area) {
-        if (columnOf(shown, shown.hitAreas[area].rect, columnCount) == column)
-            areas.push_back(static_cast<int>(area));
-    }
-    return areas;
-}
-
-/// What the table's cells and their parts have in common: they belong to one column of one cell of a view, and are
-/// not widgets.
-class CellPiece : public AccessibleRowPiece {
-public:
-    CellPiece(CellView* view, int index, int column) : m_view(view), m_index(index), m_column(column) {}
-
-    int index() const { return m_index; }
-    int column() const { return m_column; }
-    /// Its record now shows in another row.
-    virtual void moveTo(int index) { m_index = index; }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return m_view ? m_view->window()->windowHandle() : nullptr; }
-    void setText(QAccessible::Text, const QString&) override {}
-
-protected:
-    bool exists() const override { return cellExists(); }
-    bool cellExists() const { return m_view && m_index < m_view->count(); }
-
-    QRect onScreen(const QRectF& rect) const {
-        return m_view ? QRect(m_view->mapToGlobal(rect.topLeft().toPoint()), rect.size().toSize()) : QRect();
-    }
-
-    /// As last painted for the reader: it asks many questions in a row, and each would paint the cell again.
-    const CellView::Content& content() const {
-        static const CellView::Content none;
-        return cellExists() ? m_view->shownContentOf(m_index) : none;
-    }
-
-    /// The places among all the cell's hit areas of those in this column.
-    std::vector<int> hitAreasIn(const CellView::Content& shown) const {
-        return m_view ? hitAreasInColumn(shown, m_column, m_view->columnCount()) : std::vector<int>();
-    }
-
-    QPointer<CellView> m_view;
-    int m_index;
-    int m_column;
-};
 
 /// A part of a cell that takes clicks of its own, in one of its columns.
 class CellPart final : public AccessibleLeaf<CellPiece>, public QAccessibleActionInterface {

@@ -1,4 +1,4 @@
-#include "Platform/Views/AccessibleField.h"
+#include "Platform/Views/Accessibility/AccessibleField.h"
 
 #include "Platform/Views/TextItems.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Views/AccessibleElement.h"
+#include "Platform/Views/Accessibility/AccessibleElement.h"
 
 namespace ravo {
 
