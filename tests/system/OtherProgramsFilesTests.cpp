@@ -9,7 +9,7 @@
 namespace ravo {
 namespace {
 
-FilePath music(const char* name) {
+FilePath music(const QString& name) {
     return MusicAppConfig::defaultMusicFolderPath() / name;
 }
 
@@ -54,13 +54,20 @@ TEST(OtherProgramsFiles, AnID3v1TagIsShownAndAnEditCarriesItIntoTheTagThatEveryR
 TEST(OtherProgramsFiles, LyricsInUtf16AreShownAndSavedInTheirOwnFormAndOnesThatAreNotTextAreNamed) {
     const TestSound sound = TestSound::sine(440, 0.1, 8000 * 120, {8000, 1});
     writeSong("Song.flac", {}, sound);
-    writeSong("Other.flac", {}, sound);
     // Windows line ends with some lines added by another program.
     const QByteArray lines = "[ti:Song]\r\n[00:01.00]Şarkı\n[00:02.00]two\r\n[00:03.00]three\n";
     const FilePath sidecar = music("Song.LRC");
     replaceFile(sidecar, markedUtf16(lines, "LE"));
-    const QByteArray latin1 = "[00:01.00]caf\xE9\r\n";
-    replaceFile(music("Other.lrc"), latin1);
+    // Latin-1, and UTF-16 without its mark, which also reads as UTF-8, with a NUL after each letter.
+    const struct {
+        QString song;
+        QByteArray lyrics;
+    } notText[] = {{"Other", "[00:01.00]caf\xE9\r\n"}, {"Plain", utf16("[00:01.00]plain\r\n", "LE")}};
+    ASSERT_FALSE(notText[1].lyrics.startsWith("\xFF\xFE"));
+    for (const auto& [song, lyrics] : notText) {
+        writeSong(FilePath(song + ".flac"), {}, sound);
+        replaceFile(music(song + ".lrc"), lyrics);
+    }
     RunningPlayer player;
     player.awaitLibrary();
 
@@ -77,16 +84,20 @@ TEST(OtherProgramsFiles, LyricsInUtf16AreShownAndSavedInTheirOwnFormAndOnesThatA
     EXPECT_TRUE(eventually([] { return isInSight("00:02.00 zwei"); }));
     EXPECT_THAT(listDirectory(sidecar.parent()), testing::Not(testing::Contains(music("Song.lrc"))));
 
-    ScreenReader::pressButton("All Tracks");
-    ScreenReader::pressRow("Tracks", "Other");
-    ASSERT_TRUE(RunningPlayer::comesToPlay("Playing Other"));
-    ScreenReader::pressButton("Synced Lyrics (.lrc)");
-    EXPECT_TRUE(eventually([] { return isInSight("\"Other.lrc\" could not be read as text"); }));
-    ScreenReader::pressButton("Create Synced .lrc");
-    ScreenReader::setText("Synced Lyrics (.lrc)", "[00:01.00]café");
-    ScreenReader::pressButton("Save .lrc Sidecar");
-    EXPECT_TRUE(eventually([] { return tryReadUtf8File(music("Other.lrc")) == "[00:01.00]café"; }));
-    EXPECT_EQ(readFile(music("Other.lrc.bak")), latin1);
+    for (const auto& [song, lyrics] : notText) {
+        const FilePath file = music(song + ".lrc");
+        ScreenReader::pressButton("All Tracks");
+        ScreenReader::pressRow("Tracks", song);
+        ASSERT_TRUE(RunningPlayer::comesToPlay("Playing " + song));
+        ScreenReader::pressButton("Synced Lyrics (.lrc)");
+        EXPECT_TRUE(eventually([&] { return isInSight("\"" + song + ".lrc\" could not be read as text"); }))
+            << song.toStdString();
+        ScreenReader::pressButton("Create Synced .lrc");
+        ScreenReader::setText("Synced Lyrics (.lrc)", "[00:01.00]café");
+        ScreenReader::pressButton("Save .lrc Sidecar");
+        EXPECT_TRUE(eventually([&] { return tryReadUtf8File(file) == "[00:01.00]café"; })) << song.toStdString();
+        EXPECT_EQ(readFile(music(song + ".lrc.bak")), lyrics) << song.toStdString();
+    }
 }
 
 } // namespace

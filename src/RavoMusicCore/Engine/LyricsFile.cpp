@@ -105,8 +105,9 @@ std::optional<QString> decodeLyricsText(QByteArrayView bytes) {
         return std::nullopt;
     QStringDecoder decoder(form.encoding, keepingMarks);
     QString text = decoder.decode(characters);
-    // A NUL is no character of a text file: this is what UTF-32 looks like read as UTF-16.
-    if (decoder.hasError() || !text.isValidUtf16() || (form.encoding != QStringConverter::Utf8 && text.contains(u'\0')))
+    // A NUL is no character of a text file: this is what UTF-32 looks like read as UTF-16, and UTF-16 without its
+    // mark read as UTF-8.
+    if (decoder.hasError() || !text.isValidUtf16() || text.contains(u'\0'))
         return std::nullopt;
     return text;
 }

@@ -21,7 +21,7 @@ struct LyricsFile {
 };
 
 /// The characters after the byte-order mark, line ends and all, of UTF-8 with or without the mark or of UTF-16 with
-/// one. None for any other bytes.
+/// one. None for any other bytes, and for any that hold a NUL.
 std::optional<QString> decodeLyricsText(QByteArrayView bytes);
 
 /// None if the file cannot be read, or not as text.

@@ -87,8 +87,15 @@ TEST(Lyrics, SavingASidecarKeepsOneThatCouldNotBeShown) {
     }
 
     // Each kept, and none of them over another: the first may be the only copy of what the user had.
+    // UTF-16 without its mark is valid UTF-8 too, with a NUL after each character.
     const QByteArray unreadables[] = {QByteArray("[00:01]caf\xE9"), QByteArray("\xFF\xFE[\0x", 5),
-        QByteArray("\xFE\xFF\xD8\0\0[", 6), QByteArray("\xFF\xFE\0\0[\0\0\0", 8)};
+        QByteArray("\xFE\xFF\xD8\0\0[", 6), QByteArray("\xFF\xFE\0\0[\0\0\0", 8),
+        QByteArray("[\0"
+                   "0\0"
+                   "0\0:\0"
+                   "0\0"
+                   "1\0]\0x\0\n\0",
+            18)};
     const FilePath sidecar = folder / "song.lrc";
     for (const QByteArray& unreadable : unreadables) {
         folder.write("song.lrc", unreadable);
@@ -110,11 +117,11 @@ TEST(Lyrics, SavingASidecarKeepsOneThatCouldNotBeShown) {
     saveSidecar("[00:05]new", audio);
     EXPECT_EQ(readFile(sidecar), "[00:05]new");
     EXPECT_EQ(readFile(folder / "song.lrc.bak"), unreadables[0]);
-    for (int number = 1; number < 4; ++number)
+    for (int number = 1; number < 5; ++number)
         EXPECT_EQ(readFile(folder / FilePath(formatText("song.lrc.{}.bak", number))), unreadables[number]);
-    EXPECT_EQ(readFile(folder / "song.lrc.4.bak"), "[00:03]café\n");
-    EXPECT_EQ(readFile(folder / "song.lrc.5.bak"), "[00:01]by another program");
-    EXPECT_FALSE(fileExists(folder / "song.lrc.6.bak"));
+    EXPECT_EQ(readFile(folder / "song.lrc.5.bak"), "[00:03]café\n");
+    EXPECT_EQ(readFile(folder / "song.lrc.6.bak"), "[00:01]by another program");
+    EXPECT_FALSE(fileExists(folder / "song.lrc.7.bak"));
 
     EXPECT_THROW(saveSidecar("", folder / "gone/song.flac"), FileError);
 }

@@ -54,11 +54,13 @@ QByteArray runTool(const QString& name, const QStringList& arguments) {
     return result.standardOutput;
 }
 
-QByteArray markedUtf16(const QByteArray& utf8, const QString& byteOrder) {
+QByteArray utf16(const QByteArray& utf8, const QString& byteOrder) {
     const TemporaryFolder folder;
-    const QByteArray characters =
-        runTool("iconv", {"-f", "UTF-8", "-t", "UTF-16" + byteOrder, folder.write("text", utf8).text()});
-    return (byteOrder == "LE" ? "\xFF\xFE" : "\xFE\xFF") + characters;
+    return runTool("iconv", {"-f", "UTF-8", "-t", "UTF-16" + byteOrder, folder.write("text", utf8).text()});
+}
+
+QByteArray markedUtf16(const QByteArray& utf8, const QString& byteOrder) {
+    return (byteOrder == "LE" ? "\xFF\xFE" : "\xFE\xFF") + utf16(utf8, byteOrder);
 }
 
 TurkishLocale::TurkishLocale() {

@@ -34,7 +34,9 @@ FilePath builtProgram(const FilePath& name);
 /// Runs an installed tool and returns its output. Throws if it is missing or fails.
 QByteArray runTool(const QString& name, const QStringList& arguments);
 
-/// Text in UTF-16 of that byte order, "LE" or "BE", as iconv writes it, with a byte-order mark before it.
+/// Text in UTF-16 of that byte order, "LE" or "BE", as iconv writes it, with no byte-order mark.
+QByteArray utf16(const QByteArray& utf8, const QString& byteOrder);
+/// The same with a byte-order mark before it.
 QByteArray markedUtf16(const QByteArray& utf8, const QString& byteOrder);
 
 /// Puts this process and its children under the Turkish locale, whose decimal separator is a comma.
