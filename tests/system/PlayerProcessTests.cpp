@@ -5,6 +5,7 @@
 #include "RavoKit/Suite/RavoSuiteTelemetryBus.h"
 #include "support/running/LargeLibrary.h"
 #include "support/running/RunningPlayer.h"
+#include "support/running/ScreenReader.h"
 
 #include <csignal>
 
@@ -122,20 +123,48 @@ TEST(Player, NextAndPreviousFromEachControlGoOnPastAGoneFileAndOnlyWhatWasHeardI
     ASSERT_TRUE(eventually([&] { return playbackErrors(gone) == 7; }));
     EXPECT_EQ(runTool("playerctl", {"--player=RavoMusic", "status"}).trimmed(), "Stopped");
 
-    // Deleted while it plays, a track is tried again once at its end, and not counted again.
+    // Deleted while it plays, a track is tried again once at its end, not counted again, and passed over, forward and
+    // round as by a Next.
     runTool("playerctl", {"--player=RavoMusic", "next"});
     ASSERT_TRUE(RunningPlayer::comesToPlay("Playing C"));
     runTool("playerctl", {"--player=RavoMusic", "next"});
     ASSERT_TRUE(RunningPlayer::comesToPlay("Playing D"));
     ASSERT_TRUE(removeFile(songs[3]));
-    ASSERT_TRUE(eventually([&] { return playbackErrors(songs[3]) == 1; }));
-    EXPECT_EQ(runTool("playerctl", {"--player=RavoMusic", "status"}).trimmed(), "Stopped");
+    EXPECT_TRUE(RunningPlayer::comesToPlay("Playing A"));
 
     EXPECT_EQ(player.endWith(SIGTERM), 0);
     EXPECT_EQ(playbackErrors(songs[3]), 1);
-    const std::pair<QString, std::int64_t> counts[] = {{"A", 3}, {"B", 0}, {"C", 4}, {"D", 1}};
+    const std::pair<QString, std::int64_t> counts[] = {{"A", 4}, {"B", 0}, {"C", 4}, {"D", 1}};
     for (const auto& [title, count] : counts)
         EXPECT_EQ(playCountOf(title), count) << title.toStdString();
+}
+
+TEST(Player, PlayFromEachControlAfterAStopOnAGoneFilePlaysTheNextEntryThatCanBeHeard) {
+    const FilePath songs[] = {makeTone("A", 8000, 60), makeTone("B", 8000, 60), makeTone("C", 8000, 60)};
+    const FilePath& gone = songs[1];
+    RunningPlayer player({songs[0].text(), gone.text(), songs[2].text()});
+    ASSERT_TRUE(RunningPlayer::comesToPlay("Playing A"));
+    ASSERT_TRUE(removeFile(gone));
+    const std::function<void()> plays[] = {
+        [] { ScreenReader::pressButton("Play / Pause"); },
+        [] {
+            studioWindow.activate();
+            pressKeys("ctrl+alt+p");
+        },
+        [] {
+            runTool("playerctl", {"--player=RavoMusic", "play"});
+        },
+    };
+    for (std::size_t step = 0; step < std::size(plays); ++step) {
+        SCOPED_TRACE(step);
+        // Chosen, the gone file stops there.
+        EXPECT_EQ(RunningPlayer({gone.text()}).awaitExit(), 0);
+        ASSERT_TRUE(eventually([&] { return playbackErrors(gone) == 2 * step + 1; }));
+        EXPECT_EQ(runTool("playerctl", {"--player=RavoMusic", "status"}).trimmed(), "Stopped");
+        plays[step]();
+        EXPECT_TRUE(RunningPlayer::comesToPlay("Playing C"));
+        EXPECT_EQ(playbackErrors(gone), 2 * step + 2);
+    }
 }
 
 TEST(Player, AQueueOfGoneFilesTriesEachOnceAndStops) {

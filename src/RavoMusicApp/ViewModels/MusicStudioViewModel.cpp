@@ -47,8 +47,8 @@ void MusicStudioViewModel::wirePlaybackEngine() {
     engine.onStateChanged = [this](PlaybackState state) {
         if (state == PlaybackState::playing) {
             countPlayIfHeard();
-            if (m_queue().isSkipping())
-                m_queue.edit().stopSkipping();
+            if (m_queue().needsMarkPlayed())
+                m_queue.edit().markPlayed();
         }
         m_playbackState.set(state);
         spectrumState.setPlaying(state == PlaybackState::playing);

@@ -4,6 +4,14 @@
 
 namespace ravo {
 
+namespace {
+
+/// How the queue goes on from an entry that played, or that the user chose and that failed, if it fails to open
+/// when played again.
+constexpr PlayQueue::Step playedAgain{.wraps = true};
+
+} // namespace
+
 void PlayQueue::begin(const TrackPtr& track, TrackList context, bool shuffled) {
     const auto isTheTrack = [&track](const TrackPtr& entry) { return entry->id == track->id; };
     if (shuffled || context.isEmpty()) {
@@ -36,7 +44,7 @@ void PlayQueue::remove(qsizetype position) {
 }
 
 const TrackPtr& PlayQueue::moveTo(qsizetype position, std::optional<Step> step) {
-    stopSkipping();
+    m_unopened.clear();
     m_step = step;
     return m_entries.at(m_index = position);
 }
@@ -55,7 +63,7 @@ std::optional<qsizetype> PlayQueue::preceding(bool wraps) const {
 
 TrackPtr PlayQueue::goPastUnopened() {
     if (!m_step || m_index < 0) {
-        stopSkipping();
+        markPlayed();
         return nullptr;
     }
     m_unopened.insert(m_index);
@@ -68,12 +76,16 @@ TrackPtr PlayQueue::goPastUnopened() {
         if (const qsizetype wrapped = (position + count) % count; !m_unopened.contains(wrapped))
             return m_entries.at(m_index = wrapped);
     }
-    stopSkipping();
+    markPlayed();
     return nullptr;
 }
 
-void PlayQueue::stopSkipping() {
-    m_step.reset();
+bool PlayQueue::needsMarkPlayed() const {
+    return m_step != playedAgain || !m_unopened.isEmpty();
+}
+
+void PlayQueue::markPlayed() {
+    m_step = playedAgain;
     m_unopened.clear();
 }
 

@@ -24,6 +24,8 @@ public:
     struct Step {
         bool backward = false;
         bool wraps = false;
+
+        friend bool operator==(const Step&, const Step&) = default;
     };
     /// Goes to the entry that the user chose, or one `step` on: Next, Previous or the end of a track.
     const TrackPtr& moveTo(qsizetype position, std::optional<Step> step = std::nullopt);
@@ -37,17 +39,19 @@ public:
 
     /// Goes on when the playing entry could not be opened: to the next entry in the direction of the step that came
     /// to it and that has not failed since a track last played, so that a queue of gone files stops instead of going
-    /// round. Null, and the queue stays, when the user chose the entry that failed or none is left.
+    /// round. Null, and the queue stays, when the user has just chosen the entry that failed or none is left.
+    /// An entry played again without a step, as by Play after a stop, by Repeat One or after a lost output, goes on
+    /// forward and round when it fails, as a user's Next would: the user asked for playing to go on, not for it.
     TrackPtr goPastUnopened();
-    /// Whether entries that failed to open are being stepped over.
-    bool isSkipping() const { return m_step || !m_unopened.isEmpty(); }
+    /// Whether markPlayed() would change anything.
+    bool needsMarkPlayed() const;
     /// A track plays: what failed may be tried again.
-    void stopSkipping();
+    void markPlayed();
 
 private:
     TrackList m_entries;
     qsizetype m_index = -1;
-    /// How the queue came to the playing entry, unless the user chose it.
+    /// How the queue came to the playing entry; none while the user's own choice of it has not been tried.
     std::optional<Step> m_step;
     /// Places, which an edit of the queue forgets. A set, since a queue of 100,000 gone files looks through it at each.
     QSet<qsizetype> m_unopened;

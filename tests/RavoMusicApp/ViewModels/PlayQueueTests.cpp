@@ -25,7 +25,7 @@ QString goOn(PlayQueue& queue, qsizetype position, QStringView gone, Step step) 
             return tried + '.';
         tried += next->title;
     }
-    queue.stopSkipping();
+    queue.markPlayed();
     return tried + '+';
 }
 
@@ -48,7 +48,7 @@ TEST(PlayQueue, GoesOnPastFilesThatHaveGoneInTheDirectionOfTheStepAndTriesEachOn
     for (const auto& [position, gone, step, tried] : cases) {
         PlayQueue queue = queueOf(u"ABCD");
         EXPECT_EQ(goOn(queue, position, QString(gone), step), tried) << gone << step.backward << step.wraps;
-        EXPECT_FALSE(queue.isSkipping());
+        EXPECT_FALSE(queue.needsMarkPlayed());
     }
 
     // A track that played lets the entries that failed before it be tried again.
@@ -60,17 +60,28 @@ TEST(PlayQueue, GoesOnPastFilesThatHaveGoneInTheDirectionOfTheStepAndTriesEachOn
     EXPECT_EQ(goOn(single, 0, u"A", {.wraps = true}), "A.");
 }
 
-TEST(PlayQueue, AnEntryThatTheUserChoseStopsWhenItFails) {
+TEST(PlayQueue, AnEntryThatTheUserChoseStopsWhenItFailsAndGoesOnWhenPlayedAgain) {
     PlayQueue queue = queueOf(u"ABC");
-    queue.moveTo(1);
+    queue.moveTo(2);
+    EXPECT_EQ(queue.goPastUnopened(), nullptr);
+    EXPECT_EQ(queue.index(), 2);
+    EXPECT_FALSE(queue.needsMarkPlayed());
+    // Played again, as by Play after the stop, it is passed over forward and round, each entry once.
+    EXPECT_EQ(queue.goPastUnopened(), queue.entries().at(0));
+    EXPECT_EQ(queue.goPastUnopened(), queue.entries().at(1));
     EXPECT_EQ(queue.goPastUnopened(), nullptr);
     EXPECT_EQ(queue.index(), 1);
+    EXPECT_EQ(queue.goPastUnopened(), queue.entries().at(2));
+    // So is one that played, as when Repeat One plays it again after its file has gone.
+    queue.moveTo(0, Step{});
+    queue.markPlayed();
+    EXPECT_EQ(queue.goPastUnopened(), queue.entries().at(1));
 
     // Chosen in the middle of a run of failures.
     queue.moveTo(1, Step{.wraps = true});
     EXPECT_EQ(queue.goPastUnopened(), queue.entries().at(2));
     queue.moveTo(0);
-    EXPECT_FALSE(queue.isSkipping());
+    EXPECT_TRUE(queue.needsMarkPlayed());
     EXPECT_EQ(queue.goPastUnopened(), nullptr);
 
     // An edit renumbers the entries, so those that failed may be tried again, but the queue still goes on.

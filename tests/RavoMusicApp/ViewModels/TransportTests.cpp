@@ -97,20 +97,31 @@ TEST_F(Transport, TheQueueGoesOnPastFilesThatHaveGoneButNotPastOneThatTheUserCho
     EXPECT_EQ(track("A")->playCount, 2);
     EXPECT_EQ(track("C")->playCount, 1);
 
-    // With repeat one, a track whose file has gone since it began is tried again once.
+    // With repeat one, a track whose file has gone since it began is tried again at its end, and then passed over;
+    // so is a chosen one that stopped, when Play is pressed.
     writeSong("A.flac", {}, song(0));
+    writeSong("C.flac", {}, song(2));
     model->cycleRepeatMode();
     model->playTrack(track("A"));
     awaitSound();
     ASSERT_TRUE(removeFile(track("A")->url));
-    ASSERT_TRUE(eventually([&] {
-        sink->pull(2048);
-        return errors() == 5 && model->playbackState() == PlaybackState::stopped;
-    }));
+    const auto goesOnToC = [&](std::size_t errorCount) {
+        return eventually([&] {
+            sink->pull(2048);
+            return errors() == errorCount && model->currentTrack()->title == "C"
+                && model->playbackState() == PlaybackState::playing;
+        });
+    };
+    EXPECT_TRUE(goesOnToC(5));
+    model->playTrack(track("A"));
+    ASSERT_TRUE(eventually([&] { return errors() == 6; }));
     settle();
-    EXPECT_EQ(errors(), 5);
-    EXPECT_EQ(model->queueIndex(), 0);
+    EXPECT_EQ(model->playbackState(), PlaybackState::stopped);
+    model->togglePlayPause();
+    EXPECT_TRUE(goesOnToC(7));
+    EXPECT_EQ(model->queueIndex(), 1);
     EXPECT_EQ(track("A")->playCount, 3);
+    EXPECT_EQ(track("C")->playCount, 3);
 }
 
 TEST_F(Transport, NextAndPreviousGoOnPastGoneFilesTheWayTheyWerePressedAndCountOnlyWhatWasHeard) {
