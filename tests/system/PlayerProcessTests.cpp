@@ -167,6 +167,62 @@ TEST(Player, PlayFromEachControlAfterAStopOnAGoneFilePlaysTheNextEntryThatCanBeH
     }
 }
 
+TEST(Player, MediaClientsSeeATrackChangeAsNoStopAndTheEndOfTheQueueAsOne) {
+    // The second follows the first without a gap; the third, at another rate, on a stream of its own.
+    const FilePath songs[] = {makeTone("A", 8000, 60), makeTone("B", 8000, 60), makeTone("C", 11025, 2)};
+    RunningPlayer player({songs[0].text(), songs[1].text(), songs[2].text()});
+    ASSERT_TRUE(RunningPlayer::comesToPlay("Playing A"));
+    struct Follower {
+        QProcess process;
+        QStringList lines;
+
+        explicit Follower(const QStringList& what) {
+            process.start("playerctl", QStringList{"--player=RavoMusic", "--follow"} + what);
+            EXPECT_TRUE(process.waitForStarted());
+        }
+        ~Follower() {
+            process.kill();
+            process.waitForFinished();
+        }
+        bool prints(const QString& line) {
+            return eventually([&] {
+                lines += QString::fromUtf8(process.readAll()).split(u'\n', Qt::SkipEmptyParts);
+                return lines.contains(line);
+            });
+        }
+    };
+    Follower status({"status"});
+    Follower metadata({"metadata", "--format", "{{status}} {{title}}"});
+    ASSERT_TRUE(status.prints("Playing"));
+    ASSERT_TRUE(metadata.prints("Playing A"));
+    const auto playerctl = [](const QStringList& arguments) {
+        runTool("playerctl", QStringList{"--player=RavoMusic"} + arguments);
+    };
+
+    playerctl({"next"});
+    ASSERT_TRUE(RunningPlayer::comesToPlay("Playing B"));
+    // Paused at its start, however slow the machine is, so that Previous does not restart the track.
+    playerctl({"pause"});
+    playerctl({"position", "0"});
+    playerctl({"previous"});
+    ASSERT_TRUE(RunningPlayer::comesToPlay("Playing A"));
+    playerctl({"position", "59.5"});
+    ASSERT_TRUE(RunningPlayer::comesToPlay("Playing B"));
+    playerctl({"position", "59.5"});
+    ASSERT_TRUE(RunningPlayer::comesToPlay("Playing C"));
+    ASSERT_TRUE(status.prints("Stopped"));
+
+    EXPECT_EQ(status.lines, QStringList({"Playing", "Paused", "Playing", "Stopped"}));
+    EXPECT_TRUE(metadata.prints("Playing C"));
+    QStringList titles;
+    for (const QString& line : metadata.lines) {
+        EXPECT_FALSE(line.startsWith("Stopped") && line != metadata.lines.back()) << line.toStdString();
+        if (const QString title = line.section(u' ', 1); !title.isEmpty() && !titles.endsWith(title))
+            titles << title;
+    }
+    EXPECT_EQ(titles, QStringList({"A", "B", "A", "B", "C"}));
+}
+
 TEST(Player, AQueueOfGoneFilesTriesEachOnceAndStops) {
     MusicAppConfig config = MusicLibraryStore().loadConfig();
     config.repeatMode = RepeatMode::all;

@@ -73,6 +73,7 @@ RemoteCommands MusicPlaybackEngine::remoteCommands() {
 // Transport
 
 void MusicPlaybackEngine::play(TrackPtr track, double startAt) {
+    ++m_startCount;
     dropSchedule();
     m_restart.cancel();
     m_currentFile.reset();
@@ -83,8 +84,7 @@ void MusicPlaybackEngine::play(TrackPtr track, double startAt) {
     m_opening = Task::run([url = m_currentTrack->url] { return std::make_shared<AudioDecoder>(url); },
         [this, startAt](std::shared_ptr<AudioDecoder> file) { finishStartingPlayback(std::move(file), startAt); },
         [this](const std::exception& error) {
-            stopFailed();
-            notify(onOpenFailed, m_currentTrack, errorDescription(error));
+            stopFailed([&] { notify(onOpenFailed, m_currentTrack, errorDescription(error)); });
         },
         m_fileOpener);
     m_graph.prepare();
@@ -153,6 +153,7 @@ void MusicPlaybackEngine::stop() {
     comeToRest(PlaybackState::stopped);
     m_spectrumBridge.reset();
     m_nowPlaying.clear();
+    m_nowPlaying.show(PlaybackState::stopped);
     notify(onStateChanged, PlaybackState::stopped);
     reportProgress();
 }
@@ -230,19 +231,29 @@ void MusicPlaybackEngine::comeToRest(PlaybackState state) {
     m_gapless.cancelOpening();
     m_progressTimer.stop();
     m_restart.cancel();
-    m_nowPlaying.show(state);
 }
 
 void MusicPlaybackEngine::failPlayback(const std::exception& error) {
-    stopFailed();
-    notify(onError, "Playback error: " + errorDescription(error));
+    stopFailed([&] { notify(onError, "Playback error: " + errorDescription(error)); });
 }
 
-void MusicPlaybackEngine::stopFailed() {
+void MusicPlaybackEngine::stopFailed(const std::function<void()>& report) {
     comeToRest(PlaybackState::stopped);
     // The desktop would otherwise go on naming the track that played before the one that failed.
-    m_nowPlaying.clear();
-    notify(onStateChanged, PlaybackState::stopped);
+    showRestUnlessRestarted(true, [&] {
+        notify(onStateChanged, PlaybackState::stopped);
+        report();
+    });
+}
+
+void MusicPlaybackEngine::showRestUnlessRestarted(bool forgetsTrack, const std::function<void()>& callbacks) {
+    const std::uint64_t startCount = m_startCount;
+    callbacks();
+    if (m_startCount != startCount)
+        return;
+    if (forgetsTrack)
+        m_nowPlaying.clear();
+    m_nowPlaying.show(m_state);
 }
 
 void MusicPlaybackEngine::updateNowPlayingInfo() {
@@ -286,8 +297,10 @@ void MusicPlaybackEngine::handleSegmentCompletion() {
     m_currentTime = m_duration;
     comeToRest(PlaybackState::stopped);
     m_spectrumBridge.reset();
-    notify(onStateChanged, PlaybackState::stopped);
-    notify(onTrackFinished, finished);
+    showRestUnlessRestarted(false, [&] {
+        notify(onStateChanged, PlaybackState::stopped);
+        notify(onTrackFinished, finished);
+    });
 }
 
 void MusicPlaybackEngine::handleConfigurationChange() {

@@ -88,10 +88,14 @@ private:
     bool startOutput(const char* errorPrefix);
     void dropSchedule();
     void beginSounding();
+    /// Without telling the desktop, since a rest may be no more than a change of track.
     void comeToRest(PlaybackState state);
     void failPlayback(const std::exception& error);
-    /// Stops after a failure to start.
-    void stopFailed();
+    /// Stops after a failure to start, and runs `report`.
+    void stopFailed(const std::function<void()>& report);
+    /// Runs the callbacks of a stop that they may turn into a change of track, and tells the desktop of the stop only
+    /// if they did not: a client would otherwise see the player stop, and forget its track, at every change.
+    void showRestUnlessRestarted(bool forgetsTrack, const std::function<void()>& callbacks);
     void handleSegmentCompletion();
     void handleConfigurationChange();
 
@@ -113,6 +117,8 @@ private:
     bool m_isSpectrumEnabled = true;
     bool m_isHighFrequencyProgressEnabled = true;
     bool m_isShutDown = false;
+    /// Counts the calls of play().
+    std::uint64_t m_startCount = 0;
 
     /// Before the graph, whose tap calls it.
     SpectrumTapBridge m_spectrumBridge;

@@ -155,6 +155,38 @@ TEST_F(Playback, ReportsEachFailureInItsOwnWords) {
             "Seek error: No device.", "paused", "Resume failed: No device.", "stopped", "Playback error: No device."));
 }
 
+TEST_F(Playback, TheDesktopSeesAChangeOfTrackAsNoStopAndTheEndAsOne) {
+    engine.setGaplessEnabled(false);
+    const TrackPtr first = enqueue(TestSound::noise(5'000), "a.flac");
+    const TrackPtr second = enqueue(TestSound::noise(5'000), "b.flac");
+    const TrackPtr missing = enqueue(TestSound::noise(100), "gone.flac");
+    removeFile(missing->url);
+    QStringList shown;
+    const auto noteShown = [&] {
+        const auto& center = engine.nowPlaying();
+        shown << QString::number(int(center.state())) + (center.item() ? center.item()->title : "-");
+    };
+    // What the player does at an end or a failure: the next track, past one that has gone, and then nothing.
+    engine.onTrackFinished = [&](const TrackPtr& track) {
+        noteShown();
+        if (track == first)
+            engine.play(missing);
+    };
+    engine.onOpenFailed = [&](const TrackPtr&, const QString&) {
+        noteShown();
+        engine.play(second);
+    };
+    start(first);
+    sink->pullToEnd();
+    ASSERT_TRUE(
+        eventually([&] { return engine.currentTrack() == second && engine.state() == PlaybackState::playing; }));
+    noteShown();
+    sink->pullToEnd();
+    ASSERT_TRUE(eventually([&] { return shown.size() == 4; }));
+    noteShown();
+    EXPECT_THAT(shown, ElementsAre("1a", "1a", "1b", "1b", "0b"));
+}
+
 TEST_F(Playback, DamageInTheMiddleEndsTheTrackNormally) {
     const TrackPtr track = enqueue(TestSound::noise(100'000), "a.flac");
     folder.write("a.flac", readFile(track->url).first(150'000));
