@@ -7,6 +7,7 @@
 #include "RavoMusicApp/ViewModels/RenamePlanning.h"
 #include "RavoMusicCore/Services/ArtworkDiskCache.h"
 #include "RavoMusicCore/Services/LyricsSidecar.h"
+#include "RavoMusicCore/Services/TrackReader.h"
 
 namespace ravo {
 namespace {
@@ -28,33 +29,45 @@ FileJobResult forEachTarget(const TrackList& targets, const std::stop_token& sto
         try {
             step(*targets[index], index, result);
         } catch (const std::exception& error) {
-            ++result.failures;
+            const QString name = targets[index]->url.fileName().text();
+            if (result.failures++ == 0)
+                result.firstFailure = name;
             RavoAppLogger::shared("RavoMusic")
-                .log(line.level, line.category,
-                    formatText("{} {}: {}", line.opening, targets[index]->url.fileName().text(), error.what()));
+                .log(line.level, line.category, formatText("{} {}: {}", line.opening, name, error.what()));
         }
     }
     return result;
 }
 
-/// The record takes the edit even if the file then cannot be written.
-void retag(const AudioTrack& track, const AudioTagEditorEngine::TagEdit& editTags,
-    std::function<void(AudioTrack&)> edit, FileJobResult& result) {
-    // The record of a file that is not written keeps its date, or the next rescan would undo the edit.
-    const bool writes = AudioTagEditorEngine::supportsDirectBinaryWrite(track.url);
-    result.edits.push_back({track.id, [edit = std::move(edit), writes](AudioTrack& record) {
-                                edit(record);
-                                if (writes)
-                                    record.fileModifiedAt = currentDate();
-                            }});
-    if (writes)
-        AudioTagEditorEngine::editMetadata(track.url, editTags);
-    ++(writes ? result.changedFiles : result.catalogOnly);
+/// What the file holds now goes into the record, as a rescan would put it, and what the user keeps of the track stays.
+/// It holds only those fields, since a large batch holds all its edits at once.
+std::function<void(AudioTrack&)> takeFileState(const AudioTrack& file) {
+    const auto fieldsOf = [](auto& track) {
+        return std::tie(track.title, track.artist, track.album, track.albumArtist, track.genre, track.year,
+            track.trackNumber, track.discNumber, track.hasEmbeddedArtwork, track.artworkCacheKey, track.fileSizeBytes,
+            track.fileModifiedAt);
+    };
+    auto state = std::apply([](const auto&... fields) { return std::make_tuple(fields...); }, fieldsOf(file));
+    return [fieldsOf, state = std::move(state)](AudioTrack& record) { fieldsOf(record) = state; };
 }
 
-AudioTagMetadata tagsToBuildOn(const AudioTrack& track) {
-    return AudioTagEditorEngine::supportsDirectBinaryWrite(track.url) ? AudioTagEditorEngine::readMetadata(track.url)
-                                                                      : AudioTagMetadata();
+/// A file that is written gives its record what it then holds, so that the library shows the file and not our idea
+/// of it, which misses what other programs wrote since the scan. A file that cannot be written keeps its record; one
+/// of a format whose tags we do not write takes the edit in the catalogue alone.
+void retag(const AudioTrack& track, const AudioTagEditorEngine::TagEdit& editTags,
+    std::function<void(AudioTrack&)> catalogEdit, FileJobResult& result) {
+    if (!AudioTagEditorEngine::supportsDirectBinaryWrite(track.url)) {
+        result.edits.push_back({track.id, std::move(catalogEdit)});
+        ++result.catalogOnly;
+        return;
+    }
+    AudioTagEditorEngine::editMetadata(track.url, editTags);
+    ++result.changedFiles;
+    const std::optional<FileStatus> status = fileStatus(track.url);
+    const TrackPtr reread = status ? readTrack({track.url, *status}, nullptr, ArtworkDiskCache::shared()) : nullptr;
+    // Without a date it could not be read back, and the next rescan will try again.
+    if (reread && reread->fileModifiedAt)
+        result.edits.push_back({track.id, takeFileState(*reread)});
 }
 
 template <typename Field, typename Value>
@@ -111,8 +124,7 @@ FileJob patchTagsJob(BatchTagPatch patch) {
                     tags = AudioTagEditorEngine::applying(patch, tags, index);
                 };
                 // The edits of a large batch are all held at once, so they go without the pictures.
-                AudioTagMetadata texts = tagsToBuildOn(track);
-                overlay(texts);
+                AudioTagMetadata texts = AudioTagEditorEngine::applying(patch, {}, index);
                 texts.artworkData.reset();
                 retag(
                     track, overlay,

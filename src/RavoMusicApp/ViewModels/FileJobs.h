@@ -25,6 +25,8 @@ struct FileJobResult {
     /// Files of a format whose tags we do not write.
     int catalogOnly = 0;
     int failures = 0;
+    /// The name of the first file that failed, for the notice; the log has them all.
+    QString firstFailure;
     /// By the old path.
     QHash<FilePath, FilePath> newPaths;
 };

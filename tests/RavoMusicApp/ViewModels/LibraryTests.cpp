@@ -1,4 +1,5 @@
 #include "Platform/Base/Files.h"
+#include "Platform/Base/ReplaceFile.h"
 #include "Platform/Base/UserFolders.h"
 #include "RavoKit/Localization/RavoLanguage.h"
 #include "support/player/TestPlayer.h"
@@ -277,9 +278,7 @@ TEST_F(Library, AnEditToAFormatThatIsNotWrittenOutlastsRescansAndFurtherEdits) {
     std::filesystem::permissions(writeSong("b.mp3").c_str(), std::filesystem::perms::owner_read);
     start().applyBatchTagPatch({.artist = "New"}, everyID());
     settle();
-    EXPECT_EQ(model->toastMessage(), "Updated tags on 2 track(s) (0 written to audio files, 1 catalog-only).");
-    EXPECT_TRUE(model->toastIsError());
-    EXPECT_EQ(track("b")->artist, "New");
+    EXPECT_EQ(track("b")->artist, "");
 
     model->applyBatchTagPatch({.genre = "Jazz", .artworkData = "a cover"}, {track("a")->id});
     settle();
@@ -288,6 +287,45 @@ TEST_F(Library, AnEditToAFormatThatIsNotWrittenOutlastsRescansAndFurtherEdits) {
     rescan();
     EXPECT_EQ(track("a")->artist, "New");
     EXPECT_EQ(track("a")->genre, "Jazz");
+}
+
+TEST_F(Library, AFileThatCannotBeWrittenIsCountedNamedAndKeepsItsRecord) {
+    const FilePath gone = writeSong("gone.flac", {"genre=Folk"});
+    const FilePath locked = writeSong("locked.mp3", {"genre=Folk"});
+    const FilePath damaged = writeSong("damaged.flac", {"genre=Folk"});
+    writeSong("fine.mp3", {"genre=Folk"});
+    writeSong("other.m4a", {"genre=Folk"});
+    start();
+    std::filesystem::remove(gone.c_str());
+    std::filesystem::permissions(locked.c_str(), std::filesystem::perms(0444));
+    QByteArray bytes = readFile(damaged);
+    replaceFile(damaged, bytes.replace(0, 4, "fLaX"));
+
+    model->applyBatchTagPatch({.genre = "Jazz"}, everyID());
+    settle();
+    EXPECT_TRUE(model->toastIsError());
+    EXPECT_EQ(model->toastMessage(),
+        "Updated tags on 5 track(s) (1 written to audio files, 1 catalog-only); 3 could not be written: "
+        "“damaged.flac” and 2 more, see Settings & Logs.");
+    EXPECT_THAT((QStringList{track("gone")->genre, track("locked")->genre, track("damaged")->genre,
+                    track("fine")->genre, track("other")->genre}),
+        ElementsAre("Folk", "Folk", "Folk", "Jazz", "Jazz"));
+    restart();
+    EXPECT_EQ(track("locked")->genre, "Folk");
+
+    RavoLanguage::setCurrent(RavoLanguage::tr);
+    model->applyBatchTagPatch({.genre = "Blues"}, {track("locked")->id, track("fine")->id});
+    settle();
+    EXPECT_EQ(model->toastMessage(),
+        "2 parça etiketlendi (1 ses dosyasına yazıldı, 0 kütüphanede); 1 dosyaya yazılamadı: “locked.mp3”, bkz. "
+        "Ayarlar & Loglar.");
+    RavoLanguage::setCurrent(RavoLanguage::en);
+
+    model->renameFilesFromTags(everyID(), FilenameTemplate::artistTitle);
+    settle();
+    EXPECT_TRUE(model->toastIsError());
+    EXPECT_EQ(model->toastMessage(),
+        "Renamed 4 file(s) using template Artist - Title.ext; 1 skipped: “gone.flac”, see Settings & Logs.");
 }
 
 TEST_F(Library, ARenameCutShortByQuittingLeavesRecordsAndPlaylistsOnRealFiles) {
