@@ -67,6 +67,8 @@ public:
     const TrackList& tracks() const { return m_catalog().tracks(); }
     /// Groups and the queue keep the records that they were made from; this gives a track's current one.
     TrackPtr latest(const TrackPtr& track) const { return m_catalog().latest(track); }
+    /// Null once it has left the library.
+    TrackPtr trackWithID(const Uuid& id) const { return m_catalog().withID(id); }
     qsizetype hiResTrackCount() const { return m_catalog().hiResCount(); }
     qsizetype losslessTrackCount() const { return m_catalog().losslessCount(); }
     /// In library order. Walks the whole library, unless neither the selection nor the library has changed since.

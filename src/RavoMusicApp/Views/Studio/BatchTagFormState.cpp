@@ -40,12 +40,12 @@ QSet<Uuid> BatchTagFormState::targetIDs() const {
 }
 
 void BatchTagFormState::followTargets() {
-    TrackList targets = targetsOf(m_model);
     const bool hasJobEnded = std::exchange(m_wasProcessingTags, m_model.isProcessingTags()) && !m_wasProcessingTags;
     const bool isNewSelection = std::exchange(m_lastSelection, m_model.selectedTrackIDs()) != m_lastSelection;
+    TrackList targets = nextTargets(hasJobEnded || isNewSelection);
 
     const UntrackedScope untracked;
-    // Tags that a rescan brought in count as a change, or Write would put the old ones back.
+    // Tags that a rescan brought in count as a change, so that the form shows what the files hold.
     const bool areSameTracks = std::ranges::equal(targets, m_targets(), isSameTarget);
     m_summary.set(TargetSummary::of(targets));
     m_targets.set(std::move(targets));
@@ -53,17 +53,41 @@ void BatchTagFormState::followTargets() {
         preloadFieldsFromTarget();
 }
 
+TrackList BatchTagFormState::nextTargets(bool isRefill) const {
+    TrackPtr kept;
+    {
+        const UntrackedScope untracked;
+        if (m_targets().size() == 1)
+            kept = m_targets().first();
+    }
+    // Without a selection the form stays with the track that it was filled from, whichever starts playing: what was
+    // typed for one song must not be written into the next.
+    if (!isRefill && kept && m_model.selectedTracks().isEmpty()) {
+        if (TrackPtr latest = m_model.trackWithID(kept->id))
+            return {std::move(latest)};
+    }
+    return targetsOf(m_model);
+}
+
 void BatchTagFormState::preloadFieldsFromTarget() {
     const TrackList& targets = m_targets();
     const TargetSummary& shared = m_summary();
     m_selectedArtworkData.reset();
     m_selectedArtworkPreview.set({});
-    titleInput.set(targets.size() == 1 ? targets.first()->title : QString());
-    artistInput.set(shared.artist);
-    albumInput.set(shared.album);
-    albumArtistInput.set(shared.albumArtist);
-    genreInput.set(shared.genre);
-    yearInput.set(shared.year ? formatText("{}", *shared.year) : QString());
+    m_filled = {
+        .title = targets.size() == 1 ? targets.first()->title : QString(),
+        .artist = shared.artist,
+        .album = shared.album,
+        .albumArtist = shared.albumArtist,
+        .genre = shared.genre,
+        .year = shared.year ? formatText("{}", *shared.year) : QString(),
+    };
+    titleInput.set(m_filled.title);
+    artistInput.set(m_filled.artist);
+    albumInput.set(m_filled.album);
+    albumArtistInput.set(m_filled.albumArtist);
+    genreInput.set(m_filled.genre);
+    yearInput.set(m_filled.year);
 }
 
 void BatchTagFormState::chooseCover(const FilePath& file) {
@@ -80,14 +104,17 @@ void BatchTagFormState::chooseCover(const FilePath& file) {
 }
 
 BatchTagPatch BatchTagFormState::patch() const {
-    const auto typed = [](const Observable<QString>& input) { return nonEmpty(input().trimmed()); };
+    // What the catalogue gave the form may be older than the file: another program may have changed it since.
+    const auto typed = [](const Observable<QString>& input, const QString& filled) {
+        return input() == filled ? std::nullopt : nonEmpty(input().trimmed());
+    };
     return {
-        .title = m_targets().size() == 1 ? typed(titleInput) : std::nullopt,
-        .artist = typed(artistInput),
-        .album = typed(albumInput),
-        .albumArtist = typed(albumArtistInput),
-        .genre = typed(genreInput),
-        .year = parseInt(trimmedSpaces(yearInput())),
+        .title = m_targets().size() == 1 ? typed(titleInput, m_filled.title) : std::nullopt,
+        .artist = typed(artistInput, m_filled.artist),
+        .album = typed(albumInput, m_filled.album),
+        .albumArtist = typed(albumArtistInput, m_filled.albumArtist),
+        .genre = typed(genreInput, m_filled.genre),
+        .year = yearInput() == m_filled.year ? std::nullopt : parseInt(trimmedSpaces(yearInput())),
         .artworkData = m_selectedArtworkData,
         .autoNumberStart = autoNumberEnabled() ? std::optional<qint64>(autoNumberStart()) : std::nullopt,
     };

@@ -2,6 +2,7 @@
 #include "StudioTest.h"
 
 #include "Platform/Base/ReplaceFile.h"
+#include "support/tags/TaggedFiles.h"
 
 #include <filesystem>
 
@@ -124,8 +125,8 @@ TEST_F(BatchTagEditor, WritesThreeFormatsAndRenamesWithoutLosingPlaylistOrLyrics
     EXPECT_TRUE(eventually([&] { return model().hasActiveLyrics(); }));
 }
 
-TEST_F(BatchTagEditor, ATrackChangeRefillsTheFormButANewRecordDoesNot) {
-    writeSong("Amber.flac", {"artist=Nina"});
+TEST_F(BatchTagEditor, WhatWasTypedGoesToTheTrackItWasTypedForWhicheverStartsPlaying) {
+    const FilePath amber = writeSong("Amber.flac", {"artist=Nina"});
     const FilePath birch = writeSong("Birch.flac", {"artist=Omar", "date=2001"});
     openEditor();
     replaceText(view("tag.title"), "Meant for Amber");
@@ -136,13 +137,47 @@ TEST_F(BatchTagEditor, ATrackChangeRefillsTheFormButANewRecordDoesNot) {
 
     model().playNext(true);
     settle();
-    EXPECT_EQ(field("title"), "Birch");
+    ASSERT_EQ(model().currentTrack()->title, "Birch");
+    EXPECT_EQ(field("title"), "Meant for Amber");
+    EXPECT_THAT(pageTexts(), Contains("Preview: Amber.flac"));
+    const QByteArray birchBefore = readFile(birch);
     replaceText(view("tag.album"), "Dusk");
     replaceText(view("tag.year"), "19 99");
     press("writeTags");
-    EXPECT_THAT(probe(birch), IsSupersetOf({"title=Birch", "artist=Omar", "album=Dusk", "date=2001"}));
-    EXPECT_EQ(field("album"), "Dusk");
-    EXPECT_EQ(field("year"), "2001");
+    EXPECT_THAT(probe(amber), IsSupersetOf({"title=Meant for Amber", "artist=Nina", "album=Dusk"}));
+    EXPECT_THAT(probe(amber).filter("date="), IsEmpty());
+    EXPECT_EQ(readFile(birch), birchBefore);
+    EXPECT_EQ(player.track("Meant for Amber")->album, "Dusk");
+}
+
+TEST_F(BatchTagEditor, WhatAnotherProgramWroteSinceTheScanOutlastsAWriteOfOtherFields) {
+    const FilePath flac = writeSong("Amber.flac", {"artist=Nina", "album=Old Album", "date=2001"});
+    const FilePath mp3 = writeSong("Birch.mp3", {"artist=Nina", "album=Old Album", "date=2001"});
+    openEditor();
+    runTool("metaflac", {"--remove-tag=ALBUM", "--set-tag=ALBUM=Other Program Album", flac.text()});
+    runMutagen("tag = id3.ID3(sys.argv[1])\ntag.add(id3.TALB(encoding=3, text=['Other Program Album']))\ntag.save()",
+        {mp3.text()});
+
+    press("selectAllLibrary");
+    EXPECT_EQ(field("album"), "Old Album");
+    replaceText(view("tag.genre"), "Jazz");
+    press("writeTags");
+    for (const FilePath& file : {flac, mp3})
+        EXPECT_THAT(probe(file), IsSupersetOf({"album=Other Program Album", "genre=Jazz", "artist=Nina"}));
+    EXPECT_EQ(player.track("Amber")->album, "Other Program Album");
+    EXPECT_EQ(player.track("Birch")->album, "Other Program Album");
+    EXPECT_EQ(field("album"), "Other Program Album");
+
+    // One target fills the title too, and the year.
+    model().selectedTrackIDs.set({player.track("Amber")->id});
+    settle();
+    runTool("metaflac",
+        {"--remove-tag=TITLE", "--set-tag=TITLE=Renamed Elsewhere", "--remove-tag=DATE", "--set-tag=DATE=1987",
+            flac.text()});
+    replaceText(view("tag.artist"), "Nina Simone");
+    press("writeTags");
+    EXPECT_THAT(probe(flac), IsSupersetOf({"title=Renamed Elsewhere", "date=1987", "artist=Nina Simone"}));
+    EXPECT_EQ(player.track("Renamed Elsewhere")->year, 1987);
 }
 
 TEST_F(BatchTagEditor, TagsThatARescanFindsRefillTheForm) {
