@@ -6,11 +6,21 @@
 #include "support/running/ScreenReader.h"
 #include "support/tags/TaggedFiles.h"
 
+#include <filesystem>
+
 namespace ravo {
 namespace {
 
 FilePath music(const QString& name) {
     return MusicAppConfig::defaultMusicFolderPath() / name;
+}
+
+/// FLAC's comments keep the case of their names as each program wrote them.
+QStringList tagsOf(const FilePath& file) {
+    QStringList tags = ffprobeTags(file);
+    for (QString& tag : tags)
+        tag = tag.section(u'=', 0, 0).toLower() + u'=' + tag.section(u'=', 1);
+    return tags;
 }
 
 bool isInSight(const QString& name) {
@@ -49,6 +59,77 @@ TEST(OtherProgramsFiles, AnID3v1TagIsShownAndAnEditCarriesItIntoTheTagThatEveryR
         return tracks.size() == 1 && tracks[0]->genre == "Jazz" && tracks[0]->title == title
             && tracks[0]->album == album && tracks[0]->year == 1987 && tracks[0]->trackNumber == 7;
     }));
+}
+
+TEST(OtherProgramsFiles, AWriteKeepsWhatOtherTaggersChangedSinceTheScanAndTellsWhichFilesItCouldNotWrite) {
+    const QStringList old{"artist=Nina", "album=Old Album", "genre=Folk"};
+    const FilePath flac = writeSong("a.flac", old);
+    const FilePath mp3 = writeSong("b.mp3", old);
+    const FilePath damaged = writeSong("c.flac", old);
+    const FilePath gone = writeSong("d.flac", old);
+    const FilePath locked = writeSong("e.mp3", old);
+    const QByteArray lockedBefore = readFile(locked);
+    RunningPlayer player;
+    player.awaitLibrary();
+    runTool("metaflac", {"--remove-tag=ALBUM", "--set-tag=ALBUM=Other Program Album", flac.text()});
+    runMutagen("tag = id3.ID3(sys.argv[1])\ntag.add(id3.TALB(encoding=3, text=['Other Program Album']))\ntag.save()",
+        {mp3.text()});
+    QByteArray bytes = readFile(damaged);
+    replaceFile(damaged, bytes.replace(0, 4, "fLaX"));
+    removeFile(gone);
+    std::filesystem::permissions(locked.c_str(), std::filesystem::perms(0444));
+
+    ScreenReader::pressButton("Batch Tag Editor");
+    ScreenReader::pressButton("Select All Library");
+    ASSERT_TRUE(eventually([] { return isInSight("Write Tags to 5 Track(s)"); }));
+    ScreenReader::setText("Genre (TCON / GENRE)", "Jazz");
+    ScreenReader::pressButton("Write Tags to 5 Track(s)");
+
+    EXPECT_TRUE(eventually([] {
+        return isInSight("Updated tags on 5 track(s) (2 written to audio files, 0 catalog-only); 3 could not be "
+                         "written: “c.flac” and 2 more, see Settings & Logs.");
+    }));
+    for (const FilePath& written : {flac, mp3}) {
+        EXPECT_THAT(tagsOf(written), testing::IsSupersetOf({"album=Other Program Album", "artist=Nina", "genre=Jazz"}));
+    }
+    EXPECT_EQ(readFile(locked), lockedBefore);
+    const auto genres = [] {
+        QStringList shown;
+        for (const TrackPtr& track : MusicLibraryStore().loadLibrary().tracks)
+            shown << track->url.fileName().text() + ' ' + track->album + ' ' + track->genre;
+        shown.sort();
+        return shown;
+    };
+    EXPECT_TRUE(eventually([&] {
+        return genres()
+            == QStringList{"a.flac Other Program Album Jazz", "b.mp3 Other Program Album Jazz", "c.flac Old Album Folk",
+                "d.flac Old Album Folk", "e.mp3 Old Album Folk"};
+    })) << genres().join(u'\n').toStdString();
+}
+
+TEST(OtherProgramsFiles, WhatIsTypedForThePlayingTrackGoesIntoItAfterTheNextHasStarted) {
+    const TestSound sound = TestSound::sine(440, 0.1, 8000 * 120, {8000, 1});
+    const FilePath first = writeSong("A.flac", {"title=A", "album=Old Album", "genre=Folk"}, sound);
+    const FilePath second = writeSong("B.mp3", {"title=B", "genre=Folk"}, sound);
+    RunningPlayer player;
+    player.awaitLibrary();
+    runTool("metaflac", {"--remove-tag=ALBUM", "--set-tag=ALBUM=Other Program Album", first.text()});
+    ScreenReader::pressButton("Play All");
+    ASSERT_TRUE(RunningPlayer::comesToPlay("Playing A"));
+
+    ScreenReader::pressButton("Batch Tag Editor");
+    ASSERT_TRUE(eventually([] { return isInSight("Write Tags to 1 Track(s)"); }));
+    ScreenReader::setText("Genre (TCON / GENRE)", "Typed for A");
+    runTool("playerctl", {"--player=RavoMusic", "next"});
+    ASSERT_TRUE(RunningPlayer::comesToPlay("Playing B"));
+    const QByteArray secondBefore = readFile(second);
+    EXPECT_TRUE(isInSight("Preview: A.flac"));
+    ScreenReader::pressButton("Write Tags to 1 Track(s)");
+
+    EXPECT_TRUE(
+        eventually([] { return isInSight("Updated tags on 1 track(s) (1 written to audio files, 0 catalog-only)."); }));
+    EXPECT_THAT(tagsOf(first), testing::IsSupersetOf({"album=Other Program Album", "genre=Typed for A"}));
+    EXPECT_EQ(readFile(second), secondBefore);
 }
 
 TEST(OtherProgramsFiles, LyricsInUtf16AreShownAndSavedInTheirOwnFormAndOnesThatAreNotTextAreNamed) {
