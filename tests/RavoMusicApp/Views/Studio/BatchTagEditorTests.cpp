@@ -180,6 +180,34 @@ TEST_F(BatchTagEditor, WhatAnotherProgramWroteSinceTheScanOutlastsAWriteOfOtherF
     EXPECT_EQ(player.track("Renamed Elsewhere")->year, 1987);
 }
 
+TEST_F(BatchTagEditor, AWriteThatFailsIsShownAsAnErrorInEitherLanguageAtEitherSize) {
+    writeSong("Amber.flac");
+    std::filesystem::permissions(writeSong("Birch.mp3").c_str(), std::filesystem::perms(0444));
+    openEditor();
+    press("selectAllLibrary");
+    const std::pair<RavoLanguage, const char*> notices[] = {
+        {RavoLanguage::en,
+            "Updated tags on 2 track(s) (1 written to audio files, 0 catalog-only); 1 could not be "
+            "written: “Birch.mp3”, see Settings & Logs."},
+        {RavoLanguage::tr,
+            "2 parça etiketlendi (1 ses dosyasına yazıldı, 0 kütüphanede); 1 dosyaya yazılamadı: "
+            "“Birch.mp3”, bkz. Ayarlar & Loglar."},
+    };
+    for (const auto& [language, wording] : notices) {
+        const QString notice = wording;
+        for (const QSize size : {QSize(1240, 790), QSize(1020, 660)}) {
+            model().setLanguage(language);
+            window->resize(size);
+            replaceText(view("tag.genre"), "Jazz");
+            press("writeTags");
+            EXPECT_TRUE(model().toastIsError());
+            EXPECT_TRUE(eventually([&] { return shownTexts(*window).contains(notice); })) << wording;
+            keepScreenshot(
+                *window, formatText("studio-tags-failed-{}-{}", ravoText("en", "tr", language), size.width()));
+        }
+    }
+}
+
 TEST_F(BatchTagEditor, TagsThatARescanFindsRefillTheForm) {
     const FilePath amber = writeSong("Amber.flac", {"artist=Nina"});
     openEditor();
