@@ -261,11 +261,14 @@ TEST_F(Library, APlaylistTakesATrackOnceAndLeavesTheScreenWhenDeleted) {
 }
 
 TEST_F(Library, TheDemoTrackKeepsItsRecordWhenItIsMadeAgain) {
+    // A play counts once it sounds, which settling does not wait for.
     start().generateAndPlaySampleHiResTrack();
     settle();
+    awaitSound();
     const Uuid id = model->currentTrack()->id;
     model->generateAndPlaySampleHiResTrack();
     settle();
+    EXPECT_TRUE(eventually([&] { return model->tracks()[0]->playCount == 2; }));
     rescan();
     ASSERT_EQ(model->tracks().size(), 1);
     EXPECT_EQ(model->tracks()[0]->id, id);
