@@ -114,7 +114,10 @@ BatchTagPatch BatchTagFormState::patch() const {
         .album = typed(albumInput, m_filled.album),
         .albumArtist = typed(albumArtistInput, m_filled.albumArtist),
         .genre = typed(genreInput, m_filled.genre),
-        .year = yearInput() == m_filled.year ? std::nullopt : parseInt(trimmedSpaces(yearInput())),
+        // The year that the others share is what the form shows for the targets that have none: it goes to them.
+        .year = yearInput() == m_filled.year && !m_summary().hasTracksWithoutYear
+            ? std::nullopt
+            : parseInt(trimmedSpaces(yearInput())),
         .artworkData = m_selectedArtworkData,
         .autoNumberStart = autoNumberEnabled() ? std::optional<qint64>(autoNumberStart()) : std::nullopt,
     };

@@ -12,7 +12,7 @@ constexpr std::array sharedFields{
 /// The summary of a run of the targets, to be joined with the others.
 struct Share {
     void add(const AudioTrack& track) {
-        join({&track, {}, track.year, false, AudioTagEditorEngine::supportsDirectBinaryWrite(track.url)});
+        join({&track, {}, track.year, false, !track.year, AudioTagEditorEngine::supportsDirectBinaryWrite(track.url)});
     }
 
     void join(const Share& other) {
@@ -28,6 +28,7 @@ struct Share {
         }
         yearsDiffer = yearsDiffer || other.yearsDiffer || (year && other.year && year != other.year);
         year = year ? year : other.year;
+        lacksYear = lacksYear || other.lacksYear;
         writableCount += other.writableCount;
     }
 
@@ -36,6 +37,7 @@ struct Share {
     std::array<bool, sharedFields.size()> differs{};
     std::optional<std::int64_t> year;
     bool yearsDiffer = false;
+    bool lacksYear = false;
     qsizetype writableCount = 0;
 };
 
@@ -62,7 +64,8 @@ TargetSummary TargetSummary::of(const TrackList& targets) {
     const auto shared = [&](std::size_t field) {
         return all.differs[field] ? QString() : all.first->*sharedFields[field];
     };
-    return {shared(0), shared(1), shared(2), shared(3), all.yearsDiffer ? std::nullopt : all.year, all.writableCount};
+    const std::optional<std::int64_t> year = all.yearsDiffer ? std::nullopt : all.year;
+    return {shared(0), shared(1), shared(2), shared(3), year, year && all.lacksYear, all.writableCount};
 }
 
 } // namespace ravo

@@ -18,6 +18,8 @@ struct TargetSummary {
     QString genre;
     /// Tracks without a year do not count against one that the others share.
     std::optional<std::int64_t> year;
+    /// Whether some of them have no year, which the shared one fills when the form is written.
+    bool hasTracksWithoutYear = false;
     qsizetype writableCount = 0;
 };
 

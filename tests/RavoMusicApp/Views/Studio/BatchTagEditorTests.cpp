@@ -49,10 +49,10 @@ TEST(TargetSummary, AWholeLibrarySummedUpInSharesGivesWhatOneWalkWould) {
         }
         return list;
     };
-    const TargetSummary shared{"Nina", "Dawn", "Nina", "Jazz", 2001, 26'666};
+    const TargetSummary shared{"Nina", "Dawn", "Nina", "Jazz", 2001, true, 26'666};
     EXPECT_EQ(TargetSummary::of(tracks(40'000)), shared);
     EXPECT_EQ(TargetSummary::of({}), TargetSummary());
-    EXPECT_EQ(TargetSummary::of(tracks(1)), (TargetSummary{"Nina", "Dawn", "Nina", "Jazz", std::nullopt, 0}));
+    EXPECT_EQ(TargetSummary::of(tracks(1)), (TargetSummary{"Nina", "Dawn", "Nina", "Jazz", std::nullopt, false, 0}));
 
     // Each difference lies in another share than the first track.
     const auto differing = TargetSummary::of(tracks(40'000, [](int number, AudioTrack& track) {
@@ -63,7 +63,7 @@ TEST(TargetSummary, AWholeLibrarySummedUpInSharesGivesWhatOneWalkWould) {
         if (number == 8'192)
             track.genre.clear();
     }));
-    EXPECT_EQ(differing, (TargetSummary{"", "Dawn", "Nina", "", std::nullopt, 26'666}));
+    EXPECT_EQ(differing, (TargetSummary{"", "Dawn", "Nina", "", std::nullopt, false, 26'666}));
 }
 
 TEST_F(BatchTagEditor, AnEmptyLibraryShowsOnlyTheHint) {
@@ -178,6 +178,19 @@ TEST_F(BatchTagEditor, WhatAnotherProgramWroteSinceTheScanOutlastsAWriteOfOtherF
     press("writeTags");
     EXPECT_THAT(probe(flac), IsSupersetOf({"title=Renamed Elsewhere", "date=1987", "artist=Nina Simone"}));
     EXPECT_EQ(player.track("Renamed Elsewhere")->year, 1987);
+}
+
+TEST_F(BatchTagEditor, AYearTheOthersShareFillsTheTracksThatHaveNoneThoughItWasNotTyped) {
+    const FilePath amber = writeSong("Amber.flac", {"album=Dawn", "date=2001"});
+    const FilePath birch = writeSong("Birch.mp3", {"album=Dawn"});
+    openEditor();
+    press("selectAllLibrary");
+    EXPECT_EQ(field("year"), "2001");
+    replaceText(view("tag.genre"), "Jazz");
+    press("writeTags");
+    for (const FilePath& file : {amber, birch})
+        EXPECT_THAT(probe(file), IsSupersetOf({"date=2001", "genre=Jazz"}));
+    EXPECT_EQ(player.track("Birch")->year, 2001);
 }
 
 TEST_F(BatchTagEditor, AWriteThatFailsIsShownAsAnErrorInEitherLanguageAtEitherSize) {
