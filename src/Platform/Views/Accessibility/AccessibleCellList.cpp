@@ -48,6 +48,7 @@ public:
     }
 
     QAccessibleInterface* childAt(int x, int y) const override {
+        const Walk walk(*this);
         const QPoint point = view().mapFromGlobal(QPoint(x, y));
         const auto [first, end] = view().cellsInSight();
         for (int index = first; index < end; ++index) {
@@ -82,6 +83,7 @@ public:
     int selectedCellCount() const override { return selectedRowCount() * columns(); }
 
     QList<QAccessibleInterface*> selectedCells() const override {
+        const Walk walk(*this);
         QList<QAccessibleInterface*> cells;
         for (const int row : selectedRows()) {
             for (int column = 0; column < columns(); ++column)
@@ -95,6 +97,7 @@ public:
     QList<int> selectedColumns() const override { return {}; }
 
     QList<int> selectedRows() const override {
+        const Walk walk(*this);
         QList<int> rows;
         for (int row = 0, count = rowCount(); view().cells().isSelected && row < count; ++row) {
             if (view().cells().isSelected(row))
@@ -142,7 +145,7 @@ public:
     }
 
     void update() {
-        catchUp();
+        const Walk walk(*this);
         // What a reader has read of the rows in sight may have changed. Those out of sight are checked when they
         // come back, so a frame costs the same however many rows the reader has asked for.
         const auto [first, end] = view().cellsInSight();
@@ -183,7 +186,7 @@ private:
     /// then, a cell it holds would answer for the record that took its place, and the reader would keep that name. Its
     /// question may come in the same turn as the change, before the bindings that see it have run. Returns the view.
     CellView& catchUp() const {
-        if (m_isFollowing)
+        if (m_isWalking)
             return view();
         // Not inside one, which would see the others half run: the reader is then told of what this one changes.
         if (!Binding::isRunning())
@@ -195,6 +198,15 @@ private:
         return view();
     }
     int columns() const { return view().columnCount(); }
+
+    /// Catches up once, then walks the cells as they are.
+    class Walk {
+    public:
+        explicit Walk(const AccessibleCellList& list) : m_walking((list.catchUp(), list.m_isWalking), true) {}
+
+    private:
+        QScopedValueRollback<bool> m_walking;
+    };
 
     CellItem* item(int place) const {
         catchUp();
@@ -209,7 +221,7 @@ private:
     /// came, went or moved, and before any cell it holds turns defunct: told of each, it would hear a search through
     /// 100,000 tracks 100,000 times. The work grows with the rows that stay, not with those that went.
     void followRecords() {
-        const QScopedValueRollback following(m_isFollowing, true);
+        const QScopedValueRollback walking(m_isWalking, true);
         const int count = view().count();
         std::vector<QByteArray> keys = m_items.isEmpty() ? std::vector<QByteArray>() : view().keys();
         const std::vector<int> rowNow = m_items.isEmpty() ? std::vector<int>() : rowsNowIn(keys);
@@ -295,8 +307,9 @@ private:
     /// Cells that went, to be deleted.
     std::vector<std::map<int, QAccessible::Id>> m_gone;
     bool m_isBurying = false;
-    /// While it tells the reader of a change, whose questions then are not to start another.
-    bool m_isFollowing = false;
+    /// While it walks its cells, to answer or to tell the reader of a change. A question asked then, by the reader that
+    /// hears or by the walk itself, runs no binding and follows no change: either could replace the cells it walks.
+    mutable bool m_isWalking = false;
 };
 
 } // namespace

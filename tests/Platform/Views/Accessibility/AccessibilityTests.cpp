@@ -171,6 +171,8 @@ protected:
     Observable<int> selected = 2;
     Observable<int> favorite = 1;
     int paints = 0;
+    /// What painting a row for a reader sets off, as a cover that comes in does.
+    std::function<void()> onReaderPaint;
     QStringList log;
     std::unique_ptr<Surface> window =
         showView(lazyList({.rowHeight = 48, .spacing = 2},
@@ -179,6 +181,8 @@ protected:
                              [this](Cell& cell) {
                                  // Off screen, for a reader.
                                  paints += cell.painter.device()->devType() != QInternal::Widget;
+                                 if (cell.painter.device()->devType() != QInternal::Widget && onReaderPaint)
+                                     onReaderPaint();
                                  version();
                                  selected();
                                  paint(cell);
@@ -473,6 +477,34 @@ TEST_F(AccessibleCells, ACellAskedOfAtOnceAfterAChangeAnswersForItsOwnRecord) {
     processEvents();
     EXPECT_EQ(eventsOf(QAccessible::TableModelChanged), 3);
     EXPECT_EQ(eventsOf(QAccessible::NameChanged), 0);
+}
+
+// Painting a row for a reader may set off a binding that changes the list, as a cover that came in may. While the
+// table tells the reader what changed in sight, a question it asks then must not run that binding: the table would
+// follow the change in the middle of its walk over the cells that the change moves.
+TEST_F(AccessibleCells, AQuestionAskedWhileTheTableTellsOfAChangeRunsNoBindingThatMovesItsCells) {
+    for (int row = 0; row < 3; ++row) {
+        cell(row, 0)->text(QAccessible::Name);
+        cell(row, 0)->state();
+    }
+    QAccessibleInterface* first = cell(0, 0);
+    Observable<bool> coverCame = false;
+    const Binding opensAFile = onChange([&] { return coverCame(); }, [&](bool) { putFirst("Opened Song"); });
+    onReaderPaint = [&] { coverCame.set(true); };
+    heard.clear();
+    titles[0] = "Renamed";
+    titles[1] = "Renamed Too";
+    version.set(version.get() + 1);
+    ASSERT_TRUE(eventually([&] { return eventsOf(QAccessible::TableModelChanged) == 1; }));
+    processEvents();
+    const auto told = [&](QAccessible::Event type) {
+        return std::ranges::find(heard, type, &Heard::type) - heard.begin();
+    };
+    EXPECT_EQ(eventsOf(QAccessible::NameChanged), 2);
+    EXPECT_LT(told(QAccessible::NameChanged), told(QAccessible::TableModelChanged));
+    EXPECT_EQ(cell(1, 0), first);
+    EXPECT_EQ(first->text(QAccessible::Name), "Renamed, Artist of Renamed");
+    EXPECT_EQ(cell(0, 0)->text(QAccessible::Name), "Opened Song, Artist of Opened Song");
 }
 
 // A row that no longer paints a part of a column tells the reader of it.
