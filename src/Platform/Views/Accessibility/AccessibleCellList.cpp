@@ -111,14 +111,11 @@ public:
         return row >= 0 && row < rowCount() && CellItem::isRowSelected(&view(), row);
     }
 
-    /// As a click on it does, on the next turn of the event loop.
+    /// As a click on it does, on the next turn of the event loop, on its record.
     bool selectRow(int row) override {
         if (!view().cells().onClick || row < 0 || row >= rowCount())
             return false;
-        postToMainThread([view = QPointer(&view()), row] {
-            if (view)
-                view->click(row);
-        });
+        item(row * columns())->actSoon([](CellView& view, int index) { view.click(index); });
         return true;
     }
 

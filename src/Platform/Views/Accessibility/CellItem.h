@@ -120,15 +120,24 @@ public:
             togglePart()->doAction(pressAction());
             return;
         }
-        postToMainThread([view = m_view, index = m_index, action] {
-            if (!view)
-                return;
+        actSoon([action](CellView& view, int index) {
             if (action == pressAction())
-                view->activate(index);
+                view.activate(index);
             else if (action == selectAction)
-                view->click(index);
+                view.click(index);
             else
-                view->showMenu(index);
+                view.showMenu(index);
+        });
+    }
+
+    /// Acts on the next turn of the event loop on the row that shows the cell's record then, which a change in this
+    /// turn may have moved, or on none if the record has gone: the reader heard the cell's name, not its place.
+    template <typename Act>
+    void actSoon(Act act) {
+        postToMainThread([id = QAccessible::uniqueId(this), act] {
+            auto* cell = dynamic_cast<CellItem*>(QAccessible::accessibleInterface(id));
+            if (cell && cell->isValid())
+                act(*cell->m_view, cell->m_index);
         });
     }
 
@@ -147,7 +156,8 @@ public:
     int rowExtent() const override { return 1; }
     QAccessibleInterface* table() const override { return parent(); }
 
-    bool exists() const override { return CellPiece::exists() && holdsCell(parent(), *this); }
+    // The table first, which moves the cell with its record if the list has changed.
+    bool exists() const override { return holdsCell(parent(), *this) && CellPiece::exists(); }
 
     static bool isRowSelected(const CellView* view, int row) {
         return view->cells().isSelected && view->cells().isSelected(row);

@@ -174,32 +174,32 @@ protected:
     /// What painting a row for a reader sets off, as a cover that comes in does.
     std::function<void()> onReaderPaint;
     QStringList log;
-    std::unique_ptr<Surface> window =
-        showView(lazyList({.rowHeight = 48, .spacing = 2},
-                     {.count = count,
-                         .paint =
-                             [this](Cell& cell) {
-                                 // Off screen, for a reader.
-                                 paints += cell.painter.device()->devType() != QInternal::Widget;
-                                 if (cell.painter.device()->devType() != QInternal::Widget && onReaderPaint)
-                                     onReaderPaint();
-                                 version();
-                                 selected();
-                                 paint(cell);
-                             },
-                         .onClick = [this](int index, Qt::KeyboardModifiers) { log << "select " + titles[index]; },
-                         .onDoubleClick = [this](int index) { log << "play " + titles[index]; },
-                         .menu = [](int) { return Menu{}; },
-                         .isSelected = [this](int index) { return index == selected(); },
-                         .columns = {"Title", "Favorite"},
-                         .key =
-                             [this](int index) {
-                                 version();
-                                 return QByteArray::number(songs[index]);
-                             }})
-                     .accessibleName("Songs")
-                     .id("songs"),
-            {300, 140});
+    std::unique_ptr<Surface> window = showView(
+        lazyList({.rowHeight = 48, .spacing = 2},
+            {.count = count,
+                .paint =
+                    [this](Cell& cell) {
+                        // Off screen, for a reader.
+                        paints += cell.painter.device()->devType() != QInternal::Widget;
+                        if (cell.painter.device()->devType() != QInternal::Widget && onReaderPaint)
+                            onReaderPaint();
+                        version();
+                        selected();
+                        paint(cell);
+                    },
+                .onClick = [this](int index, Qt::KeyboardModifiers) { log << "select " + titles[songs[index]]; },
+                .onDoubleClick = [this](int index) { log << "play " + titles[songs[index]]; },
+                .menu = [](int) { return Menu{}; },
+                .isSelected = [this](int index) { return index == selected(); },
+                .columns = {"Title", "Favorite"},
+                .key =
+                    [this](int index) {
+                        version();
+                        return QByteArray::number(songs[index]);
+                    }})
+            .accessibleName("Songs")
+            .id("songs"),
+        {300, 140});
 };
 
 TEST_F(AccessibleCells, ATableHasACellForEachColumnOfEveryRowNamedFromWhatItPaints) {
@@ -315,6 +315,25 @@ TEST_F(AccessibleCells, ARowIsPressedAsItIsDoubleClickedAndSelectedAsItIsClicked
     table()->selectRow(3);
     processEvents();
     EXPECT_THAT(log, ElementsAre("select Song 2", "play Song 2", "select Song 2", "heart Song 0", "select Song 3"));
+}
+
+// An action runs on the next turn of the event loop, when the row that the reader acted on may show another record.
+TEST_F(AccessibleCells, AnActionActsOnTheRecordOfItsCellWhereverItShowsWhenItRuns) {
+    QAccessibleTableInterface* songTable = table();
+    QAccessibleActionInterface* second = cell(2, 0)->actionInterface();
+    QAccessibleActionInterface* secondHeart = cell(2, 1)->actionInterface();
+    QAccessibleActionInterface* fourth = cell(4, 0)->actionInterface();
+    second->doAction(QAccessibleActionInterface::pressAction());
+    secondHeart->doAction("Select");
+    fourth->doAction(QAccessibleActionInterface::pressAction());
+    songTable->selectRow(3);
+    putFirst("New Song");
+    // Song 4 goes.
+    songs.erase(songs.begin() + 5);
+    count.set(static_cast<int>(songs.size()));
+    version.set(version.get() + 1);
+    processEvents();
+    EXPECT_THAT(log, ElementsAre("select Song 2", "play Song 2", "select Song 2", "select Song 3"));
 }
 
 TEST_F(AccessibleCells, TheReaderHearsOfCellsThatChangeAndNothingOfTheRest) {
