@@ -64,6 +64,20 @@ Orca::~Orca() {
     }
 }
 
+QString Orca::awaitLogging(const QString& text, Seconds limit) {
+    QString found;
+    const auto hasLogged = [&] {
+        const QString log = fileExists(m_folder / "log") ? QString::fromUtf8(readFile(m_folder / "log")) : QString();
+        for (const QStringView line : QStringView(log).split(u'\n')) {
+            if (line.contains(text))
+                found = line.toString();
+        }
+        return !found.isEmpty();
+    };
+    EXPECT_TRUE(eventually(hasLogged, limit)) << "Orca does not log " << text.toStdString();
+    return found;
+}
+
 QStringList Orca::spoken() const {
     QStringList lines;
     const QString log = fileExists(m_folder / "log") ? QString::fromUtf8(readFile(m_folder / "log")) : QString();

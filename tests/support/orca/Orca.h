@@ -28,6 +28,10 @@ public:
     /// Waits until it says a line that contains the text, and fails the test if it does not in time. Returns the
     /// lines said since the last wait (or since it started) up to that one, or one empty line where it said nothing.
     QStringList awaitSaying(const QString& text, Seconds limit = Seconds(30));
+    /// Waits until its log has a line that contains the text, and fails the test if it does not in time. Returns the
+    /// last such line. For what it does without a word: with its speech off, it says nothing of its messages, such as
+    /// the lines of its flat review.
+    QString awaitLogging(const QString& text, Seconds limit = Seconds(30));
     /// Waits until it says that the control it is on turned to the state, such as "checked" or "not selected": the
     /// state alone, or the control again with it. Fails the test if it says the opposite or nothing.
     void awaitTurning(const QString& state);
