@@ -1,5 +1,6 @@
 #include "Platform/Views/Accessibility/AccessibleCellList.h"
 
+#include "Platform/Base/Allocator.h"
 #include "Platform/Base/MainThread.h"
 #include "Platform/Views/Accessibility/AccessibleElement.h"
 #include "Platform/Views/Accessibility/CellItem.h"
@@ -20,12 +21,17 @@ public:
     explicit AccessibleCellList(CellView* view) : AccessibleElement(view), m_count(lengthOf(*view)) {}
 
     ~AccessibleCellList() override {
+        const bool heldCells = !m_items.isEmpty() || !m_gone.empty();
+        for (const auto& [place, cell] : m_items.takeAll())
+            QAccessible::deleteAccessibleInterface(cell);
         for (const QAccessible::Id header : m_headers)
             QAccessible::deleteAccessibleInterface(header);
         for (const std::map<int, QAccessible::Id>& cells : m_gone) {
             for (const auto& [place, cell] : cells)
                 QAccessible::deleteAccessibleInterface(cell);
         }
+        if (heldCells)
+            giveBackFreedMemory();
     }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
@@ -266,6 +272,10 @@ private:
                     QAccessible::deleteAccessibleInterface(cells.extract(cells.begin()).mapped());
                 if (cells.empty())
                     list->m_gone.erase(list->m_gone.begin());
+                // The cells were made one by one among everything else, so the allocator would keep what they
+                // held: after a reader read every row, more than 200 MB.
+                if (list->m_gone.empty())
+                    giveBackFreedMemory();
                 list->burySoon();
             },
             Qt::QueuedConnection);
