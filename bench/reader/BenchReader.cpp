@@ -3,6 +3,8 @@
 // every row, and what reading the list costs the studio window.
 
 #include "Platform/Base/Allocator.h"
+#include "Platform/Base/Files.h"
+#include "Platform/Base/Text.h"
 #include "Platform/Views/Accessibility/AccessibleCellList.h"
 #include "Platform/Views/CellView.h"
 #include "RavoKit/Design/RavoUnifiedTitlebar.h"
@@ -150,6 +152,68 @@ double enteringTheList(Orca& orca, int rows) {
     return time;
 }
 
+/// From Orca's key for the flat review's current line in the studio window, on the track list, to the line it has
+/// found. With its speech off it says nothing of that line, but logs where it is.
+void measureFlatReview(Orca& orca) {
+    std::vector<double> reviews;
+    for (int run = 0; run < 3; ++run) {
+        // Moving the focus ends the review before, so that each begins anew.
+        ScreenReader::focus(before);
+        orca.awaitSaying(before);
+        pressKeys("Tab");
+        orca.awaitSaying("table with");
+        reviews.push_back(millisecondsFor([&] {
+            pressKeys("KP_Up");
+            orca.awaitLogging("FLAT REVIEW: On line");
+        }));
+    }
+    printFigure("Orca's flat review of the track list, to its line", quantile(reviews, 0.5), "ms", 1000);
+}
+
+/// From Space on a page of the sidebar to Orca saying that it is chosen: Albums, then back to All Tracks.
+void measurePageSwitch(Orca& orca) {
+    for (const QString& page : {QStringLiteral("Albums"), QStringLiteral("All Tracks")}) {
+        ScreenReader::focus(page);
+        orca.awaitSaying("radio button");
+        printFigure("Orca, from Space on a page to its choice, " + page, millisecondsFor([&] {
+            pressKeys("space");
+            orca.awaitTurning("selected");
+        }),
+            "ms", 500);
+    }
+}
+
+double residentMegabytes(qint64 process) {
+    const QString status = QString::fromUtf8(readFile(FilePath(formatText("/proc/{}/status", process))));
+    const qsizetype start = status.indexOf("VmRSS:");
+    const QString kilobytes = status.mid(start + 6, status.indexOf('\n', start) - start - 6).remove("kB").trimmed();
+    return parseDouble(kilobytes).value_or(0) / 1024;
+}
+
+/// The player's memory as a reader over the bus reads every cell of the track list, and once a search has left one
+/// album of it.
+void measureReaderMemory(const RunningPlayer& player, int trackCount) {
+    ScreenReader::setText(search, {});
+    while (ScreenReader::places("Tracks", {}).count != trackCount)
+        continue;
+    const double before = residentMegabytes(player.processID());
+    if (ScreenReader::readEveryCell("Tracks") != trackCount * 6)
+        qFatal("The reader did not read every cell of the track list.");
+    const double held = residentMegabytes(player.processID());
+    printFigure("The player's memory after reading every cell, beyond", held - before, "MB", 250);
+    ScreenReader::setText(search, formatText("album numbered {}", trackCount / 10 - 1));
+    while (ScreenReader::places("Tracks", {}).count == trackCount)
+        continue;
+    // The cells that went are deleted a share at a time; the least over the next seconds is what stays.
+    double least = held;
+    for (int look = 0; look < 50; ++look) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        least = std::min(least, residentMegabytes(player.processID()));
+    }
+    printFigure("What it still holds once a search left one album", least - before, "MB");
+    ScreenReader::setText(search, {});
+}
+
 void measureOrca(int trackCount) {
     Orca orca;
     RunningPlayer player;
@@ -180,6 +244,10 @@ void measureOrca(int trackCount) {
     if (!said.join(u' ').contains(size))
         qFatal("Orca did not say \"%s\": %s", qPrintable(size), qPrintable(said.join(" | ")));
     printFigure("Orca, from a search to the new size, every row read", untilSaid, "ms", 1000);
+
+    measureFlatReview(orca);
+    measurePageSwitch(orca);
+    measureReaderMemory(player, trackCount);
 }
 
 } // namespace

@@ -68,11 +68,15 @@ QString Orca::awaitLogging(const QString& text, Seconds limit) {
     QString found;
     const auto hasLogged = [&] {
         const QString log = fileExists(m_folder / "log") ? QString::fromUtf8(readFile(m_folder / "log")) : QString();
-        for (const QStringView line : QStringView(log).split(u'\n')) {
-            if (line.contains(text))
-                found = line.toString();
+        const QList<QStringView> lines = QStringView(log).split(u'\n');
+        for (qsizetype line = m_logged; line < lines.size(); ++line) {
+            if (lines[line].contains(text)) {
+                found = lines[line].toString();
+                m_logged = line + 1;
+                return true;
+            }
         }
-        return !found.isEmpty();
+        return false;
     };
     EXPECT_TRUE(eventually(hasLogged, limit)) << "Orca does not log " << text.toStdString();
     return found;

@@ -28,9 +28,9 @@ public:
     /// Waits until it says a line that contains the text, and fails the test if it does not in time. Returns the
     /// lines said since the last wait (or since it started) up to that one, or one empty line where it said nothing.
     QStringList awaitSaying(const QString& text, Seconds limit = Seconds(30));
-    /// Waits until its log has a line that contains the text, and fails the test if it does not in time. Returns the
-    /// last such line. For what it does without a word: with its speech off, it says nothing of its messages, such as
-    /// the lines of its flat review.
+    /// Waits until its log has a line that contains the text, after the line that the last such wait found, and fails
+    /// the test if it does not in time. Returns the line. For what it does without a word: with its speech off, it says
+    /// nothing of its messages, such as the lines of its flat review.
     QString awaitLogging(const QString& text, Seconds limit = Seconds(30));
     /// Waits until it says that the control it is on turned to the state, such as "checked" or "not selected": the
     /// state alone, or the control again with it. Fails the test if it says the opposite or nothing.
@@ -40,6 +40,7 @@ private:
     TemporaryFolder m_folder;
     QProcess m_process;
     qsizetype m_heard = 0;
+    qsizetype m_logged = 0;
 };
 
 } // namespace ravo

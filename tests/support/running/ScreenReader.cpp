@@ -37,6 +37,10 @@ int readEveryRow(const QString& list) {
     return QString::fromUtf8(ask({"read-all", list})).trimmed().toInt();
 }
 
+int readEveryCell(const QString& list) {
+    return QString::fromUtf8(ask({"read-every-cell", list})).trimmed().toInt();
+}
+
 void pressRow(const QString& list, const QString& cellText) {
     ask({"press", list, cellText});
 }

@@ -15,6 +15,8 @@ QStringList rows(const QString& list);
 /// Reads the name of the first cell of every row of the list, as a reader that reads it all; returns how many rows it
 /// read.
 int readEveryRow(const QString& list);
+/// Reads the name of every cell of every row of the list; returns how many it read.
+int readEveryCell(const QString& list);
 /// Presses the row that shows the text in one of its cells, as activating it in a screen reader does.
 void pressRow(const QString& list, const QString& cellText);
 /// Presses the button of that name in a cell of the row that shows the text in one of its cells.

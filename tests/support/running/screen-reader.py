@@ -9,6 +9,8 @@ Usage: screen-reader.py rows LIST         the names of the list's items in sight
                                           for each index asked for the row that the first cell there gives as its
                                           own, its role and the row's name
        screen-reader.py read-all LIST     reads the name of every row's first cell, and says how many rows it read
+       screen-reader.py read-every-cell LIST
+                                          reads the name of every cell of every row, and says how many it read
        screen-reader.py press LIST TEXT   presses the item that shows TEXT as one of its cells
        screen-reader.py press-in LIST TEXT NAME
                                           presses the button called NAME in a cell of the item that shows TEXT
@@ -126,6 +128,15 @@ def read_all(list_name):
     for row in range(rows):
         Atspi.Table.get_accessible_at(shown, row, 0).get_name()
     print(rows)
+
+
+def read_every_cell(list_name):
+    shown = table(list_name)
+    rows, columns = Atspi.Table.get_n_rows(shown), Atspi.Table.get_n_columns(shown)
+    for row in range(rows):
+        for column in range(columns):
+            Atspi.Table.get_accessible_at(shown, row, column).get_name()
+    print(rows * columns)
 
 
 def is_gone(node):
@@ -322,6 +333,8 @@ def main(command, *arguments):
             print(row_name(row_cells))
     elif command == "read-all":
         read_all(*arguments)
+    elif command == "read-every-cell":
+        read_every_cell(*arguments)
     elif command == "places":
         places(*arguments)
     elif command == "hold":
