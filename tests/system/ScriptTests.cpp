@@ -286,6 +286,8 @@ TEST(Scripts, RunSaysWhoseBuildFolderItCannotWriteAndHowToMendItBeforeAnyWork) {
 
 TEST(Scripts, RunGoesOnInABuildFolderOfTheUsersOwnThoughItLinksToWhatTheUserCannotWrite) {
     const ScriptTree tree("");
+    // Both in the tree, since that user may not reach this build's, as in a clone in root's home.
+    tree.replaceProgram("RavoMusic", "echo the player ran");
     tree.replaceProgram("ravomusic", "echo the tool ran");
     std::filesystem::create_symlink("/usr/bin/env", (tree.folder() / "build/release/bin/env").c_str());
     giveToThatUser(tree.folder());
