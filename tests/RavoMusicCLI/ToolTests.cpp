@@ -251,6 +251,14 @@ TEST_F(Tool, TheDoctorSaysWhatIsBrokenAndWhatToDo) {
     EXPECT_THAT(json, HasSubstr(R"("ok":false,"overallStatus":"fail")"));
     EXPECT_THAT(json, HasSubstr(R"("id":"coreaudio-dacs","remediation":"Start PipeWire and WirePlumber)"));
     EXPECT_THAT(json, HasSubstr(R"(in the background.","status":"fail","title":"PipeWire Output DACs"})"));
+
+    // A server without its session manager plays nothing, though it has an output.
+    const RestartedSoundServer unmanaged(RestartedSoundServer::Manager::none);
+    EXPECT_THAT(run("doctor").toStdString(),
+        HasSubstr("  [FAIL] PipeWire Output DACs: The PipeWire sound server answers, but no session manager runs, so "
+                  "no output DACs are made and nothing can play.\n"
+                  "         -> Start WirePlumber for your session: systemctl --user start wireplumber, or, without "
+                  "systemd, run wireplumber in the background.\n"));
 }
 
 } // namespace

@@ -248,6 +248,43 @@ TEST(Scripts, RunKillsAPlayerWhoseQuitHangsAndThenStopsItsServices) {
     endSession(session);
 }
 
+TEST(Scripts, RunStopsWithTheReasonWhenPipeWireAnswersWithoutItsSessionManager) {
+    const ScriptTree tree("");
+    tree.replaceProgram("RavoMusic", ": >\"$0.started\"");
+    const TemporaryFolder home;
+    std::filesystem::permissions(home.path().c_str(), std::filesystem::perms(0700));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"PIPEWIRE_RUNTIME_DIR", "PIPEWIRE_REMOTE", "DBUS_SESSION_BUS_ADDRESS"})
+        environment.remove(name);
+    environment.insert("HOME", home.path().text());
+    environment.insert("XDG_RUNTIME_DIR", home.path().text());
+    QProcess server;
+    server.setProcessEnvironment(environment);
+    server.setStandardOutputFile(QProcess::nullDevice());
+    server.setStandardErrorFile(QProcess::nullDevice());
+    server.start("setpriv", {"--pdeathsig", "KILL", "pipewire"});
+    ASSERT_TRUE(eventually([&] { return fileExists(home / "pipewire-0"); })) << "PipeWire did not start";
+
+    QProcess script;
+    script.setProcessEnvironment(environment);
+    script.setChildProcessModifier([] { ::setsid(); });
+    script.start(tree.run().text(), {});
+    ASSERT_TRUE(script.waitForStarted());
+    const auto session = pid_t(script.processId());
+    const bool hasFinished = script.waitForFinished(30'000);
+    endSession(session);
+    server.kill();
+    server.waitForFinished();
+    ASSERT_TRUE(hasFinished) << "scripts/run went on";
+
+    EXPECT_EQ(script.exitCode(), 1);
+    EXPECT_THAT(script.readAllStandardError().toStdString(),
+        HasSubstr("The PipeWire sound server answers, but no session manager runs, so nothing can play.\n"
+                  "Start WirePlumber for your session: systemctl --user start wireplumber, or, without systemd, run "
+                  "wireplumber in the background.\n"));
+    EXPECT_FALSE(fileExists(tree.folder() / "build/release/bin/RavoMusic.started"));
+}
+
 TEST(Scripts, RunSaysWhoseBuildFolderItCannotWriteAndHowToMendItBeforeAnyWork) {
     const ScriptTree tree("");
     const FilePath build = tree.folder() / "build";

@@ -84,8 +84,10 @@ std::vector<OutputDevice> listOutputs() {
     });
 }
 
-bool soundServerAnswers() {
-    return withServer([](const PipeWireSnapshot&) { return true; });
+SoundServerState soundServerState() {
+    return withServer([](const PipeWireSnapshot& server) {
+        return server.hasStore("default") ? SoundServerState::ready : SoundServerState::withoutSessionManager;
+    });
 }
 
 bool setDefaultOutput(std::uint32_t id) {

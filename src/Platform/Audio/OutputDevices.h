@@ -30,7 +30,11 @@ struct OutputDevice {
 
 /// In the server's order; empty without a server.
 std::vector<OutputDevice> listOutputs();
-bool soundServerAnswers();
+
+/// PipeWire alone makes no output of the hardware and leads no stream to an output: its session manager does, and
+/// keeps the store that names the default output.
+enum class SoundServerState { absent, withoutSessionManager, ready };
+SoundServerState soundServerState();
 
 /// False when there is no such output or the server cannot be reached.
 bool setDefaultOutput(std::uint32_t id);

@@ -33,6 +33,7 @@ public:
     const std::list<Object>& objects() const { return m_objects; }
     const Object* find(Kind kind, std::uint32_t id) const;
 
+    bool hasStore(const QString& name) const { return findStore(name) != nullptr; }
     /// An entry of the metadata store called `store`; empty when there is none.
     QString entry(const QString& store, const QString& key) const;
     bool setEntry(const QString& store, const char* key, const char* type, const QByteArray& value);

@@ -14,8 +14,8 @@ std::vector<AudioDACDevice> AudioDACInspectorService::listOutputDevices() {
     return devices;
 }
 
-bool AudioDACInspectorService::soundServerAnswers() {
-    return ravo::soundServerAnswers();
+SoundServerState AudioDACInspectorService::soundServerState() {
+    return ravo::soundServerState();
 }
 
 std::uint32_t AudioDACInspectorService::defaultOutputDeviceID() {

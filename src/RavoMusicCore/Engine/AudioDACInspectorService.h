@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Audio/OutputDevices.h"
 #include "RavoMusicCore/Engine/AudioDACDevice.h"
 #include "RavoMusicCore/Models/SignalPathEvaluation.h"
 
@@ -14,7 +15,7 @@ public:
     ~AudioDACInspectorService() { restoreSampleRate(); }
 
     static std::vector<AudioDACDevice> listOutputDevices();
-    static bool soundServerAnswers();
+    static SoundServerState soundServerState();
     /// 0 if there is none.
     static std::uint32_t defaultOutputDeviceID();
     static std::optional<AudioDACDevice> activeDefaultOutputDevice();

@@ -89,8 +89,8 @@ MusicDoctorCheck checkAudioFile(const FilePath& url) {
 MusicDoctorReport run(const MusicLibraryStore& store, const std::optional<FilePath>& targetFileURL) {
     const auto devices = AudioDACInspectorService::listOutputDevices();
     const StoredLibrary stored = examineLibrary(store.libraryFileURL());
-    const bool serverAnswers = !devices.empty() || AudioDACInspectorService::soundServerAnswers();
-    std::vector checks = {evaluateDACs(devices, serverAnswers), stored.check, checkCueAndLyricsEngines()};
+    const SoundServerState server = AudioDACInspectorService::soundServerState();
+    std::vector checks = {evaluateDACs(devices, server), stored.check, checkCueAndLyricsEngines()};
     if (targetFileURL)
         checks.push_back(checkTargetFile(*targetFileURL));
 
@@ -103,12 +103,20 @@ MusicDoctorReport run(const MusicLibraryStore& store, const std::optional<FilePa
     return report;
 }
 
-MusicDoctorCheck evaluateDACs(const std::vector<AudioDACDevice>& devices, bool serverAnswers) {
+MusicDoctorCheck evaluateDACs(const std::vector<AudioDACDevice>& devices, SoundServerState server) {
     const auto device = defaultDeviceAmong(devices);
-    if (!device && !serverAnswers) {
+    if (server == SoundServerState::absent && !device) {
         return outputs.failed("No PipeWire sound server answers, so no output DACs can be found.",
             "Start PipeWire and WirePlumber for your session: systemctl --user start pipewire wireplumber, or, "
             "without systemd, run pipewire and wireplumber in the background.");
+    }
+    // An output made by hand still plays nothing without the session manager, which leads streams to it.
+    if (server == SoundServerState::withoutSessionManager) {
+        return outputs.failed(
+            "The PipeWire sound server answers, but no session manager runs, so no output DACs are made and nothing "
+            "can play.",
+            "Start WirePlumber for your session: systemctl --user start wireplumber, or, without systemd, run "
+            "wireplumber in the background.");
     }
     if (!device) {
         return outputs.failed("No PipeWire output DACs found.",

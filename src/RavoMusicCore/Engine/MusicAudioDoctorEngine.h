@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Audio/OutputDevices.h"
 #include "RavoMusicCore/Engine/AudioDACDevice.h"
 #include "RavoMusicCore/Engine/MusicDoctorReport.h"
 #include "RavoMusicCore/Services/MusicLibraryStore.h"
@@ -10,8 +11,9 @@ namespace ravo::MusicAudioDoctorEngine {
 /// The devices, the library, the parsers and, if given, one audio file or CUE sheet.
 MusicDoctorReport run(const MusicLibraryStore& store, const std::optional<FilePath>& targetFileURL);
 
-/// Without devices, `serverAnswers` tells a server without outputs from none at all.
-MusicDoctorCheck evaluateDACs(const std::vector<AudioDACDevice>& devices, bool serverAnswers = true);
+/// `server` tells a server without outputs from one without the session manager that would make them, or none at all.
+MusicDoctorCheck evaluateDACs(
+    const std::vector<AudioDACDevice>& devices, SoundServerState server = SoundServerState::ready);
 MusicDoctorCheck evaluateLibrary(const MusicLibrarySnapshot& snapshot, const FilePath& storeURL);
 MusicDoctorCheck checkCueAndLyricsEngines();
 MusicDoctorCheck checkTargetFile(const FilePath& url);

@@ -98,10 +98,14 @@ void killSoundServer() {
     await("the server to end", [] { return !forcedSampleRate(); });
 }
 
-RestartedSoundServer::RestartedSoundServer() {
+RestartedSoundServer::RestartedSoundServer(Manager manager) {
     restoreTheServerBeforeTheNextCase();
     m_server.start("setpriv", {"--pdeathsig", "KILL", "pipewire"});
     await("the server", [] { return forcedSampleRate().has_value(); });
+    if (manager == Manager::none) {
+        createOutput("dac");
+        return;
+    }
     m_sessionManager.start("setpriv", {"--pdeathsig", "KILL", "wireplumber"});
     createOutput("dac");
     await("a default output", [] { return findOutput("dac").value().isDefault; });

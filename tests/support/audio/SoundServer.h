@@ -20,10 +20,12 @@ int serverSetting(const QString& key);
 /// Ends the server and waits until it is gone.
 void killSoundServer();
 
-/// A new server in place of the killed one, with the output "dac", for as long as this lives.
+/// A new server in place of the killed one, with the output "dac", for as long as this lives. Without its session
+/// manager, the output is there but nothing names it the default or leads a stream to it.
 class RestartedSoundServer {
 public:
-    RestartedSoundServer();
+    enum class Manager { wirePlumber, none };
+    explicit RestartedSoundServer(Manager manager = Manager::wirePlumber);
     ~RestartedSoundServer();
 
 private:
