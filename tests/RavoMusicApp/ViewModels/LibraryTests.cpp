@@ -261,14 +261,17 @@ TEST_F(Library, APlaylistTakesATrackOnceAndLeavesTheScreenWhenDeleted) {
 }
 
 TEST_F(Library, TheDemoTrackKeepsItsRecordWhenItIsMadeAgain) {
-    // A play counts once it sounds, which settling does not wait for.
+    // A play counts once the engine reports the track sounding, which may be after every job has ended.
+    const auto counts = [this](int plays) {
+        return eventually([&] { return !model->tracks().isEmpty() && model->tracks()[0]->playCount == plays; });
+    };
     start().generateAndPlaySampleHiResTrack();
+    ASSERT_TRUE(counts(1));
     settle();
-    awaitSound();
     const Uuid id = model->currentTrack()->id;
     model->generateAndPlaySampleHiResTrack();
+    ASSERT_TRUE(counts(2));
     settle();
-    EXPECT_TRUE(eventually([&] { return model->tracks()[0]->playCount == 2; }));
     rescan();
     ASSERT_EQ(model->tracks().size(), 1);
     EXPECT_EQ(model->tracks()[0]->id, id);

@@ -146,7 +146,8 @@ TEST_F(Transport, NextAndPreviousGoOnPastGoneFilesTheWayTheyWerePressedAndCountO
     EXPECT_EQ(model->toastMessage(), "Playback error: “B.flac”: No such file or directory");
     model->playPrevious();
     ASSERT_TRUE(comesToPlay("A"));
-    EXPECT_EQ(counts(), "A2B0C1");
+    // The engine reads as playing while it opens the next track, which is counted once it sounds.
+    EXPECT_TRUE(eventually([&] { return counts() == "A2B0C1"; })) << counts().toStdString();
 
     // A Next goes round as it always does, and through gone files tries each once before it stops.
     ASSERT_TRUE(removeFile(track("C")->url));
@@ -202,8 +203,7 @@ TEST_F(Transport, SkippingWrapsForwardAlwaysAndBackwardOnlyWithRepeat) {
     model->cycleRepeatMode();
     // Asked for twice before it could sound, it was heard once.
     model->playNext(false);
-    awaitSound();
-    EXPECT_EQ(track("C")->playCount, 1);
+    EXPECT_TRUE(eventually([&] { return track("C")->playCount == 1; })) << track("C")->playCount;
     model->cycleRepeatMode();
     model->playNext(true);
     EXPECT_EQ(current(), "A");
