@@ -29,6 +29,11 @@ std::optional<QString> spokenText(QStringView line) {
     return text.trimmed().toString();
 }
 
+/// Enough of Orca's log to show the events and keys that it took in last, in its order.
+std::string endOfLog(const TemporaryFolder& folder) {
+    return tryReadFile(folder / "log").value_or("").right(6000).toStdString();
+}
+
 } // namespace
 
 Orca::Orca() {
@@ -56,9 +61,10 @@ Orca::~Orca() {
     if (m_process.state() == QProcess::NotRunning)
         return;
     ::kill(pid_t(m_process.processId()), SIGTERM);
-    // As it quits it may still ask this process, when it is the one heard, over the bus.
-    if (!eventually([this] { return m_process.state() == QProcess::NotRunning; }, Seconds(10))) {
-        ADD_FAILURE() << "Orca does not quit";
+    // As it quits it may still ask this process, when it is the one heard, over the bus. Its own guard against a
+    // hang gives a shutdown 10 s before it kills itself, which a loaded machine may use up: the wait goes past that.
+    if (!eventually([this] { return m_process.state() == QProcess::NotRunning; }, Seconds(30))) {
+        ADD_FAILURE() << "Orca does not quit. Its log ends:\n" << endOfLog(m_folder);
         ::kill(pid_t(m_process.processId()), SIGKILL);
         m_process.waitForFinished();
     }
@@ -105,7 +111,8 @@ QStringList Orca::awaitSaying(const QString& text, Seconds limit) {
         limit);
     EXPECT_TRUE(isSaid) << "Orca did not say " << text.toStdString() << "; it said: " << said.join(" | ").toStdString()
                         << "\nIt printed:\n"
-                        << readFile(m_folder / "output").toStdString();
+                        << readFile(m_folder / "output").toStdString()
+                        << (isSaid ? std::string() : "\nIts log ends:\n" + endOfLog(m_folder));
     // What it says later is for the next wait.
     said = said.first(isSaid ? found + 1 : said.size());
     m_heard += said.size();
