@@ -9,19 +9,21 @@
 namespace ravo {
 namespace {
 
-/// Presses keys such as "ctrl+Right" as a person does, the modifiers first. Orca tells a move by a word from one by
-/// a character by the key that it took in last, and a loaded Orca given a whole chord at once may take in the
-/// caret's move before the key that made it: the key goes down once Orca has heard the modifiers.
-void pressHeard(Orca& orca, const QString& keys) {
+/// Presses keys such as "ctrl+Right" as a person does, and returns what Orca says of them up to a line with `said`,
+/// if given. Orca tells a move by a word from one by a character by the key that it took in last, and a loaded Orca
+/// may take in the caret's move after a key that came later: so the key goes down once Orca has heard the
+/// modifiers, and they come up once it has said what it makes of the move, as a person holds them until then.
+QStringList pressHeard(Orca& orca, const QString& keys, const QString& said = {}) {
     const qsizetype plus = keys.lastIndexOf(u'+');
-    if (plus < 0) {
-        pressKeys(keys);
-        return;
+    if (plus >= 0) {
+        runTool("xdotool", {"keydown", keys.first(plus)});
+        orca.awaitSaying("control");
     }
-    runTool("xdotool", {"keydown", keys.first(plus)});
-    orca.awaitSaying("control");
     pressKeys(keys.mid(plus + 1));
-    runTool("xdotool", {"keyup", keys.first(plus)});
+    const QStringList heard = said.isEmpty() ? QStringList{QString()} : orca.awaitSaying(said);
+    if (plus >= 0)
+        runTool("xdotool", {"keyup", keys.first(plus)});
+    return heard;
 }
 
 TEST(ScreenReader, ListsTheTracksByTitlePlaysOneAndSearches) {
@@ -116,9 +118,9 @@ TEST(ScreenReader, OrcaMovesThroughAFieldByWordAndThePlayerGoesOnAnswering) {
     // After each key, what Orca says last of it, if anything.
     for (const auto& [keys, said] : std::vector<std::pair<QString, QString>>{{"Home", "a"}, {"ctrl+Right", "abc"},
              {"ctrl+Right", "def"}, {"ctrl+Left", "def"}, {"End", ""}, {"Home", "a"}, {"shift+ctrl+Right", "abc"}}) {
-        pressHeard(orca, keys);
+        const QStringList heard = pressHeard(orca, keys, said);
         if (!said.isEmpty()) {
-            EXPECT_EQ(orca.awaitSaying(said).last(), said) << keys.toStdString();
+            EXPECT_EQ(heard.last(), said) << keys.toStdString();
         }
         EXPECT_TRUE(isAnswering()) << keys.toStdString();
     }
@@ -146,8 +148,7 @@ TEST(ScreenReader, OrcaMovesThroughAFieldByWordAndThePlayerGoesOnAnswering) {
     EXPECT_EQ(orca.awaitSaying("Ocean").last(), "Ocean.");
     pressKeys("Home");
     orca.awaitSaying("O");
-    pressHeard(orca, "shift+ctrl+Right");
-    EXPECT_EQ(orca.awaitSaying("Ocean").last(), "Ocean");
+    EXPECT_EQ(pressHeard(orca, "shift+ctrl+Right", "Ocean").last(), "Ocean");
 }
 
 TEST(ScreenReader, OrcaHearsEachToggleOfThePlayerTurnAndTheSettingsPageOpenedByItsKey) {
