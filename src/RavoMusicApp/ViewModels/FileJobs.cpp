@@ -123,8 +123,9 @@ FileJob patchTagsJob(BatchTagPatch patch) {
                 const auto overlay = [&](AudioTagMetadata& tags) {
                     tags = AudioTagEditorEngine::applying(patch, tags, index);
                 };
-                // The edits of a large batch are all held at once, so they go without the pictures.
-                AudioTagMetadata texts = AudioTagEditorEngine::applying(patch, {}, index);
+                // The edits of a large batch are all held at once, so they go without the pictures. The record's
+                // year stands for the file's, so that one shared by the others fills only a record without one.
+                AudioTagMetadata texts = AudioTagEditorEngine::applying(patch, {.year = track.year}, index);
                 texts.artworkData.reset();
                 retag(
                     track, overlay,

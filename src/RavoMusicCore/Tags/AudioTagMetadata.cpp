@@ -17,6 +17,8 @@ AudioTagMetadata applying(const BatchTagPatch& patch, AudioTagMetadata metadata,
 
     if (patch.year)
         metadata.year = patch.year;
+    else if (!metadata.year)
+        metadata.year = patch.missingYear;
     if (patch.artworkData) {
         metadata.artworkData = patch.artworkData;
         metadata.artworkMimeType = detectImageMimeType(*patch.artworkData);

@@ -34,6 +34,8 @@ struct BatchTagPatch {
     std::optional<qint64> year;
     std::optional<QByteArray> artworkData;
     std::optional<qint64> autoNumberStart; ///< The first track's number; the others count up from it.
+    /// The year for the files that have none, without `year`; those that have one keep it.
+    std::optional<qint64> missingYear;
 
     bool operator==(const BatchTagPatch&) const = default;
 };

@@ -107,6 +107,8 @@ TEST_F(TagEngine, APatchOverlaysOnlyWhatItHolds) {
     EXPECT_EQ(applying({.title = ""}, old, 3), old);
     EXPECT_EQ(applying({" ", "A", "B", "C", "G", 2020, png, 1}, old, 3),
         (AudioTagMetadata{" ", "A", "B", "C", "G", 2020, 4, 2, "note", png, "image/png"}));
+    EXPECT_EQ(applying({.missingYear = 2001}, old, 3), old);
+    EXPECT_EQ(applying({.missingYear = 2001}, {}, 3).year, 2001);
     EXPECT_EQ(detectImageMimeType(png.first(4)), "image/jpeg");
 }
 

@@ -108,18 +108,19 @@ BatchTagPatch BatchTagFormState::patch() const {
     const auto typed = [](const Observable<QString>& input, const QString& filled) {
         return input() == filled ? std::nullopt : nonEmpty(input().trimmed());
     };
+    const bool isYearTyped = yearInput() != m_filled.year;
     return {
         .title = m_targets().size() == 1 ? typed(titleInput, m_filled.title) : std::nullopt,
         .artist = typed(artistInput, m_filled.artist),
         .album = typed(albumInput, m_filled.album),
         .albumArtist = typed(albumArtistInput, m_filled.albumArtist),
         .genre = typed(genreInput, m_filled.genre),
-        // The year that the others share is what the form shows for the targets that have none: it goes to them.
-        .year = yearInput() == m_filled.year && !m_summary().hasTracksWithoutYear
-            ? std::nullopt
-            : parseInt(trimmedSpaces(yearInput())),
+        .year = isYearTyped ? parseInt(trimmedSpaces(yearInput())) : std::nullopt,
         .artworkData = m_selectedArtworkData,
         .autoNumberStart = autoNumberEnabled() ? std::optional<qint64>(autoNumberStart()) : std::nullopt,
+        // The year that the others share is what the form shows for the targets that have none: it goes to them
+        // alone, as a file that has one may have been given it by another program since the scan.
+        .missingYear = !isYearTyped && m_summary().hasTracksWithoutYear ? parseInt(m_filled.year) : std::nullopt,
     };
 }
 

@@ -183,7 +183,10 @@ TEST_F(BatchTagEditor, WhatAnotherProgramWroteSinceTheScanOutlastsAWriteOfOtherF
 TEST_F(BatchTagEditor, AYearTheOthersShareFillsTheTracksThatHaveNoneThoughItWasNotTyped) {
     const FilePath amber = writeSong("Amber.flac", {"album=Dawn", "date=2001"});
     const FilePath birch = writeSong("Birch.mp3", {"album=Dawn"});
+    const FilePath cedar = writeSong("Cedar.flac", {"album=Dawn", "date=2001"});
+    writeSong("Dale.m4a", {"album=Dawn"});
     openEditor();
+    runTool("metaflac", {"--remove-tag=DATE", "--set-tag=DATE=1987", cedar.text()});
     press("selectAllLibrary");
     EXPECT_EQ(field("year"), "2001");
     replaceText(view("tag.genre"), "Jazz");
@@ -191,6 +194,10 @@ TEST_F(BatchTagEditor, AYearTheOthersShareFillsTheTracksThatHaveNoneThoughItWasN
     for (const FilePath& file : {amber, birch})
         EXPECT_THAT(probe(file), IsSupersetOf({"date=2001", "genre=Jazz"}));
     EXPECT_EQ(player.track("Birch")->year, 2001);
+    EXPECT_EQ(player.track("Dale")->year, 2001);
+    // The year another program gave a file since the scan is its own, not one to fill.
+    EXPECT_THAT(probe(cedar), IsSupersetOf({"date=1987", "genre=Jazz"}));
+    EXPECT_EQ(player.track("Cedar")->year, 1987);
 }
 
 TEST_F(BatchTagEditor, AWriteThatFailsIsShownAsAnErrorInEitherLanguageAtEitherSize) {
