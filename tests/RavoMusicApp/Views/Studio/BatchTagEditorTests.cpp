@@ -236,6 +236,7 @@ TEST_F(BatchTagEditor, TagsThatARescanFindsRefillTheForm) {
         amber.c_str(), std::filesystem::last_write_time(amber.c_str()) + std::chrono::hours(1));
     model().rescanLibrary();
     settle();
+    EXPECT_EQ(field("artist"), "Corrected Elsewhere");
     press("writeTags");
     EXPECT_THAT(probe(amber), Contains("artist=Corrected Elsewhere"));
 }
