@@ -12,6 +12,9 @@
 
 #include <csignal>
 #include <filesystem>
+#include <list>
+#include <optional>
+#include <ranges>
 
 namespace ravo {
 namespace {
@@ -248,41 +251,96 @@ TEST(Scripts, RunKillsAPlayerWhoseQuitHangsAndThenStopsItsServices) {
     endSession(session);
 }
 
-TEST(Scripts, RunStopsWithTheReasonWhenPipeWireAnswersWithoutItsSessionManager) {
-    const ScriptTree tree("");
-    tree.replaceProgram("RavoMusic", ": >\"$0.started\"");
-    const TemporaryFolder home;
-    std::filesystem::permissions(home.path().c_str(), std::filesystem::perms(0700));
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"PIPEWIRE_RUNTIME_DIR", "PIPEWIRE_REMOTE", "DBUS_SESSION_BUS_ADDRESS"})
-        environment.remove(name);
-    environment.insert("HOME", home.path().text());
-    environment.insert("XDG_RUNTIME_DIR", home.path().text());
-    QProcess server;
-    server.setProcessEnvironment(environment);
-    server.setStandardOutputFile(QProcess::nullDevice());
-    server.setStandardErrorFile(QProcess::nullDevice());
-    server.start("setpriv", {"--pdeathsig", "KILL", "pipewire"});
-    ASSERT_TRUE(eventually([&] { return fileExists(home / "pipewire-0"); })) << "PipeWire did not start";
+/// The services of a sound session of the test's own, each ended with the test.
+class SoundSession {
+public:
+    explicit SoundSession(const FilePath& home) {
+        for (const char* name : {"PIPEWIRE_RUNTIME_DIR", "PIPEWIRE_REMOTE", "DBUS_SESSION_BUS_ADDRESS"})
+            m_environment.remove(name);
+        m_environment.insert("HOME", home.text());
+        m_environment.insert("XDG_RUNTIME_DIR", home.text());
+    }
+    ~SoundSession() {
+        for (QProcess& service : m_services | std::views::reverse) {
+            service.kill();
+            service.waitForFinished();
+        }
+    }
 
-    QProcess script;
-    script.setProcessEnvironment(environment);
-    script.setChildProcessModifier([] { ::setsid(); });
-    script.start(tree.run().text(), {});
-    ASSERT_TRUE(script.waitForStarted());
-    const auto session = pid_t(script.processId());
-    const bool hasFinished = script.waitForFinished(30'000);
-    endSession(session);
-    server.kill();
-    server.waitForFinished();
-    ASSERT_TRUE(hasFinished) << "scripts/run went on";
+    const QProcessEnvironment& environment() const { return m_environment; }
+    void setBus(const QString& address) { m_environment.insert("DBUS_SESSION_BUS_ADDRESS", address); }
+    void start(const QStringList& command) {
+        QProcess& service = m_services.emplace_back();
+        service.setProcessEnvironment(m_environment);
+        service.setStandardOutputFile(QProcess::nullDevice());
+        service.setStandardErrorFile(QProcess::nullDevice());
+        service.start("setpriv", QStringList{"--pdeathsig", "KILL"} + command);
+    }
+    /// What a client of the session prints, or nothing if it fails.
+    std::optional<QByteArray> ask(const QString& program, const QStringList& arguments) const {
+        QProcess client;
+        client.setProcessEnvironment(m_environment);
+        client.start(program, arguments);
+        if (!client.waitForFinished(10'000) || client.exitCode() != 0)
+            return std::nullopt;
+        return client.readAllStandardOutput();
+    }
 
-    EXPECT_EQ(script.exitCode(), 1);
-    EXPECT_THAT(script.readAllStandardError().toStdString(),
-        HasSubstr("The PipeWire sound server answers, but no session manager runs, so nothing can play.\n"
-                  "Start WirePlumber for your session: systemctl --user start wireplumber, or, without systemd, run "
-                  "wireplumber in the background.\n"));
-    EXPECT_FALSE(fileExists(tree.folder() / "build/release/bin/RavoMusic.started"));
+private:
+    QProcessEnvironment m_environment = QProcessEnvironment::systemEnvironment();
+    std::list<QProcess> m_services;
+};
+
+TEST(Scripts, RunGoesOnWithTheSessionManagerOfAPipeWireThatAnswersAndStopsWithTheReasonWithoutIt) {
+    for (const bool isManaged : {true, false}) {
+        SCOPED_TRACE(isManaged ? "with WirePlumber" : "without a session manager");
+        const ScriptTree tree("");
+        tree.replaceProgram("RavoMusic", ": >\"$0.started\"");
+        const TemporaryFolder home;
+        std::filesystem::permissions(home.path().c_str(), std::filesystem::perms(0700));
+        SoundSession session(home.path());
+        session.start({"pipewire"});
+        ASSERT_TRUE(eventually([&] { return fileExists(home / "pipewire-0"); })) << "PipeWire did not start";
+        if (isManaged) {
+            const QString bus = "unix:path=" + (home / "bus").text();
+            session.start({"dbus-daemon", "--session", "--nofork", "--address=" + bus});
+            ASSERT_TRUE(eventually([&] { return fileExists(home / "bus"); })) << "the bus did not start";
+            session.setBus(bus);
+            session.start({"wireplumber"});
+            ASSERT_TRUE(eventually([&] {
+                return session.ask("pw-metadata", {"-n", "default", "0"})
+                    .value_or("")
+                    .startsWith("Found \"default\" metadata");
+            })) << "WirePlumber did not start";
+            // The store holds more than the line that names it, as that of a desktop with outputs does: here more
+            // than a pipe holds, so that a reader who stops at that line always cuts its writer off.
+            const QString longValue(100'000, u'a');
+            ASSERT_TRUE(session.ask("pw-metadata", {"-n", "default", "0", "test.long", longValue}));
+        }
+
+        QProcess script;
+        script.setProcessEnvironment(session.environment());
+        script.setChildProcessModifier([] { ::setsid(); });
+        script.start(tree.run().text(), {});
+        ASSERT_TRUE(script.waitForStarted());
+        const auto scriptSession = pid_t(script.processId());
+        const bool hasFinished = script.waitForFinished(30'000);
+        endSession(scriptSession);
+        ASSERT_TRUE(hasFinished) << "scripts/run went on";
+
+        const std::string errors = script.readAllStandardError().toStdString();
+        if (isManaged) {
+            EXPECT_EQ(script.exitCode(), 0) << errors;
+            EXPECT_TRUE(fileExists(tree.folder() / "build/release/bin/RavoMusic.started"));
+            continue;
+        }
+        EXPECT_EQ(script.exitCode(), 1);
+        EXPECT_THAT(errors,
+            HasSubstr("The PipeWire sound server answers, but no session manager runs, so nothing can play.\n"
+                      "Start WirePlumber for your session: systemctl --user start wireplumber, or, without systemd, "
+                      "run wireplumber in the background.\n"));
+        EXPECT_FALSE(fileExists(tree.folder() / "build/release/bin/RavoMusic.started"));
+    }
 }
 
 TEST(Scripts, RunSaysWhoseBuildFolderItCannotWriteAndHowToMendItBeforeAnyWork) {
