@@ -64,6 +64,10 @@ Orca::~Orca() {
     // As it quits it may still ask this process, when it is the one heard, over the bus. Its own guard against a
     // hang gives a shutdown 10 s before it kills itself, which a loaded machine may use up: the wait goes past that.
     if (!eventually([this] { return m_process.state() == QProcess::NotRunning; }, Seconds(30))) {
+        // Its handler of TERM runs only between two steps of its Python: an abort has it write where each of its
+        // threads is stuck into its log, even from within a call that does not return.
+        ::kill(pid_t(m_process.processId()), SIGABRT);
+        m_process.waitForFinished(10'000);
         ADD_FAILURE() << "Orca does not quit. Its log ends:\n" << endOfLog(m_folder);
         ::kill(pid_t(m_process.processId()), SIGKILL);
         m_process.waitForFinished();
