@@ -29,6 +29,11 @@ Usage: screen-reader.py rows LIST         the names of the list's items in sight
                                           every one from -3 to one past the end), of each kind of boundary, and
                                           says each answer, one a line: "at word-start 3", its text, start and end;
                                           "no answer" ends it if the field does not answer within a few seconds
+       screen-reader.py selection LIST [CHILD]
+                                          whether the list's table offers a selection, then, if it does, the row
+                                          and column of each cell that it says is selected, one a line; then the
+                                          row and column of the cells at its top left and bottom left corners;
+                                          then, with CHILD, selects that child of the table
        screen-reader.py hold LIST INDEX...
                                           holds the list and the cells of its rows at those indexes, and hears
                                           what it is told of them; at each line read, tells for each whether it is
@@ -137,6 +142,27 @@ def read_every_cell(list_name):
         for column in range(columns):
             Atspi.Table.get_accessible_at(shown, row, column).get_name()
     print(rows * columns)
+
+
+def place_of(shown, cell):
+    index = cell.get_index_in_parent()
+    return f"{Atspi.Table.get_row_at_index(shown, index)}\t{Atspi.Table.get_column_at_index(shown, index)}"
+
+
+def selection(list_name, child=None):
+    shown = table(list_name)
+    offers = "Selection" in shown.get_interfaces()
+    print("offers a selection" if offers else "offers no selection")
+    if not offers:
+        return
+    for index in range(Atspi.Selection.get_n_selected_children(shown)):
+        print(place_of(shown, Atspi.Selection.get_selected_child(shown, index)))
+    extents = Atspi.Component.get_extents(shown, Atspi.CoordType.SCREEN)
+    for y in (extents.y + 1, extents.y + extents.height - 1):
+        cell = Atspi.Component.get_accessible_at_point(shown, extents.x + 1, y, Atspi.CoordType.SCREEN)
+        print(place_of(shown, cell) if cell else "nothing")
+    if child is not None:
+        print(Atspi.Selection.select_child(shown, int(child)))
 
 
 def is_gone(node):
@@ -339,6 +365,8 @@ def main(command, *arguments):
         places(*arguments)
     elif command == "hold":
         hold(*arguments)
+    elif command == "selection":
+        selection(*arguments)
     elif command == "press":
         press(*arguments)
     elif command == "press-in":

@@ -5,6 +5,7 @@
 #include "Platform/Views/Accessibility/AccessibleField.h"
 #include "Platform/Views/Accessibility/AccessibleLazyColumn.h"
 #include "Platform/Views/Accessibility/AccessibleSlider.h"
+#include "Platform/Views/Accessibility/TableSelection.h"
 #include "Platform/Views/CellView.h"
 
 #include <QLineEdit>
@@ -30,6 +31,7 @@ QAccessibleInterface* interfaceFor(const QString&, QObject* object) {
 
 void installAccessibility() {
     QAccessible::installFactory(interfaceFor);
+    offerTableSelection();
 }
 
 } // namespace ravo

@@ -542,6 +542,29 @@ TEST_F(AccessibleCells, APartThatARowNoLongerPaintsIsToldGone) {
     EXPECT_EQ(liked->text(QAccessible::Name), "");
 }
 
+// A reader that finds a table's selection and the cell at a point reads only the cells in sight.
+TEST_F(AccessibleCells, AReaderOverTheBusFindsTheSelectedRowsAndTheCellsAtTheCorners) {
+    // Rows of 48 and a gap of 2 in 140: the third shows in part.
+    EXPECT_THAT(BusReader({"selection", "Songs", "8"}).allLines(),
+        ElementsAre("offers a selection", "2\t0", "2\t1", "0\t0", "2\t0", "True"));
+    processEvents();
+    EXPECT_THAT(log, ElementsAre("select Song 4"));
+}
+
+// Without a selection to find, Orca's flat review walks every cell of a table, 200,000 of them here, for minutes.
+TEST_F(AccessibleCells, OrcasFlatReviewFindsOnlyTheCellsInSight) {
+    Orca orca;
+    window->activateWindow();
+    orca.awaitSaying("frame");
+    // The flat review's current line, on the keypad without Num Lock.
+    runTool("xdotool", {"key", "KP_Up"});
+    orca.awaitLogging("First cell: [table cell | Song 0, Artist of Song 0] (row: 0)");
+    orca.awaitLogging("Last cell: [table cell | Song 2, Artist of Song 2] (row: 2)");
+    // The two rows that show whole, each of a title and a heart, and the titles of the two columns.
+    EXPECT_THAT(orca.awaitLogging("on-screen objects found").toStdString(),
+        testing::HasSubstr("FLAT REVIEW: 6 on-screen objects found"));
+}
+
 TEST_F(AccessibleCells, AReaderOverTheBusAsksTheTableItsSizeAndHearsOfRowsThatGo) {
     BusReader placing({"places", "Songs", "0", "2", "99999"});
     EXPECT_THAT(placing.lines(4),
@@ -566,10 +589,12 @@ TEST_F(AccessibleCells, AReaderOverTheBusAsksTheTableItsSizeAndHearsOfRowsThatGo
 
 // Qt 6.4's bridge tells a reader nothing of a reset of a table's model, so a painted list says it on the bus itself
 // (the reader over the bus above hears it told).
-TEST(AccessibleTable, QtsOwnTableTellsAReaderNothingOfAReset) {
+// The faults for which a painted list tells the reader of a reset and offers its selection on the bus itself.
+TEST(AccessibleTable, QtsOwnTableTellsAReaderNothingOfAResetAndOffersNoSelection) {
     QProcess bare;
     bare.start((executablePath().parent() / "bare-table").text());
     ASSERT_TRUE(eventually([] { return !BusReader({"places", "Bare table"}, "bare-table").line().isEmpty(); }));
+    EXPECT_EQ(BusReader({"selection", "Bare table"}, "bare-table").line(), "offers no selection");
     {
         BusReader holding({"hold", "Bare table", "0", "2"}, "bare-table");
         ASSERT_EQ(holding.line(), "ready");

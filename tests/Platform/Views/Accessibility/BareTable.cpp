@@ -1,5 +1,6 @@
 // Qt's own table of three rows, named "Bare table", whose model is reset at each line on its input, and nothing else:
-// the smallest program in which a reset of a table's model tells a screen reader nothing (Qt 6.4).
+// the smallest program in which a reset of a table's model tells a screen reader nothing, and a table offers a reader
+// no selection, though its view has one (Qt 6.4).
 
 #include <QApplication>
 #include <QSocketNotifier>
