@@ -165,7 +165,9 @@ TEST(OtherProgramsFiles, LyricsInUtf16AreShownAndSavedInTheirOwnFormAndOnesThatA
     EXPECT_TRUE(eventually([] { return isInSight("00:02.00 zwei"); }));
     EXPECT_THAT(listDirectory(sidecar.parent()), testing::Not(testing::Contains(music("Song.lrc"))));
 
-    for (const auto& [song, lyrics] : notText) {
+    for (const auto& entry : notText) {
+        // A reference, not a structured binding, which the waits below could not capture under clang 14.
+        const QString& song = entry.song;
         const FilePath file = music(song + ".lrc");
         ScreenReader::pressButton("All Tracks");
         ScreenReader::pressRow("Tracks", song);
@@ -177,7 +179,7 @@ TEST(OtherProgramsFiles, LyricsInUtf16AreShownAndSavedInTheirOwnFormAndOnesThatA
         ScreenReader::setText("Synced Lyrics (.lrc)", "[00:01.00]café");
         ScreenReader::pressButton("Save .lrc Sidecar");
         EXPECT_TRUE(eventually([&] { return tryReadUtf8File(file) == "[00:01.00]café"; })) << song.toStdString();
-        EXPECT_EQ(readFile(music(song + ".lrc.bak")), lyrics) << song.toStdString();
+        EXPECT_EQ(readFile(music(song + ".lrc.bak")), entry.lyrics) << song.toStdString();
     }
 }
 
