@@ -156,17 +156,17 @@ TEST(ScreenReader, OrcaHearsEachToggleOfThePlayerTurnAndTheSettingsPageOpenedByI
     RunningPlayer player;
     player.awaitLibrary();
     studioWindow.activate();
-    // Its mode is in its name, which Orca says as a message when it changes; with its speech off, Orca writes no
-    // message down, so the reader over the bus checks the name.
+    // Its mode is in its name, which Orca says as a message when it changes, from all to one too, where the button
+    // stays checked.
     ScreenReader::focus("Repeat: off");
     EXPECT_EQ(orca.awaitSaying("Repeat: off").last(), "Repeat: off check box not checked.");
-    pressKeys("space");
-    orca.awaitTurning("checked");
-    pressKeys("space");
+    for (const char* mode : {"Repeat: all", "Repeat: one", "Repeat: off"}) {
+        pressKeys("space");
+        EXPECT_EQ(orca.awaitSaying(mode).last(), mode);
+    }
     EXPECT_TRUE(eventually([] {
-        return ScreenReader::describe("Repeat: one")
-            == QStringList{"check box | Repeat: one | focusable focused checked"};
-    })) << ScreenReader::describe("Repeat: one").join(u'\n').toStdString();
+        return ScreenReader::describe("Repeat: off") == QStringList{"check box | Repeat: off | focusable focused"};
+    })) << ScreenReader::describe("Repeat: off").join(u'\n').toStdString();
 
     // An on/off button; the settings page opened by its key, which takes the focus; a switch and a choice there; and
     // a destination of the sidebar, which keeps the focus.

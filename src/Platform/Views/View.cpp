@@ -1,5 +1,7 @@
 #include "Platform/Views/View.h"
 
+#include "Platform/Views/Accessibility/NameChange.h"
+
 #include <QPointer>
 
 #include <cmath>
@@ -202,10 +204,16 @@ View View::id(const QString& name) const {
 View View::accessibleName(Live<QString> name) const {
     m_element->track([self = m_element.get(), name] {
         // Qt tells a reader of every name it is given, even the one it had.
-        if (const QString wanted = name(); wanted != self->accessibleName())
+        const QString wanted = name();
+        const bool isRenamed = wanted != self->accessibleName();
+        if (isRenamed)
             self->setAccessibleName(wanted);
-        if (QWidget* control = self->hostedControl())
+        QWidget* control = self->hostedControl();
+        if (control)
             control->setAccessibleName(self->spokenName());
+        // A reader speaks the new name of the control it is on, as the only word of a change such as Repeat's mode.
+        if (QWidget* focused = control ? control : self; isRenamed && focused->hasFocus())
+            tellFocusRenamed(QAccessible::queryAccessibleInterface(focused));
     });
     return *this;
 }

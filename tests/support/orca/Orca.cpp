@@ -11,8 +11,19 @@ namespace {
 constexpr QStringView speechMark = u"SPEECH OUTPUT: '";
 
 // Orca writes its log through a buffer, which would hold lines back for as long as it likes; its settings folder
-// may hold code that it runs as it starts, and this makes it hand over each line at once.
-constexpr QByteArrayView immediateLog = "import orca.debug\norca.debug.debugFile.reconfigure(line_buffering=True)\n";
+// may hold code that it runs as it starts, and this makes it hand over each line at once. With its speech off it
+// also says its messages, such as the new name of the control it is on, to nobody and writes none of them down:
+// this writes each down as a line that it says.
+constexpr QByteArrayView customizations = R"(import orca.debug
+import orca.scripts.default
+orca.debug.debugFile.reconfigure(line_buffering=True)
+present = orca.scripts.default.Script.presentMessage
+def presentMessage(self, fullMessage, *arguments, **options):
+    if isinstance(fullMessage, str) and fullMessage:
+        orca.debug.println(orca.debug.LEVEL_INFO, "SPEECH OUTPUT: '" + fullMessage + "'", True)
+    present(self, fullMessage, *arguments, **options)
+orca.scripts.default.Script.presentMessage = presentMessage
+)";
 
 /// "SPEECH OUTPUT: 'Volume slider.'{'established': False}" says "Volume slider.", and "SPEECH OUTPUT: 'tab '
 /// {'established': False}" says "tab".
@@ -38,7 +49,7 @@ std::string endOfLog(const TemporaryFolder& folder) {
 
 Orca::Orca() {
     const FilePath settings = m_folder / "settings";
-    m_folder.write("settings/orca-customizations.py", immediateLog);
+    m_folder.write("settings/orca-customizations.py", customizations);
     // What it prints goes to a file: it complains of things that are no fault of ours, such as keys that the
     // toolkit made up for a test, and a failed wait shows it.
     m_process.setProcessChannelMode(QProcess::MergedChannels);
