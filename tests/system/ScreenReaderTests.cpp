@@ -178,7 +178,7 @@ TEST(ScreenReader, OrcaHearsEachToggleOfThePlayerTurnAndTheSettingsPageOpenedByI
     };
     for (const auto& [control, reached, turns] :
         std::vector<Toggle>{{"Shuffle", "Shuffle check box not checked.", {"checked", "not checked"}},
-            {"ctrl+comma", "Add Folder push button.", {}}, {gapless, gapless + " check box checked.", {"not checked"}},
+            {"ctrl+comma", "Settings & Logs panel.", {}}, {gapless, gapless + " check box checked.", {"not checked"}},
             {"Mirrored Pulse", "not selected radio button", {"selected"}},
             {"Batch Tag Editor", "not selected radio button", {"selected"}}}) {
         if (control == "ctrl+comma")
@@ -191,6 +191,38 @@ TEST(ScreenReader, OrcaHearsEachToggleOfThePlayerTurnAndTheSettingsPageOpenedByI
             orca.awaitTurning(state);
         }
     }
+}
+
+TEST(ScreenReader, OrcaHearsTheTagEditorsFirstFieldFromARowsMenuAndFromBatchTag) {
+    writeSong(FilePath("Aria.flac"), {}, TestSound::sine(440, 0.1, 800, {8000, 1}));
+    Orca orca;
+    RunningPlayer player;
+    player.awaitLibrary();
+    // A notice is heard as it shows, wherever the focus is.
+    orca.awaitSaying("notification Library updated: 1 tracks");
+    studioWindow.activate();
+    // Where the focus was when the user went to the row, as a reader moves without it.
+    ScreenReader::focus("All Tracks");
+    orca.awaitSaying("All Tracks");
+
+    const QString field = "Title (TIT2 / TITLE) text";
+    // The menu opens as the player answers the reader, before a key can reach it.
+    ScreenReader::showMenuOfRow("Tracks", "Aria");
+    pressKeys("Down");
+    EXPECT_EQ(orca.awaitSaying("Play Now").last(), "Play Now.");
+    for (int step = 0; step < 3; ++step)
+        pressKeys("Down");
+    orca.awaitSaying("Edit Tags…");
+    pressKeys("Return");
+    const QStringList opened = orca.awaitSaying(field);
+    EXPECT_THAT(opened, testing::Contains("Batch Tag Editor panel.")) << opened.join(" | ").toStdString();
+
+    // The library's Batch Tag button, from the keyboard.
+    ScreenReader::pressButton("All Tracks");
+    ScreenReader::focus("Batch Tag");
+    orca.awaitSaying("Batch Tag push button");
+    pressKeys("space");
+    orca.awaitSaying(field);
 }
 
 TEST(ScreenReader, OrcaSpeaksThePositionOfAPlayingTrackOnceASecond) {

@@ -240,8 +240,12 @@ void CellView::activate(int index) {
 }
 
 void CellView::showMenu(int index) {
-    if (m_cells.menu && index < count())
-        ravo::showMenu(m_cells.menu(index), *this, mapToGlobal(cellRect(index).center()));
+    if (!m_cells.menu || index >= count())
+        return;
+    // As a right click does: a menu gives the focus back to what had it when it opened, and what its item does, such
+    // as opening another page in the list's place, follows the focus.
+    setFocus(Qt::PopupFocusReason);
+    ravo::showMenu(m_cells.menu(index), *this, mapToGlobal(cellRect(index).center()));
 }
 
 void CellView::contextMenuEvent(QContextMenuEvent* event) {

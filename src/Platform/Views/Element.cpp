@@ -105,10 +105,19 @@ void Element::focusFirstControl() {
     if (auto* top = dynamic_cast<Element*>(window()))
         top->layOutIfNeeded();
     // The chain runs through the whole window, in the order in which the controls came to it.
+    QWidget* first = nullptr;
     for (QWidget* next = nextInFocusChain(); next && next != this; next = next->nextInFocusChain()) {
-        if (isAncestorOf(next) && next->focusPolicy() & Qt::TabFocus && next->isEnabled() && next->isVisibleTo(this))
+        if (!isAncestorOf(next) || !(next->focusPolicy() & Qt::TabFocus) || !next->isEnabled()
+            || !next->isVisibleTo(this))
+            continue;
+        // As in a dialog, a field comes before the buttons above it: it is what the page is for.
+        const auto* control = dynamic_cast<const Element*>(next);
+        if (control && control->attributes().role == QAccessible::EditableText)
             return next->setFocus(Qt::TabFocusReason);
+        first = first ? first : next;
     }
+    if (first)
+        first->setFocus(Qt::TabFocusReason);
 }
 
 void Element::stopBindings() {

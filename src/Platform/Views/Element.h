@@ -72,7 +72,8 @@ public:
     void retire();
     /// Hands the focus, if it is inside, to its container. Qt would move it on to some other control.
     void releaseFocus();
-    /// Gives the focus to the first control inside that Tab reaches, as a dialog does when it opens.
+    /// Gives the focus to the first field inside that Tab reaches, or without one to the first control, as a dialog
+    /// does when it opens.
     void focusFirstControl();
 
     Extent widths() const;

@@ -10,14 +10,16 @@ View RavoToastBanner(Live<QString> message, Live<bool> isError, RavoToastClicks 
     using namespace RavoGlassTokens;
     const View mark = icon(either(isError, "exclamationmark.triangle.fill", "checkmark.circle.fill"))
                           .color(either(isError, warning, success));
-    const View banner =
-        row({.spacing = 8}, mark, label(std::move(message)).font(Fonts::callout.weighted(Weight::Medium)).lines(3))
-            .color(white())
-            .padding(16, 10)
-            .background(black(0.84), capsule)
-            .border(borderSubtle)
-            .shadow({black(0.35), 12, {0, 4}})
-            .id("toast");
+    // A notice that a screen reader speaks as it shows, by its name, wherever the focus is.
+    const View banner = row({.spacing = 8}, mark, label(message).font(Fonts::callout.weighted(Weight::Medium)).lines(3))
+                            .accessibleRole(QAccessible::Notification)
+                            .accessibleName(message)
+                            .color(white())
+                            .padding(16, 10)
+                            .background(black(0.84), capsule)
+                            .border(borderSubtle)
+                            .shadow({black(0.35), 12, {0, 4}})
+                            .id("toast");
     return clicks == RavoToastClicks::stop ? banner.onClick([] {}) : banner.passesClicks();
 }
 

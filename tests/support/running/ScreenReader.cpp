@@ -45,6 +45,10 @@ void pressRow(const QString& list, const QString& cellText) {
     ask({"press", list, cellText});
 }
 
+void showMenuOfRow(const QString& list, const QString& cellText) {
+    ask({"menu", list, cellText});
+}
+
 void pressInRow(const QString& list, const QString& cellText, const QString& button) {
     ask({"press-in", list, cellText, button});
 }

@@ -19,6 +19,8 @@ int readEveryRow(const QString& list);
 int readEveryCell(const QString& list);
 /// Presses the row that shows the text in one of its cells, as activating it in a screen reader does.
 void pressRow(const QString& list, const QString& cellText);
+/// Opens the menu of the row that shows the text in one of its cells, as a reader does.
+void showMenuOfRow(const QString& list, const QString& cellText);
 /// Presses the button of that name in a cell of the row that shows the text in one of its cells.
 void pressInRow(const QString& list, const QString& cellText, const QString& button);
 /// Toggles the cell of that column in the row that shows the text, as a reader toggles a check box in a table, and

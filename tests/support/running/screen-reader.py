@@ -12,6 +12,7 @@ Usage: screen-reader.py rows LIST         the names of the list's items in sight
        screen-reader.py read-every-cell LIST
                                           reads the name of every cell of every row, and says how many it read
        screen-reader.py press LIST TEXT   presses the item that shows TEXT as one of its cells
+       screen-reader.py menu LIST TEXT    opens the menu of the item that shows TEXT as one of its cells
        screen-reader.py press-in LIST TEXT NAME
                                           presses the button called NAME in a cell of the item that shows TEXT
        screen-reader.py toggle-in LIST TEXT COLUMN
@@ -245,12 +246,12 @@ def action_names(actions):
     return [actions.get_action_name(index) for index in range(actions.get_n_actions())]
 
 
-def press(list_name, text):
+def press(list_name, text, action="Press"):
     row_cells = row_showing(list_name, text)
     if not row_cells:
         sys.exit(f"No item of {list_name!r} shows {text!r}.")
     actions = row_cells[0].get_action_iface()
-    actions.do_action(action_names(actions).index("Press"))
+    actions.do_action(action_names(actions).index(action))
 
 
 def press_in(list_name, text, name):
@@ -369,6 +370,8 @@ def main(command, *arguments):
         selection(*arguments)
     elif command == "press":
         press(*arguments)
+    elif command == "menu":
+        press(*arguments, "ShowMenu")
     elif command == "press-in":
         press_in(*arguments)
     elif command == "toggle-in":

@@ -8,9 +8,13 @@
 #include "RavoMusicApp/Views/Studio/BatchTagEditorView.h"
 #include "RavoMusicApp/Views/Studio/DuplicateFinderView.h"
 #include "RavoMusicApp/Views/Studio/PageParts.h"
+#include "RavoMusicApp/Views/Studio/StudioSidebar.h"
 #include "RavoMusicApp/Views/Studio/TrackLibraryWorkspaceView.h"
 
+#include "Platform/Base/MainThread.h"
+
 #include <QApplication>
+#include <QPointer>
 
 namespace ravo {
 namespace {
@@ -49,14 +53,25 @@ PageBuilder builderOf(MusicSidebarDestination::Page page) {
 
 View centerWorkspace(MusicStudioViewModel& model) {
     const auto builder = [&] { return builderOf(model.selectedDestination().page); };
-    const View workspace = switchOn(builder, [&](PageBuilder build) { return build(model); }).id("workspace");
+    // A reader entering a tool's page hears its name, where a nameless one is read out whole.
+    const auto name = [&] {
+        const std::optional<LocalizedText> title = toolTitle(model.selectedDestination().page);
+        return title ? (*title)() : QString();
+    };
+    const View workspace =
+        switchOn(builder, [&](PageBuilder build) { return build(model); }).accessibleName(name).id("workspace");
     // A page that takes the place of the one with the focus, as Edit Tags… in a row's menu or Batch Tag opens one,
-    // takes it on its first control, as a dialog does: the control that had it is gone, and a reader would hear
-    // nothing of the page. One chosen in the sidebar leaves the focus on its row.
+    // takes it on its first field or control, as a dialog does: the control that had it is gone, and a reader would
+    // hear nothing of the page. One chosen in the sidebar leaves the focus on its row. The focus comes on the next
+    // turn, once the page's fields hold their texts: a reader that hears a field filled after it took the focus
+    // says the text alone, without the field's name.
     Element* page = &workspace.element();
     return workspace.onChange(builder, [page] {
         if (const QWidget* focus = QApplication::focusWidget(); focus && (focus == page || page->isAncestorOf(focus)))
-            page->focusFirstControl();
+            postToMainThread([page = QPointer(page)] {
+                if (page)
+                    page->focusFirstControl();
+            });
     });
 }
 

@@ -90,17 +90,32 @@ View playlistRows(MusicStudioViewModel& model) {
 }
 
 View toolRows(MusicStudioViewModel& model) {
-    return column({.spacing = 4},
-        sidebarRow(
-            model, Destination::lyrics, "quote.bubble.fill", text("Synced Lyrics (.lrc)", "Senkron Şarkı Sözleri")),
-        sidebarRow(model, Destination::batchTagEditor, "tag.fill", text("Batch Tag Editor", "Toplu Etiket Editörü")),
-        sidebarRow(
-            model, Destination::duplicateFinder, "doc.on.doc.fill", text("Duplicate Finder", "Kopya Parça Bulucu")),
-        sidebarRow(model, Destination::dacAndEQ, "slider.vertical.3", text("DAC & 10-Band EQ", "DAC & 10-Bant EQ")),
-        sidebarRow(model, Destination::settings, "gearshape.fill", text("Settings & Logs", "Ayarlar & Loglar")));
+    const auto toolRow = [&model](Destination::Page page, const char* symbol) {
+        return sidebarRow(model, page, symbol, *toolTitle(page));
+    };
+    return column({.spacing = 4}, toolRow(Destination::lyrics, "quote.bubble.fill"),
+        toolRow(Destination::batchTagEditor, "tag.fill"), toolRow(Destination::duplicateFinder, "doc.on.doc.fill"),
+        toolRow(Destination::dacAndEQ, "slider.vertical.3"), toolRow(Destination::settings, "gearshape.fill"));
 }
 
 } // namespace
+
+std::optional<LocalizedText> toolTitle(MusicSidebarDestination::Page page) {
+    switch (page) {
+    case Destination::lyrics:
+        return text("Synced Lyrics (.lrc)", "Senkron Şarkı Sözleri");
+    case Destination::batchTagEditor:
+        return text("Batch Tag Editor", "Toplu Etiket Editörü");
+    case Destination::duplicateFinder:
+        return text("Duplicate Finder", "Kopya Parça Bulucu");
+    case Destination::dacAndEQ:
+        return text("DAC & 10-Band EQ", "DAC & 10-Bant EQ");
+    case Destination::settings:
+        return text("Settings & Logs", "Ayarlar & Loglar");
+    default:
+        return std::nullopt;
+    }
+}
 
 View leftSidebar(MusicStudioViewModel& model, Action onNewPlaylist) {
     const View newPlaylist = withoutHover(iconButton("plus", std::move(onNewPlaylist)))

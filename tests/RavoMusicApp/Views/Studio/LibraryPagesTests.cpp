@@ -145,10 +145,11 @@ TEST_F(LibraryPages, ClicksSelectAndTheHeartMarksAFavorite) {
 
     chooseForRow(rowOf("Amber"), "Edit Tags…");
     EXPECT_EQ(typedText(view("tag.title")), "Amber");
-    // The page that took the list's place has the focus, on its first control, as a dialog would.
-    const Element& page = view("workspace");
-    const QWidget* focus = QApplication::focusWidget();
-    EXPECT_TRUE(focus && page.isAncestorOf(focus) && focus->focusPolicy() & Qt::TabFocus);
+    // The page that took the list's place has the focus, on its first field, as a dialog would.
+    EXPECT_TRUE(eventually([&] {
+        const QWidget* focus = QApplication::focusWidget();
+        return focus && (focus == &view("tag.title") || view("tag.title").isAncestorOf(focus));
+    }));
 
     goTo("Favorites");
     EXPECT_THAT(displayed(), ElementsAre("Birch"));
