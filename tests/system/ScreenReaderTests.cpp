@@ -225,6 +225,27 @@ TEST(ScreenReader, OrcaHearsTheTagEditorsFirstFieldFromARowsMenuAndFromBatchTag)
     orca.awaitSaying(field);
 }
 
+TEST(ScreenReader, TheMiniBarTakesTheKeyboardOnItsFirstButtonAndEscapeGivesTheStudioBackAsItWas) {
+    Orca orca;
+    RunningPlayer player;
+    player.awaitLibrary();
+    studioWindow.activate();
+    ScreenReader::focus("Shuffle");
+    orca.awaitSaying("Shuffle check box");
+
+    pressKeys("ctrl+shift+m");
+    ASSERT_TRUE(eventually([] { return miniBarWindow.isShown(); }));
+    const QStringList shown = orca.awaitSaying("Previous push button");
+    EXPECT_THAT(shown, testing::Contains("RavoMusic Mini Bar frame.")) << shown.join(" | ").toStdString();
+    for (const char* button : {"Play / Pause push button.", "Next push button."}) {
+        pressKeys("Tab");
+        EXPECT_EQ(orca.awaitSaying(button).last(), button);
+    }
+    pressKeys("Escape");
+    EXPECT_TRUE(eventually([] { return studioWindow.isShown() && !miniBarWindow.isShown(); }));
+    orca.awaitSaying("Shuffle check box");
+}
+
 TEST(ScreenReader, OrcaSpeaksThePositionOfAPlayingTrackOnceASecond) {
     writeSong(FilePath("Aria.flac"), {}, TestSound::sine(440, 0.1, 8000 * 120, {8000, 1}));
     Orca orca;

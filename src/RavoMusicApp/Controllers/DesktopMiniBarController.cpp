@@ -41,10 +41,11 @@ void DesktopMiniBarController::ensurePanel() {
     const auto content = [this, hidingThen] {
         return desktopMiniBarView(m_viewModel, hidingThen(m_onExpandStudio), hidingThen(m_onClosed));
     };
-    const Qt::WindowFlags flags = Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus;
+    // It takes the keyboard as it shows, in the place of the studio, which is the only way that keys and a screen
+    // reader reach its buttons: it is in no taskbar, and Alt+Tab passes over a tool window.
+    const Qt::WindowFlags flags = Qt::Tool | Qt::WindowStaysOnTopHint;
     m_panel = std::make_unique<Surface>(when(m_isShown, content), SurfaceOptions{.flags = flags, .hasPanel = false});
     m_panel->setWindowTitle("RavoMusic Mini Bar");
-    m_panel->setAttribute(Qt::WA_ShowWithoutActivating);
     m_panel->setAttribute(Qt::WA_AlwaysShowToolTips);
     m_panel->setFixedSize(barSize);
 
@@ -61,9 +62,14 @@ void DesktopMiniBarController::show() {
     m_isShown.set(true);
     ensurePanel();
     ensureFrameOnScreen();
+    // The view is new at each show, so nothing in it has had the focus. Given before the window is active, the focus
+    // is told to a reader as the window becomes so, after the window itself.
+    m_panel->focusFirstControl();
     m_panel->show();
     showOnAllDesktops(*m_panel);
     setSkipsTaskbar(*m_panel, true);
+    m_panel->raise();
+    m_panel->activateWindow();
     m_viewModel.setMiniBarVisible(true);
 }
 

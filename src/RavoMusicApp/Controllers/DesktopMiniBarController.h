@@ -11,7 +11,7 @@ class DesktopMiniBarController {
 public:
     DesktopMiniBarController(MusicStudioViewModel& viewModel, Action onExpandStudio, Action onClosed);
 
-    /// Takes the focus from nobody.
+    /// Takes the keyboard, on its first button.
     void show();
     void hide();
 

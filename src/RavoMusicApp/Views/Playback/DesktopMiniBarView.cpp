@@ -86,10 +86,11 @@ View desktopMiniBarView(MusicStudioViewModel& model, Action onExpandStudio, Acti
         windowButtons(onExpandStudio, std::move(onCloseMiniBar)));
     const View progress = compactProgressBarScrubberView(model.clockState, hasTrack(model), false, seekAction(model));
     const View content = column({.spacing = 2, .align = Align::Center},
-        row({.spacing = 6}, trackArea(model, std::move(onExpandStudio)), withCursor(Qt::ArrowCursor, controls))
+        row({.spacing = 6}, trackArea(model, onExpandStudio), withCursor(Qt::ArrowCursor, controls))
             .padding(Insets(8, 4, 8, 0)),
         layers(withCursor(Qt::ArrowCursor, progress)).padding(Insets(12, 0, 12, 2)));
-    return withCursor(Qt::OpenHandCursor, layers(canvas(drawBackdrop), content).size(404, 50).dragsWindow());
+    return withCursor(Qt::OpenHandCursor, layers(canvas(drawBackdrop), content).size(404, 50).dragsWindow())
+        .shortcut(QKeySequence(Qt::Key_Escape), std::move(onExpandStudio));
 }
 
 } // namespace ravo
