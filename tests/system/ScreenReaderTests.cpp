@@ -42,6 +42,10 @@ TEST(ScreenReader, ListsTheTracksByTitlePlaysOneAndSearches) {
 
     ScreenReader::pressRow("Tracks", "Bourrée");
     EXPECT_TRUE(RunningPlayer::comesToPlay("Playing Bourrée"));
+    // Its number, in place of which a symbol shows, with what the symbol says.
+    EXPECT_TRUE(eventually([] {
+        return ScreenReader::rows("Tracks").filter("Bourrée").value(0).startsWith("2, playing, Bourrée, ");
+    })) << ScreenReader::rows("Tracks").join(u'\n').toStdString();
 
     ScreenReader::setText("Search tracks, artists, albums, FLAC…", "canon");
     EXPECT_TRUE(eventually([] {

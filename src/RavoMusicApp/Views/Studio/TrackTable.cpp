@@ -1,6 +1,7 @@
 #include "RavoMusicApp/Views/Studio/TrackTable.h"
 
 #include "Platform/Desktop/Openers.h"
+#include "Platform/Views/PaintRecord.h"
 #include "Platform/Views/Scroller.h"
 #include "RavoKit/Utilities/RavoByteFormatter.h"
 #include "RavoMusicApp/Views/Components/AudioQualityBadge.h"
@@ -53,13 +54,17 @@ void paintTrackRow(MusicStudioViewModel& model, ArtworkLoader& covers, Cell& cel
         columnSpacing, numberWidth, artworkSize, unbounded, albumWidth, qualityWidth, timeWidth, heartWidth);
     // The cover lies in the title's column, as under the header.
     cell.columns = {number, titles.adjusted(-artworkSize - columnSpacing, 0, 0, 0), album, quality, time, heart};
+    const QString position = formatText("{}", track.trackNumber.value_or(cell.index + 1));
     if (isCurrent) {
         const bool isPlaying = model.playbackState() == PlaybackState::playing;
         drawSymbol(painter, number, isPlaying ? "waveform" : "pause.fill", {12, Weight::Bold}, accent);
+        // The symbol stands in for the number, which a reader still hears, with what the symbol shows.
+        PaintRecord::note(painter, number,
+            formatText(
+                "{}, {}", position, isPlaying ? ravoText("playing", "çalıyor") : ravoText("paused", "duraklatıldı")));
     } else {
         // A long list's positions may spill into the gaps on either side.
-        drawText(painter, number.adjusted(-8, 0, 8, 0), formatText("{}", track.trackNumber.value_or(cell.index + 1)),
-            Font::mono(11.5), textMuted, Align::Center);
+        drawText(painter, number.adjusted(-8, 0, 8, 0), position, Font::mono(11.5), textMuted, Align::Center);
     }
     covers.draw(painter, artwork, track.artworkCacheKey, 6);
     drawLines(painter, titles,
