@@ -250,6 +250,30 @@ TEST(ScreenReader, TheMiniBarTakesTheKeyboardOnItsFirstButtonAndEscapeGivesTheSt
     orca.awaitSaying("Shuffle check box");
 }
 
+TEST(ScreenReader, OrcaHearsTheStyleInUseInTheVisualizerMenuAndTheCountThatSelectAllLibraryMakes) {
+    for (const char* title : {"Aria", "Bourrée", "Canon"})
+        writeSong(FilePath(QString(title) + ".flac"), {}, TestSound::sine(440, 0.1, 800, {8000, 1}));
+    Orca orca;
+    RunningPlayer player;
+    player.awaitLibrary();
+    studioWindow.activate();
+    ScreenReader::focus("Visualizer Style: Neon Equalizer");
+    orca.awaitSaying("Visualizer Style: Neon Equalizer push button");
+    // The menu opens as the player takes in the key, before the next one.
+    pressKeys("space");
+    pressKeys("Down");
+    EXPECT_EQ(orca.awaitSaying("Neon Equalizer").last(), "Neon Equalizer checked.");
+    pressKeys("Down");
+    EXPECT_EQ(orca.awaitSaying("Mirrored Pulse").last(), "Mirrored Pulse.");
+    pressKeys("Escape");
+
+    ScreenReader::pressButton("Batch Tag Editor");
+    ScreenReader::focus("Select All Library");
+    orca.awaitSaying("Select All Library push button");
+    pressKeys("space");
+    orca.awaitSaying("notification Editing 3 track(s)");
+}
+
 TEST(ScreenReader, OrcaSpeaksThePositionOfAPlayingTrackOnceASecond) {
     writeSong(FilePath("Aria.flac"), {}, TestSound::sine(440, 0.1, 8000 * 120, {8000, 1}));
     Orca orca;
