@@ -104,6 +104,13 @@ void Element::focusFirstControl() {
     Binding::runPending();
     if (auto* top = dynamic_cast<Element*>(window()))
         top->layOutIfNeeded();
+    // As by Tab, with its ring: a window that is not active yet tells its control of the focus only once it is, and
+    // then as of the window, which says nothing of the keyboard.
+    const auto give = [](QWidget* control) {
+        if (auto* element = dynamic_cast<Element*>(control))
+            element->m_hasKeyboardFocus = true;
+        control->setFocus(Qt::TabFocusReason);
+    };
     // The chain runs through the whole window, in the order in which the controls came to it.
     QWidget* first = nullptr;
     for (QWidget* next = nextInFocusChain(); next && next != this; next = next->nextInFocusChain()) {
@@ -113,11 +120,11 @@ void Element::focusFirstControl() {
         // As in a dialog, a field comes before the buttons above it: it is what the page is for.
         const auto* control = dynamic_cast<const Element*>(next);
         if (control && control->attributes().role == QAccessible::EditableText)
-            return next->setFocus(Qt::TabFocusReason);
+            return give(next);
         first = first ? first : next;
     }
     if (first)
-        first->setFocus(Qt::TabFocusReason);
+        give(first);
 }
 
 void Element::stopBindings() {
