@@ -1265,6 +1265,30 @@ TEST(AccessibleControls, OrcaSpeaksEachToggleAsItTurns) {
     orca.awaitTurning("selected");
 }
 
+TEST(AccessibleControls, OrcaSpeaksTheNewNameOfTheControlItIsOn) {
+    Orca orca;
+    Observable<QString> name = QString("Repeat: all");
+    const auto window = showView(button(label("Mode"), [] {}).accessibleName([&] { return name(); }).id("mode"));
+    findView(*window, "mode").setFocus();
+    orca.awaitSaying("Repeat: all");
+    name.set("Repeat: one");
+    EXPECT_EQ(orca.awaitSaying("Repeat: one").last(), "Repeat: one");
+}
+
+// Qt's own check box, renamed and then checked, is heard checked and never by its new name, which its bridge leaves
+// out of what it tells (Orca above hears ours).
+TEST(AccessibleControls, QtsOwnCheckBoxIsNeverHeardByItsNewName) {
+    Orca orca;
+    QProcess bare;
+    bare.start((executablePath().parent() / "bare-name").text());
+    orca.awaitSaying("Bare check box");
+    bare.write("rename\n");
+    const QStringList said = orca.awaitSaying("checked");
+    EXPECT_FALSE(said.join(u' ').contains("Bare renamed")) << said.join(" | ").toStdString();
+    bare.closeWriteChannel();
+    bare.waitForFinished();
+}
+
 TEST_F(AccessibleViews, AFarRowOfALazyColumnIsBuiltOnceForAllThatAReaderAsksUntilTheRowsChange) {
     Observable<int> version = 0;
     std::vector<int> built;
