@@ -2,7 +2,11 @@
 
 #include "Platform/Base/MainThread.h"
 
+#include <QAccessible>
 #include <QMenu>
+#include <QTimer>
+
+#include <chrono>
 
 namespace ravo {
 namespace {
@@ -10,6 +14,12 @@ namespace {
 QString literalTitle(QString title) {
     return title.replace(u'&', "&&").replace(u'\t', u' ');
 }
+
+/// While a screen reader listens for keys, Qt's bridge holds each key until the reader answers, a tenth of a second at
+/// most, and frees its copy only as it hands the key on to a window that still exists: a menu deleted as it hides,
+/// under the release of the key that closed it, or with its owner, leaks that copy each time. A hidden menu does
+/// nothing, so it waits for the bridge before it goes, with ample room on a loaded machine.
+constexpr auto keysHeldForAReader = std::chrono::seconds(2);
 
 } // namespace
 
@@ -36,11 +46,19 @@ void appendMenuItems(QMenu& menu, const Menu& items) {
 void showMenu(const Menu& items, QWidget& owner, QPoint screenPosition, int minimumWidth) {
     if (items.empty())
         return;
-    auto* menu = new QMenu(&owner);
+    // Held by the owner's window, as the owner itself may go with the key that the menu ran, and closed with the
+    // owner, whose items it would run.
+    auto* menu = new QMenu(owner.window());
+    QObject::connect(&owner, &QObject::destroyed, menu, &QMenu::close);
     menu->ensurePolished();
     menu->setMinimumWidth(minimumWidth);
     appendMenuItems(*menu, items);
-    QObject::connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
+    QObject::connect(menu, &QMenu::aboutToHide, menu, [menu] {
+        if (QAccessible::isActive())
+            QTimer::singleShot(keysHeldForAReader, menu, &QObject::deleteLater);
+        else
+            menu->deleteLater();
+    });
     menu->popup(screenPosition);
 }
 
