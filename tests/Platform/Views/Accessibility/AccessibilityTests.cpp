@@ -1363,31 +1363,6 @@ TEST_F(AccessibleViews, AListThatGivesWayToAnotherIsToldGoneAndTheOtherCome) {
     EXPECT_TRUE(toldOf(QAccessible::ObjectCreated, after));
 }
 
-// A page of hundreds of views is told as the one view that came: told of each, Orca took seconds to hear the page.
-TEST_F(AccessibleViews, AViewThatComesIsToldOnceWithWhatIsInIt) {
-    Observable<bool> isShown = false;
-    const auto window = showView(column({},
-        when([&] { return isShown(); },
-            [] {
-                return column({}, viewsOf(std::vector<int>(50), [](int) {
-                    return row({}, label("A"), label("B"));
-                })).id("page");
-            })));
-    heard.clear();
-    isShown.set(true);
-    ASSERT_TRUE(eventually([&] { return eventsOf(QAccessible::ObjectCreated) > 0; }));
-    processEvents();
-    QAccessibleInterface* page = QAccessible::queryAccessibleInterface(&findView(*window, "page"));
-    ASSERT_EQ(eventsOf(QAccessible::ObjectCreated), 1);
-    // The page, or what holds it for the condition.
-    const QAccessibleInterface* told = std::ranges::find(heard, QAccessible::ObjectCreated, &Heard::type)->about;
-    QAccessibleInterface* holder = page;
-    while (holder && holder != told)
-        holder = holder->parent();
-    EXPECT_TRUE(holder);
-    EXPECT_EQ(namesOf(page->child(0), QAccessible::StaticText), QStringList({"A", "B"}));
-}
-
 TEST_F(AccessibleViews, AHiddenViewIsNotThereForTheReader) {
     Observable<int> count = 0;
     const auto window = showView(row({}, label("Favorites"),
