@@ -261,9 +261,10 @@ public:
         m_environment.insert("XDG_RUNTIME_DIR", home.text());
     }
     ~SoundSession() {
-        for (QProcess& service : m_services | std::views::reverse) {
-            service.kill();
-            service.waitForFinished();
+        // The last started first; by iterators, as clang 14, the compiler of clang-tidy, takes no reversed view here.
+        for (auto service = m_services.rbegin(); service != m_services.rend(); ++service) {
+            service->kill();
+            service->waitForFinished();
         }
     }
 
