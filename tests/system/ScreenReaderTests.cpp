@@ -429,6 +429,11 @@ TEST(ScreenReader, ALongTrackListTellsItsTrueSize) {
     EXPECT_FALSE(placed.items.at(1).name.isEmpty());
 }
 
+TEST(ScreenReader, OrcaQuitsWhenToldThoughNothingHappensOnTheDesktop) {
+    // With nothing to hear, it has no code of its own running when the signal comes, as after a test's last event.
+    const Orca orca;
+}
+
 /// Clicks into the track list, which gives it the keyboard, and hears Orca say how long it is: it asks the table, where
 /// it would count a list's items one by one over the bus.
 void expectOrcaToSayTheListHas(int count) {
