@@ -1,6 +1,7 @@
 #include "support/orca/Orca.h"
 
 #include "Platform/Base/Files.h"
+#include "Platform/Base/Text.h"
 #include "support/core/Testing.h"
 
 #include <csignal>
@@ -45,6 +46,38 @@ std::string endOfLog(const TemporaryFolder& folder) {
     return tryReadFile(folder / "log").value_or("").right(6000).toStdString();
 }
 
+/// What a process that does not quit is doing: the signals that wait for it and those that it blocks, ignores or
+/// handles, where each of its threads waits in the kernel, and their calls, in C from the debugger and in Python from
+/// Orca itself (its launcher writes them out on a USR1).
+std::string whereItIs(pid_t process, const TemporaryFolder& folder) {
+    const FilePath proc(formatText("/proc/{}", process));
+    QString report = "What it is doing:\n";
+    for (const QString& line : QString::fromUtf8(tryReadFile(proc / "status").value_or("")).split(u'\n')) {
+        if (line.startsWith("State:") || line.startsWith("Sig") || line.startsWith("ShdPnd:"))
+            report += line + u'\n';
+    }
+    for (const FilePath& thread : listDirectory(proc / "task")) {
+        const auto facts = [&](const char* name) { return QString(tryReadFile(thread / name).value_or("?")); };
+        const QString name = facts("comm").trimmed();
+        report += formatText("Thread {} ({}) waits in {}\n", thread.fileName().text(), name, facts("wchan"));
+        report += facts("stack");
+    }
+    try {
+        const QString calls = runTool("gdb", {"-p", QString::number(process), "-batch", "-ex", "thread apply all bt"});
+        for (const QString& line : calls.split(u'\n')) {
+            if (line.startsWith(u'#') || line.startsWith("Thread "))
+                report += line + u'\n';
+        }
+    } catch (const Error& error) {
+        report += QString("The debugger could not look: ") + error.what() + u'\n';
+    }
+    ::kill(process, SIGUSR1);
+    const auto hasTold = [&] { return readFile(folder / "output").contains("(most recent call first)"); };
+    if (!eventually(hasTold, Seconds(5)))
+        report += "It wrote nothing of its Python calls.\n";
+    return report.toStdString() + "It printed:\n" + readFile(folder / "output").right(6000).toStdString();
+}
+
 } // namespace
 
 Orca::Orca() {
@@ -75,11 +108,9 @@ Orca::~Orca() {
     // As it quits it may still ask this process, when it is the one heard, over the bus. Its own guard against a
     // hang gives a shutdown 10 s before it kills itself, which a loaded machine may use up: the wait goes past that.
     if (!eventually([this] { return m_process.state() == QProcess::NotRunning; }, Seconds(30))) {
-        // Its handler of TERM runs only between two steps of its Python: an abort has it write where each of its
-        // threads is stuck into its log, even from within a call that does not return.
-        ::kill(pid_t(m_process.processId()), SIGABRT);
-        m_process.waitForFinished(10'000);
-        ADD_FAILURE() << "Orca does not quit. Its log ends:\n" << endOfLog(m_folder);
+        ADD_FAILURE() << "Orca does not quit. Its log ends:\n"
+                      << endOfLog(m_folder) << '\n'
+                      << whereItIs(pid_t(m_process.processId()), m_folder);
         ::kill(pid_t(m_process.processId()), SIGKILL);
         m_process.waitForFinished();
     }

@@ -8,8 +8,11 @@ check out.
 Orca waits for the bus's events in a loop of C code, and Python runs the handler of a signal only when some Python
 code runs next: an Orca with nothing left to do, as on a desktop where nothing changes, never heard a TERM. So each
 signal also wakes the loop through a pipe that it watches, and the handler runs at once.
+
+On a USR1 it writes where each of its threads is in Python to what it prints, so that a hang shows where it is.
 """
 
+import faulthandler
 import importlib.machinery
 import importlib.util
 import os
@@ -41,4 +44,5 @@ def takeSignals(pipe, _condition):
 
 
 GLib.unix_fd_add_full(GLib.PRIORITY_HIGH, signalled, GLib.IOCondition.IN, takeSignals)
+faulthandler.register(signal.SIGUSR1, file=sys.stderr, all_threads=True)
 sys.exit(launcher.main())
