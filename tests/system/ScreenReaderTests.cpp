@@ -210,13 +210,13 @@ TEST(ScreenReader, OrcaHearsTheTagEditorsFirstFieldFromARowsMenuAndFromBatchTag)
     orca.awaitSaying("All Tracks");
 
     const QString field = "Title (TIT2 / TITLE) text";
-    // The menu opens as the player answers the reader, before a key can reach it.
+    // The menu's first item is heard as it opens, without a key, and Down goes on from there.
     ScreenReader::showMenuOfRow("Tracks", "Aria");
-    pressKeys("Down");
     EXPECT_EQ(orca.awaitSaying("Play Now").last(), "Play Now.");
-    for (int step = 0; step < 3; ++step)
+    for (const char* item : {"Play Next", "Add to Queue", "Edit Tags…"}) {
         pressKeys("Down");
-    orca.awaitSaying("Edit Tags…");
+        orca.awaitSaying(item);
+    }
     pressKeys("Return");
     const QStringList opened = orca.awaitSaying(field);
     EXPECT_THAT(opened, testing::Contains("Batch Tag Editor panel.")) << opened.join(" | ").toStdString();
@@ -259,9 +259,8 @@ TEST(ScreenReader, OrcaHearsTheStyleInUseInTheVisualizerMenuAndTheCountThatSelec
     studioWindow.activate();
     ScreenReader::focus("Visualizer Style: Neon Equalizer");
     orca.awaitSaying("Visualizer Style: Neon Equalizer push button");
-    // The menu opens as the player takes in the key, before the next one.
+    // A menu opened by a key is heard by its first item as it opens, and Down goes on from there.
     pressKeys("space");
-    pressKeys("Down");
     EXPECT_EQ(orca.awaitSaying("Neon Equalizer").last(), "Neon Equalizer checked.");
     pressKeys("Down");
     EXPECT_EQ(orca.awaitSaying("Mirrored Pulse").last(), "Mirrored Pulse.");
@@ -272,6 +271,10 @@ TEST(ScreenReader, OrcaHearsTheStyleInUseInTheVisualizerMenuAndTheCountThatSelec
     orca.awaitSaying("Select All Library push button");
     pressKeys("space");
     orca.awaitSaying("notification Editing 3 track(s)");
+
+    // The window's menu, from its key.
+    pressKeys("F10");
+    EXPECT_EQ(orca.awaitSaying("RavoMusic").last(), "RavoMusic.");
 }
 
 TEST(ScreenReader, OrcaSpeaksThePositionOfAPlayingTrackOnceASecond) {

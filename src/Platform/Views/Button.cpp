@@ -34,8 +34,10 @@ View menuButton(View content, MenuSource source, const ButtonStyle& style) {
     View view = button(std::move(content), {}, style);
     Pressable* self = &pressableOf(view);
     self->attributes().role = QAccessible::ButtonMenu;
-    self->setAction(
-        [self, source] { showMenu(source(), *self, self->mapToGlobal(QPoint(0, self->height() + 3)), self->width()); });
+    self->setAction([self, source] {
+        showMenu(source(), *self, self->mapToGlobal(QPoint(0, self->height() + 3)),
+            self->isClicked() ? MenuOpener::pointer : MenuOpener::key, self->width());
+    });
     return view;
 }
 

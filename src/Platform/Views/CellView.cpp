@@ -2,6 +2,7 @@
 
 #include "Platform/Views/Accessibility/AccessibleCellList.h"
 
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QToolTip>
 
@@ -245,12 +246,13 @@ void CellView::showMenu(int index) {
     // As a right click does: a menu gives the focus back to what had it when it opened, and what its item does, such
     // as opening another page in the list's place, follows the focus.
     setFocus(Qt::PopupFocusReason);
-    ravo::showMenu(m_cells.menu(index), *this, mapToGlobal(cellRect(index).center()));
+    ravo::showMenu(m_cells.menu(index), *this, mapToGlobal(cellRect(index).center()), MenuOpener::key);
 }
 
 void CellView::contextMenuEvent(QContextMenuEvent* event) {
     if (const auto hit = hitAt(event->pos()); hit && m_cells.menu)
-        ravo::showMenu(m_cells.menu(hit->index), *this, event->globalPos());
+        ravo::showMenu(m_cells.menu(hit->index), *this, event->globalPos(),
+            event->reason() == QContextMenuEvent::Mouse ? MenuOpener::pointer : MenuOpener::key);
 }
 
 } // namespace ravo

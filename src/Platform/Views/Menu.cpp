@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 
 namespace ravo {
@@ -20,6 +21,13 @@ QString literalTitle(QString title) {
 /// under the release of the key that closed it, or with its owner, leaks that copy each time. A hidden menu does
 /// nothing, so it waits for the bridge before it goes, with ample room on a loaded machine.
 constexpr auto keysHeldForAReader = std::chrono::seconds(2);
+
+QAction* firstChoosable(const QMenu& menu) {
+    const QList<QAction*> actions = menu.actions();
+    const auto found = std::ranges::find_if(actions,
+        [](const QAction* action) { return !action->isSeparator() && action->isEnabled() && action->isVisible(); });
+    return found == actions.end() ? nullptr : *found;
+}
 
 } // namespace
 
@@ -43,7 +51,7 @@ void appendMenuItems(QMenu& menu, const Menu& items) {
     }
 }
 
-void showMenu(const Menu& items, QWidget& owner, QPoint screenPosition, int minimumWidth) {
+void showMenu(const Menu& items, QWidget& owner, QPoint screenPosition, MenuOpener opener, int minimumWidth) {
     if (items.empty())
         return;
     // Held by the owner's window, as the owner itself may go with the key that the menu ran, and closed with the
@@ -60,6 +68,10 @@ void showMenu(const Menu& items, QWidget& owner, QPoint screenPosition, int mini
             menu->deleteLater();
     });
     menu->popup(screenPosition);
+    // Qt chooses no item of a menu that it did not open from its own menu bar, and tells a reader nothing of the menu
+    // until an item is chosen: opened by a key, a reader heard it only from the first Down.
+    if (QAction* first = firstChoosable(*menu); first && opener == MenuOpener::key)
+        menu->setActiveAction(first);
 }
 
 QString plainTooltip(const QString& text) {

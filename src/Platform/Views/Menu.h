@@ -34,8 +34,13 @@ using MenuSource = std::function<Menu()>;
 
 void appendMenuItems(QMenu& menu, const Menu& items);
 
+/// What opened a menu. Opened by a key or a screen reader, it opens on its first item, as menus of other programs on
+/// the desktop do, so that a reader says the menu and that item at once and Down goes on to the next; under the
+/// pointer, no item is chosen before the pointer moves.
+enum class MenuOpener { key, pointer };
+
 /// Opens a menu at a point of the screen and returns at once. The menu goes when its owner does.
-void showMenu(const Menu& items, QWidget& owner, QPoint screenPosition, int minimumWidth = 0);
+void showMenu(const Menu& items, QWidget& owner, QPoint screenPosition, MenuOpener opener, int minimumWidth = 0);
 
 /// The text in the form in which a Qt tooltip shows it without reading markup.
 QString plainTooltip(const QString& text);

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QKeyEvent>
+#include <QPointer>
 
 namespace ravo {
 namespace {
@@ -99,7 +100,12 @@ void Pressable::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !isPressed())
         return;
     m_isPressed.set(false);
+    // The action may delete the button.
+    const QPointer<Pressable> self(this);
+    m_isClicked = true;
     press();
+    if (self)
+        m_isClicked = false;
 }
 
 void Pressable::keyPressEvent(QKeyEvent* event) {

@@ -15,6 +15,8 @@ public:
     bool isHovered() const { return m_isHovered.get(); }
     void setReactsToHover(bool reacts) { m_reactsToHover = reacts; }
     bool isPressed() const { return m_isPressed.get(); }
+    /// Whether its action runs for a click of the pointer, not for a key or a screen reader.
+    bool isClicked() const { return m_isClicked; }
 
     /// Makes it a control that is on or off.
     void setChecked(Live<bool> isChecked, QAccessible::Role role);
@@ -36,6 +38,7 @@ private:
     Observable<bool> m_isHovered{false};
     Observable<bool> m_isPressed{false};
     bool m_hasHadPress = false;
+    bool m_isClicked = false;
     bool m_reactsToHover = true;
     std::optional<bool> m_isChecked;
 };

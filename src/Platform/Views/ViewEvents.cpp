@@ -97,7 +97,9 @@ View View::contextMenu(MenuSource source) const {
     m_element->handle([self = m_element.get(), source](QEvent& event) {
         if (event.type() != QEvent::ContextMenu || !self->isEnabled())
             return false;
-        showMenu(source(), *self, static_cast<QContextMenuEvent&>(event).globalPos());
+        const auto& asked = static_cast<QContextMenuEvent&>(event);
+        showMenu(source(), *self, asked.globalPos(),
+            asked.reason() == QContextMenuEvent::Mouse ? MenuOpener::pointer : MenuOpener::key);
         return true;
     });
     return *this;

@@ -46,7 +46,9 @@ void MusicStudioWindowController::ensureWindow() {
     m_window->setGeometry(saved && isReachableOnScreen(*saved, graspablePart) ? *saved : centred);
 
     installShortcuts(m_mainMenu());
-    const auto openMenu = [this] { showMenu(m_mainMenu(), *m_window, m_window->mapToGlobal(menuCorner)); };
+    const auto openMenu = [this] {
+        showMenu(m_mainMenu(), *m_window, m_window->mapToGlobal(menuCorner), MenuOpener::key);
+    };
     installShortcuts({{.action = openMenu, .shortcut = Qt::Key_F10}});
 
     // Asking for its identifier makes the native window, whose exposure is watched.

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QLabel>
+#include <QMenu>
 #include <QTextDocument>
 #include <QTimer>
 
@@ -91,6 +92,29 @@ TEST(Controls, ShowMarkupAndAmpersandsLiterally) {
     EXPECT_EQ(tooltip.toPlainText(), literal);
     click(opener.element());
     EXPECT_EQ(QApplication::activePopupWidget()->actions().front()->text(), "<b>x</b>  R&&B");
+}
+
+TEST(Controls, AMenuOpenedByAKeyOpensOnItsFirstItemThatCanBeChosenAndOneOpenedByAClickOnNone) {
+    const View opener = menuButton(label("Style"), [] {
+        return Menu{MenuItem::separator(), {.title = "Off", .isEnabled = false}, {.title = "Neon"}, {.title = "Wave"}};
+    }).id("style");
+    const auto window = showView(opener);
+    const auto chosen = [] {
+        processEvents();
+        const auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return QString("no menu");
+        return menu->activeAction() ? menu->activeAction()->text() : QString();
+    };
+    click(opener.element());
+    EXPECT_EQ(chosen(), "");
+    pressKey(Qt::Key_Escape);
+    opener.element().setFocus();
+    pressKey(Qt::Key_Space);
+    EXPECT_EQ(chosen(), "Neon");
+    pressKey(Qt::Key_Down);
+    EXPECT_EQ(chosen(), "Wave");
+    pressKey(Qt::Key_Escape);
 }
 
 TEST(Controls, AnUnknownSymbolFailsTheTestThatShowsIt) {
