@@ -210,9 +210,11 @@ TEST(ScreenReader, OrcaHearsTheTagEditorsFirstFieldFromARowsMenuAndFromBatchTag)
     orca.awaitSaying("All Tracks");
 
     const QString field = "Title (TIT2 / TITLE) text";
-    // The menu's first item is heard as it opens, without a key, and Down goes on from there.
+    // The menu and its first item are heard as it opens, without a key, and Down goes on from there.
     ScreenReader::showMenuOfRow("Tracks", "Aria");
-    EXPECT_EQ(orca.awaitSaying("Play Now").last(), "Play Now.");
+    const QStringList menu = orca.awaitSaying("Play Now");
+    EXPECT_EQ(menu.sliced(menu.size() - 2), (QStringList{"popup menu.", "Play Now."}))
+        << menu.join(" | ").toStdString();
     for (const char* item : {"Play Next", "Add to Queue", "Edit Tags…"}) {
         pressKeys("Down");
         orca.awaitSaying(item);
@@ -259,9 +261,11 @@ TEST(ScreenReader, OrcaHearsTheStyleInUseInTheVisualizerMenuAndTheCountThatSelec
     studioWindow.activate();
     ScreenReader::focus("Visualizer Style: Neon Equalizer");
     orca.awaitSaying("Visualizer Style: Neon Equalizer push button");
-    // A menu opened by a key is heard by its first item as it opens, and Down goes on from there.
+    // A menu opened by a key is heard with its first item as it opens, and Down goes on from there.
     pressKeys("space");
-    EXPECT_EQ(orca.awaitSaying("Neon Equalizer").last(), "Neon Equalizer checked.");
+    const QStringList menu = orca.awaitSaying("Neon Equalizer");
+    EXPECT_EQ(menu.sliced(menu.size() - 2), (QStringList{"popup menu.", "Neon Equalizer checked."}))
+        << menu.join(" | ").toStdString();
     pressKeys("Down");
     EXPECT_EQ(orca.awaitSaying("Mirrored Pulse").last(), "Mirrored Pulse.");
     pressKeys("Escape");
@@ -274,7 +278,9 @@ TEST(ScreenReader, OrcaHearsTheStyleInUseInTheVisualizerMenuAndTheCountThatSelec
 
     // The window's menu, from its key.
     pressKeys("F10");
-    EXPECT_EQ(orca.awaitSaying("RavoMusic").last(), "RavoMusic.");
+    const QStringList mainMenu = orca.awaitSaying("RavoMusic.");
+    EXPECT_EQ(mainMenu.sliced(mainMenu.size() - 2), (QStringList{"popup menu.", "RavoMusic."}))
+        << mainMenu.join(" | ").toStdString();
 }
 
 TEST(ScreenReader, OrcaSpeaksThePositionOfAPlayingTrackOnceASecond) {

@@ -1,6 +1,7 @@
 #include "Platform/Views/Menu.h"
 
 #include "Platform/Base/MainThread.h"
+#include "Platform/Views/Accessibility/AccessibleApplication.h"
 
 #include <QAccessible>
 #include <QMenu>
@@ -68,8 +69,9 @@ void showMenu(const Menu& items, QWidget& owner, QPoint screenPosition, MenuOpen
             menu->deleteLater();
     });
     menu->popup(screenPosition);
-    // Qt chooses no item of a menu that it did not open from its own menu bar, and tells a reader nothing of the menu
-    // until an item is chosen: opened by a key, a reader heard it only from the first Down.
+    tellMenuOpened(*menu);
+    // Qt chooses no item of a menu that it did not open from its own menu bar: opened by a key, a reader heard no item
+    // before the first Down.
     if (QAction* first = firstChoosable(*menu); first && opener == MenuOpener::key)
         menu->setActiveAction(first);
 }

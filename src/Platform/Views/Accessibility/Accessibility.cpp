@@ -1,5 +1,6 @@
 #include "Platform/Views/Accessibility/Accessibility.h"
 
+#include "Platform/Views/Accessibility/AccessibleApplication.h"
 #include "Platform/Views/Accessibility/AccessibleCellList.h"
 #include "Platform/Views/Accessibility/AccessibleElement.h"
 #include "Platform/Views/Accessibility/AccessibleField.h"
@@ -8,12 +9,15 @@
 #include "Platform/Views/Accessibility/TableSelection.h"
 #include "Platform/Views/CellView.h"
 
+#include <QApplication>
 #include <QLineEdit>
 
 namespace ravo {
 namespace {
 
 QAccessibleInterface* interfaceFor(const QString&, QObject* object) {
+    if (object && object == qApp)
+        return new AccessibleApplication;
     if (auto* cells = dynamic_cast<CellView*>(object))
         return accessibleCells(cells);
     if (QAccessibleInterface* column = accessibleLazyColumn(object))

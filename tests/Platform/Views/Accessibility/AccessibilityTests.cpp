@@ -8,6 +8,7 @@
 #include <QAccessibleEditableTextInterface>
 #include <QAccessibleTableInterface>
 #include <QAccessibleValueInterface>
+#include <QApplication>
 #include <QLineEdit>
 #include <QProcess>
 
@@ -1287,6 +1288,36 @@ TEST(AccessibleControls, QtsOwnCheckBoxIsNeverHeardByItsNewName) {
     EXPECT_FALSE(said.join(u' ').contains("Bare renamed")) << said.join(" | ").toStdString();
     bare.closeWriteChannel();
     bare.waitForFinished();
+}
+
+// Qt's own menu, opened on its first item, is heard by that item alone (Orca hears ours as a menu, in the player's
+// checks of its menus).
+TEST(AccessibleControls, QtsOwnMenuIsNeverHeardAsAMenu) {
+    Orca orca;
+    QProcess bare;
+    bare.start((executablePath().parent() / "bare-popup").text());
+    const QStringList said = orca.awaitSaying("One");
+    EXPECT_EQ(said.last(), "One.");
+    EXPECT_FALSE(said.join(u' ').contains("menu")) << said.join(" | ").toStdString();
+    bare.kill();
+    bare.waitForFinished();
+}
+
+TEST_F(AccessibleViews, AShownMenuIsAChildOfTheProgramUntilItCloses) {
+    const auto window = showView(menuButton(label("Style"), [] { return Menu{{.title = "Neon"}}; }).id("style"));
+    findView(*window, "style").setFocus();
+    QAccessibleInterface* program = QAccessible::queryAccessibleInterface(qApp);
+    const int windows = program->childCount();
+    pressKey(Qt::Key_Space);
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(QApplication::activePopupWidget());
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(program->childCount(), windows + 1);
+    EXPECT_EQ(program->child(windows), menu);
+    EXPECT_EQ(program->indexOfChild(menu), windows);
+    EXPECT_EQ(menu->parent(), program);
+    pressKey(Qt::Key_Escape);
+    EXPECT_EQ(program->childCount(), windows);
+    EXPECT_EQ(program->indexOfChild(menu), -1);
 }
 
 TEST_F(AccessibleViews, AFarRowOfALazyColumnIsBuiltOnceForAllThatAReaderAsksUntilTheRowsChange) {
