@@ -4,10 +4,11 @@
 #include "Platform/Views/Accessibility/AccessibleApplication.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QTimer>
 
-#include <algorithm>
 #include <chrono>
 
 namespace ravo {
@@ -22,13 +23,6 @@ QString literalTitle(QString title) {
 /// under the release of the key that closed it, or with its owner, leaks that copy each time. A hidden menu does
 /// nothing, so it waits for the bridge before it goes, with ample room on a loaded machine.
 constexpr auto keysHeldForAReader = std::chrono::seconds(2);
-
-QAction* firstChoosable(const QMenu& menu) {
-    const QList<QAction*> actions = menu.actions();
-    const auto found = std::ranges::find_if(actions,
-        [](const QAction* action) { return !action->isSeparator() && action->isEnabled() && action->isVisible(); });
-    return found == actions.end() ? nullptr : *found;
-}
 
 } // namespace
 
@@ -71,9 +65,12 @@ void showMenu(const Menu& items, QWidget& owner, QPoint screenPosition, MenuOpen
     menu->popup(screenPosition);
     tellMenuOpened(*menu);
     // Qt chooses no item of a menu that it did not open from its own menu bar: opened by a key, a reader heard no item
-    // before the first Down.
-    if (QAction* first = firstChoosable(*menu); first && opener == MenuOpener::key)
-        menu->setActiveAction(first);
+    // before the first Down. The menu takes that Down itself, which chooses the first item as a user's does, where
+    // choosing it outright would also open its submenu.
+    if (opener == MenuOpener::key) {
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QCoreApplication::sendEvent(menu, &down);
+    }
 }
 
 QString plainTooltip(const QString& text) {

@@ -94,9 +94,11 @@ TEST(Controls, ShowMarkupAndAmpersandsLiterally) {
     EXPECT_EQ(QApplication::activePopupWidget()->actions().front()->text(), "<b>x</b>  R&&B");
 }
 
+// The open menu is the one that has the keyboard: a submenu that opened by itself would have it.
 TEST(Controls, AMenuOpenedByAKeyOpensOnItsFirstItemThatCanBeChosenAndOneOpenedByAClickOnNone) {
     const View opener = menuButton(label("Style"), [] {
-        return Menu{MenuItem::separator(), {.title = "Off", .isEnabled = false}, {.title = "Neon"}, {.title = "Wave"}};
+        return Menu{MenuItem::separator(), {.title = "Off", .isEnabled = false},
+            {.title = "Neon", .submenu = {{.title = "Bright"}}}, {.title = "Wave"}};
     }).id("style");
     const auto window = showView(opener);
     const auto chosen = [] {
