@@ -35,6 +35,11 @@ Usage: screen-reader.py rows LIST         the names of the list's items in sight
                                           and column of each cell that it says is selected, one a line; then the
                                           row and column of the cells at its top left and bottom left corners;
                                           then, with CHILD, selects that child of the table
+       screen-reader.py at LIST X Y [X Y...]
+                                          the row and column of the cell that the list's table answers at each point,
+                                          one a line, or "nothing"; a point is given from the table's top left corner,
+                                          and a coordinate that starts with "w" or "h" from its width or height, so
+                                          that "w-1 h-1" is its bottom right pixel
        screen-reader.py hold LIST INDEX...
                                           holds the list and the cells of its rows at those indexes, and hears
                                           what it is told of them; at each line read, tells for each whether it is
@@ -164,6 +169,19 @@ def selection(list_name, child=None):
         print(place_of(shown, cell) if cell else "nothing")
     if child is not None:
         print(Atspi.Selection.select_child(shown, int(child)))
+
+
+def at(list_name, *coordinates):
+    shown = table(list_name)
+    extents = Atspi.Component.get_extents(shown, Atspi.CoordType.SCREEN)
+
+    def offset(text, size):
+        return size + int(text[1:] or 0) if text[0] in "wh" else int(text)
+
+    for x, y in zip(coordinates[::2], coordinates[1::2]):
+        point = extents.x + offset(x, extents.width), extents.y + offset(y, extents.height)
+        cell = Atspi.Component.get_accessible_at_point(shown, *point, Atspi.CoordType.SCREEN)
+        print(place_of(shown, cell) if cell else "nothing")
 
 
 def is_gone(node):
@@ -364,6 +382,8 @@ def main(command, *arguments):
         read_every_cell(*arguments)
     elif command == "places":
         places(*arguments)
+    elif command == "at":
+        at(*arguments)
     elif command == "hold":
         hold(*arguments)
     elif command == "selection":

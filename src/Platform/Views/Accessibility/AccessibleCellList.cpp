@@ -9,6 +9,8 @@
 
 #include <QScopedValueRollback>
 
+#include <algorithm>
+
 namespace ravo {
 namespace {
 
@@ -53,20 +55,32 @@ public:
         return cell && m_items.holds(cell, place) && cell->index() < view().count() ? place : -1;
     }
 
+    /// The cell at a point of the table, or in its margins and the gaps between its rows the nearest cell in sight: a
+    /// reader finds the rows in sight by the cells at the table's corners, where a list shows its padding, and without
+    /// a cell there Orca reads every row. Past the last row, where the list ends in sight, there is none, so that the
+    /// reader reads to the end; outside the table too.
     QAccessibleInterface* childAt(int x, int y) const override {
         const Walk walk(*this);
         const QPoint point = view().mapFromGlobal(QPoint(x, y));
         const auto [first, end] = view().cellsInSight();
-        for (int index = first; index < end; ++index) {
-            if (!view().cellRect(index).contains(point))
-                continue;
-            for (int column = columns() - 1; column > 0; --column) {
-                if (QAccessibleInterface* cell = cellAt(index, column); cell->rect().contains(x, y))
-                    return cell;
-            }
-            return cellAt(index, 0);
+        if (first == end || !view().rect().contains(point) || point.y() > view().cellRect(view().count() - 1).bottom())
+            return nullptr;
+        int index = first;
+        for (int each = first + 1; each < end; ++each) {
+            if (distanceSquared(view().cellRect(each), point) < distanceSquared(view().cellRect(index), point))
+                index = each;
         }
-        return nullptr;
+        // The last column that holds the point across, as a column's painting may reach into the next one's.
+        int column = 0;
+        int nearest = distanceAcross(cellAt(index, 0)->rect(), x);
+        for (int each = 1; each < columns(); ++each) {
+            const int distance = distanceAcross(cellAt(index, each)->rect(), x);
+            if (distance < nearest || distance == 0) {
+                column = each;
+                nearest = distance;
+            }
+        }
+        return cellAt(index, column);
     }
 
     // The table, as a reader asks of it.
@@ -184,6 +198,14 @@ private:
     }
 
     CellView& view() const { return static_cast<CellView&>(element()); }
+
+    static int distanceAcross(const QRect& rect, int x) { return std::max({rect.left() - x, x - rect.right(), 0}); }
+
+    static qint64 distanceSquared(const QRect& rect, QPoint point) {
+        const qint64 across = distanceAcross(rect, point.x());
+        const qint64 down = std::max({rect.top() - point.y(), point.y() - rect.bottom(), 0});
+        return across * across + down * down;
+    }
 
     /// Follows a change of the list that the view has not yet had a turn to tell, for the reader's question: until
     /// then, a cell it holds would answer for the record that took its place, and the reader would keep that name. Its

@@ -552,6 +552,48 @@ TEST_F(AccessibleCells, AReaderOverTheBusFindsTheSelectedRowsAndTheCellsAtTheCor
     EXPECT_THAT(log, ElementsAre("select Song 4"));
 }
 
+/// A list with padding around its rows and gaps between them, a title and a number to a row.
+class PaddedCells : public testing::Test {
+protected:
+    static void paint(Cell& cell) {
+        const auto [title, number] = splitRow(cell.rect, 0, unbounded, 40);
+        cell.columns = {title, number};
+        const QString index = QString::number(cell.index);
+        drawText(cell.painter, title, "Song " + index, 13, Qt::white);
+        drawText(cell.painter, number, index, 13, Qt::white);
+    }
+
+    Observable<int> count = 100;
+    std::unique_ptr<Surface> window = showView(lazyList({.rowHeight = 30, .spacing = 10, .padding = 20},
+                                                   {.count = count, .paint = paint, .columns = {"Title", "Number"}})
+                                                   .accessibleName("Padded"),
+        {300, 135});
+};
+
+// A reader finds the rows in sight by the cells at the table's corners, where a list shows its padding: without a cell
+// there, Orca's flat review reads every row of the list.
+TEST_F(PaddedCells, APointInTheMarginOrBetweenRowsAnswersTheNearestCellInSight) {
+    // Rows of 30 a pitch of 40 apart after a padding of 20: the table's last line lies in the gap below the third row,
+    // nearer to it than to the fourth. Then a row's own cells, and points outside the table.
+    EXPECT_THAT(BusReader({"at", "Padded", "0", "1", "w-1", "1", "0", "h-1", "w-1", "h-1", "0", "95", "30", "75", "265",
+                              "75", "-1", "1", "w", "75"})
+                    .allLines(),
+        ElementsAre("0\t0", "0\t1", "2\t0", "2\t1", "2\t0", "1\t0", "1\t1", "nothing", "nothing"));
+    // Where the list ends in sight, a reader reads it to its end: there is no cell below it.
+    count.set(2);
+    EXPECT_THAT(BusReader({"at", "Padded", "0", "h-1", "0", "95", "0", "1"}).allLines(),
+        ElementsAre("nothing", "nothing", "0\t0"));
+}
+
+TEST_F(PaddedCells, OrcasFlatReviewFindsTheRowsInSightOfAPaddedList) {
+    Orca orca;
+    window->activateWindow();
+    orca.awaitSaying("frame");
+    runTool("xdotool", {"key", "KP_Up"});
+    orca.awaitLogging("First cell: [table cell | Song 0] (row: 0)");
+    orca.awaitLogging("Last cell: [table cell | Song 2] (row: 2)");
+}
+
 // Without a selection to find, Orca's flat review walks every cell of a table, 200,000 of them here, for minutes.
 TEST_F(AccessibleCells, OrcasFlatReviewFindsOnlyTheCellsInSight) {
     Orca orca;
