@@ -152,16 +152,21 @@ double enteringTheList(Orca& orca, int rows) {
     return time;
 }
 
-/// From Orca's key for the flat review's current line in the studio window, on the track list, to the line it has
-/// found. With its speech off it says nothing of that line, but logs where it is.
-void measureFlatReview(Orca& orca) {
+/// From Orca's key for the flat review's current line in the studio window, on the whole track list, to the line it
+/// has found. With its speech off it says nothing of that line, but logs where it is.
+void measureFlatReview(Orca& orca, int trackCount) {
+    ScreenReader::setText(search, {});
+    while (ScreenReader::places("Tracks", {}).count != trackCount)
+        continue;
     std::vector<double> reviews;
     for (int run = 0; run < 3; ++run) {
         // Moving the focus ends the review before, so that each begins anew.
         ScreenReader::focus(before);
         orca.awaitSaying(before);
+        const QString size = formatText("table with {} rows", trackCount);
         pressKeys("Tab");
-        orca.awaitSaying("table with");
+        if (const QStringList said = orca.awaitSaying("table with"); !said.join(u' ').contains(size))
+            qFatal("Orca did not say \"%s\": %s", qPrintable(size), qPrintable(said.join(" | ")));
         reviews.push_back(millisecondsFor([&] {
             pressKeys("KP_Up");
             orca.awaitLogging("FLAT REVIEW: On line");
@@ -245,7 +250,7 @@ void measureOrca(int trackCount) {
         qFatal("Orca did not say \"%s\": %s", qPrintable(size), qPrintable(said.join(" | ")));
     printFigure("Orca, from a search to the new size, every row read", untilSaid, "ms", 1000);
 
-    measureFlatReview(orca);
+    measureFlatReview(orca, trackCount);
     measurePageSwitch(orca);
     measureReaderMemory(player, trackCount);
 }
