@@ -566,7 +566,8 @@ protected:
     Observable<int> count = 100;
     std::unique_ptr<Surface> window = showView(lazyList({.rowHeight = 30, .spacing = 10, .padding = 20},
                                                    {.count = count, .paint = paint, .columns = {"Title", "Number"}})
-                                                   .accessibleName("Padded"),
+                                                   .accessibleName("Padded")
+                                                   .id("padded"),
         {300, 135});
 };
 
@@ -579,7 +580,11 @@ TEST_F(PaddedCells, APointInTheMarginOrBetweenRowsAnswersTheNearestCellInSight) 
                               "75", "-1", "1", "w", "75"})
                     .allLines(),
         ElementsAre("0\t0", "0\t1", "2\t0", "2\t1", "2\t0", "1\t0", "1\t1", "nothing", "nothing"));
+    // Scrolled until the third row lies just above the top, nearer to the table's first line than the fourth row.
+    findCells(*window, "padded").scrollTo(133);
+    EXPECT_THAT(BusReader({"at", "Padded", "0", "1"}).allLines(), ElementsAre("3\t0"));
     // Where the list ends in sight, a reader reads it to its end: there is no cell below it.
+    findCells(*window, "padded").scrollTo(0);
     count.set(2);
     EXPECT_THAT(BusReader({"at", "Padded", "0", "h-1", "0", "95", "0", "1"}).allLines(),
         ElementsAre("nothing", "nothing", "0\t0"));
