@@ -4,7 +4,10 @@
 #include "Platform/Base/Text.h"
 #include "support/core/Testing.h"
 
+#include <array>
 #include <csignal>
+
+#include <unistd.h>
 
 namespace ravo {
 namespace {
@@ -46,9 +49,21 @@ std::string endOfLog(const TemporaryFolder& folder) {
     return tryReadFile(folder / "log").value_or("").right(6000).toStdString();
 }
 
+/// The file whose code or data is at the address in the process's memory.
+QString mappingOf(const FilePath& proc, quint64 address) {
+    for (const QString& line : QString::fromUtf8(tryReadFile(proc / "maps").value_or("")).split(u'\n')) {
+        const QStringList range = line.section(u' ', 0, 0).split(u'-');
+        if (range.size() == 2 && range[0].toULongLong(nullptr, 16) <= address
+            && address < range[1].toULongLong(nullptr, 16))
+            return line.section(u' ', 5).trimmed();
+    }
+    return "no mapping";
+}
+
 /// What a process that does not quit is doing: the signals that wait for it and those that it blocks, ignores or
-/// handles, where each of its threads waits in the kernel, and their calls, in C from the debugger and in Python from
-/// Orca itself (its launcher writes them out on a USR1).
+/// handles, and in whose code the kernel handles a TERM; where each of its threads waits in the kernel and what it
+/// blocks; its descriptors, those that its main thread polls and what each holds unread; and their calls, in C from the
+/// debugger and in Python from Orca itself (its launcher writes them out on a USR1).
 std::string whereItIs(pid_t process, const TemporaryFolder& folder) {
     const FilePath proc(formatText("/proc/{}", process));
     QString report = "What it is doing:\n";
@@ -60,13 +75,49 @@ std::string whereItIs(pid_t process, const TemporaryFolder& folder) {
         const auto facts = [&](const char* name) { return QString(tryReadFile(thread / name).value_or("?")); };
         const QString name = facts("comm").trimmed();
         report += formatText("Thread {} ({}) waits in {}\n", thread.fileName().text(), name, facts("wchan"));
+        for (const QString& line : facts("status").split(u'\n')) {
+            if (line.startsWith("SigPnd:") || line.startsWith("SigBlk:"))
+                report += line + u'\n';
+        }
         report += facts("stack");
     }
+    for (const FilePath& descriptor : listDirectory(proc / "fd")) {
+        std::array<char, 256> target{};
+        const ssize_t size = ::readlink(descriptor.text().toLocal8Bit().constData(), target.data(), target.size() - 1);
+        report += formatText("fd {} is {}\n", descriptor.fileName().text(), size > 0 ? target.data() : "?");
+    }
+    // The handler that the kernel runs on a TERM, the descriptors that the main thread polls, and what each
+    // descriptor holds unread, asked in the process itself through memory of its own, as its allocator may be locked.
+    QString questions = R"(thread apply all bt
+set $buffer = (char*)mmap(0, 4096, 3, 0x22, -1, 0)
+call (int)sigaction(15, 0, $buffer)
+printf "TERM handler %p with flags %#x\n", *(void**)$buffer, *(int*)($buffer + 136)
+set $fd = 0
+while $fd < 64
+  if (int)ioctl($fd, 0x541B, $buffer) == 0
+    printf "fd %d holds %d bytes\n", $fd, *(int*)$buffer
+  end
+  set $fd = $fd + 1
+end
+)";
+    const QStringList call = QString(tryReadFile(proc / "syscall").value_or("")).split(u' ');
+    report += "The main thread is in system call " + call.join(u' ');
+    if (call.size() > 2 && call[0] == "7") {
+        questions +=
+            formatText("set $polled = (short*){}\nset $i = 0\nwhile $i < {}\n", call[1], call[2].toInt(nullptr, 16));
+        questions += "  printf \"polls fd %d for %#x\\n\", *(int*)($polled + 4 * $i), $polled[4 * $i + 2]\n";
+        questions += "  set $i = $i + 1\nend\n";
+    }
     try {
-        const QString calls = runTool("gdb", {"-p", QString::number(process), "-batch", "-ex", "thread apply all bt"});
+        const TemporaryFolder asking;
+        const FilePath script = asking.write("questions", questions.toUtf8());
+        const QString calls = runTool("gdb", {"-p", QString::number(process), "-batch", "-x", script.text()});
         for (const QString& line : calls.split(u'\n')) {
-            if (line.startsWith(u'#') || line.startsWith("Thread "))
+            if (line.startsWith(u'#') || line.startsWith("Thread ") || line.startsWith("fd ")
+                || line.startsWith("polls"))
                 report += line + u'\n';
+            if (line.startsWith("TERM"))
+                report += line + " in " + mappingOf(proc, line.section(u' ', 2, 2).toULongLong(nullptr, 16)) + u'\n';
         }
     } catch (const Error& error) {
         report += QString("The debugger could not look: ") + error.what() + u'\n';
