@@ -5,9 +5,13 @@ Orca refuses to start while any other Orca of the same user runs on the machine,
 Each test has a desktop of its own, with its own buses, and several of them run at once; so this leaves that one
 check out.
 
-Orca waits for the bus's events in a loop of C code, and Python runs the handler of a signal only when some Python
-code runs next: an Orca with nothing left to do, as on a desktop where nothing changes, never heard a TERM. So each
-signal also wakes the loop through a pipe that it watches, and the handler runs at once.
+Python runs the handler of a signal at the next point where Python checks for one. Orca waits for the bus's events
+in a loop of C code, so one with nothing left to do, as on a desktop where nothing changes, never heard a TERM: each
+signal wakes the loop through a pipe that it watches, and the handler runs at once. One such point is the end of each
+write to a file, and Orca writes its log line by line as it handles an event: a TERM that came then ran Orca's
+handler inside the write of a line, where the handler's own first line, to the same log, failed as a reentrant write,
+and Orca, with the signal spent, went on as if never told. So the loop itself takes HUP, INT and TERM, as any other
+event, and calls Orca's handler for them between events.
 
 On a USR1 it writes where each of its threads is in Python to what it prints, so that a hang shows where it is.
 """
@@ -44,5 +48,24 @@ def takeSignals(pipe, _condition):
 
 
 GLib.unix_fd_add_full(GLib.PRIORITY_HIGH, signalled, GLib.IOCondition.IN, takeSignals)
+
+handleInPython = signal.signal
+takenByTheLoop = (signal.SIGHUP, signal.SIGINT, signal.SIGTERM)
+
+
+def handleInTheLoop(number, handler):
+    """Sets the handler as signal.signal does and, for a signal that the loop can take, has the loop call it."""
+    previous = handleInPython(number, handler)
+    if number in takenByTheLoop and callable(handler):
+        def onSignal():
+            handler(number, None)
+            return GLib.SOURCE_CONTINUE
+
+        # Set after Python's own handler, which it replaces in the kernel; Python still reports Orca's handler.
+        GLib.unix_signal_add(GLib.PRIORITY_HIGH, number, onSignal)
+    return previous
+
+
+signal.signal = handleInTheLoop
 faulthandler.register(signal.SIGUSR1, file=sys.stderr, all_threads=True)
 sys.exit(launcher.main())
