@@ -443,6 +443,15 @@ TEST(ScreenReader, OrcaQuitsWhenToldThoughNothingHappensOnTheDesktop) {
     const Orca orca;
 }
 
+TEST(ScreenReader, OrcaQuitsWhenToldAsItWritesItsLog) {
+    // It is told mid-line as often as not, as it is just after the line that a test waited for, and a handler run
+    // inside that write cannot write to the same log: a TERM spent there left it running as if never told.
+    for (int time = 1; time <= 5; ++time) {
+        SCOPED_TRACE(time);
+        const Orca orca(Orca::Writing::FromTheStart);
+    }
+}
+
 /// Clicks into the track list, which gives it the keyboard, and hears Orca say how long it is: it asks the table, where
 /// it would count a list's items one by one over the bus.
 void expectOrcaToSayTheListHas(int count) {

@@ -29,6 +29,19 @@ def presentMessage(self, fullMessage, *arguments, **options):
 orca.scripts.default.Script.presentMessage = presentMessage
 )";
 
+/// Has it write lines to its log between events, for its first seconds, which bound the log of an Orca that is not
+/// told to quit in time.
+constexpr QByteArrayView writingFromTheStart = R"(
+import time
+from gi.repository import GLib
+end = time.monotonic() + 5
+def writeLines():
+    for _ in range(10):
+        orca.debug.println(orca.debug.LEVEL_INFO, "A line as it writes many of an event", True)
+    return time.monotonic() < end
+GLib.idle_add(writeLines)
+)";
+
 /// "SPEECH OUTPUT: 'Volume slider.'{'established': False}" says "Volume slider.", and "SPEECH OUTPUT: 'tab '
 /// {'established': False}" says "tab".
 std::optional<QString> spokenText(QStringView line) {
@@ -131,9 +144,11 @@ end
 
 } // namespace
 
-Orca::Orca() {
+Orca::Orca(Writing writing) {
     const FilePath settings = m_folder / "settings";
-    m_folder.write("settings/orca-customizations.py", customizations);
+    m_folder.write("settings/orca-customizations.py",
+        writing == Writing::FromTheStart ? customizations.toByteArray() + writingFromTheStart.toByteArray()
+                                         : customizations.toByteArray());
     // What it prints goes to a file: it complains of things that are no fault of ours, such as keys that the
     // toolkit made up for a test, and a failed wait shows it.
     m_process.setProcessChannelMode(QProcess::MergedChannels);

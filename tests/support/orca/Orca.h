@@ -17,8 +17,12 @@ namespace ravo {
 /// the focus and of what changes there. Several may run at once, each on its own private desktop. Main thread only.
 class Orca {
 public:
+    /// Whether it writes to its log only of what it hears, or also a line after another from the start, as it does
+    /// while it hears much.
+    enum class Writing { OfWhatItHears, FromTheStart };
+
     /// Returns once it listens.
-    Orca();
+    explicit Orca(Writing writing = Writing::OfWhatItHears);
     ~Orca();
     Orca(const Orca&) = delete;
     Orca& operator=(const Orca&) = delete;
