@@ -138,6 +138,26 @@ TEST(Controls, TabFollowsReadingOrderAndScrollsTheFocusIntoSight) {
     }
 }
 
+TEST(Controls, AControlGivenTheFocusBeforeItsWindowIsActiveShowsTheRingThatTabGives) {
+    const auto buttons = [] { return column({}, button(label("First"), {}).id("first"), button(label("Second"), {})); };
+    const auto tabbed = showView(buttons(), {200, 100});
+    const QImage plain = screenshot(findView(*tabbed, "first"));
+    pressKey(Qt::Key_Tab);
+    ASSERT_TRUE(findView(*tabbed, "first").hasFocus());
+    const QImage ringed = screenshot(findView(*tabbed, "first"));
+    ASSERT_NE(ringed, plain);
+    tabbed->close();
+
+    // As a window that takes the keyboard as it shows does: the focus is given first, and the window becomes active
+    // after.
+    Surface opened(buttons());
+    opened.resize(200, 100);
+    opened.focusFirstControl();
+    showWindow(opened);
+    ASSERT_TRUE(findView(opened, "first").hasFocus());
+    EXPECT_EQ(screenshot(findView(opened, "first")), ringed);
+}
+
 TEST(Controls, TabWalksALazyColumnAndGoesOnFromWhereAControlVanished) {
     Observable<int> pressed(-1);
     const auto build = [&](int index) {
