@@ -223,6 +223,16 @@ View View::accessibleRole(QAccessible::Role role) const {
     return *this;
 }
 
+View View::notice(Live<QString> text) const {
+    QWidget* told = m_element.get();
+    return accessibleRole(QAccessible::Notification).onChange(std::move(text), [told] {
+        if (told->isVisible()) {
+            QAccessibleEvent shown(told, QAccessible::ObjectShow);
+            QAccessible::updateAccessibility(&shown);
+        }
+    });
+}
+
 View View::keep(std::shared_ptr<const void> state) const {
     m_element->keep(std::move(state));
     return *this;

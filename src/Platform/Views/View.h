@@ -79,6 +79,9 @@ public:
     View accessibleName(Live<QString> name) const;
     /// What a screen reader takes it for, such as a list and its items, where it is not a control of the kit.
     View accessibleRole(QAccessible::Role role) const;
+    /// A notice, which a screen reader speaks as it shows, wherever the focus is; a change of its text while it shows
+    /// is told as the notice showing again, since a reader speaks nothing else of it.
+    View notice(Live<QString> text) const;
     View tooltip(Live<QString> text) const;
     /// Keeps the view's own state alive for as long as the view.
     View keep(std::shared_ptr<const void> state) const;

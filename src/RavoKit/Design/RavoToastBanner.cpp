@@ -10,9 +10,9 @@ View RavoToastBanner(Live<QString> message, Live<bool> isError, RavoToastClicks 
     using namespace RavoGlassTokens;
     const View mark = icon(either(isError, "exclamationmark.triangle.fill", "checkmark.circle.fill"))
                           .color(either(isError, warning, success));
-    // A notice that a screen reader speaks as it shows, by its name, wherever the focus is.
+    // Heard by its text wherever the focus is, also as it takes the place of one that still shows.
     const View banner = row({.spacing = 8}, mark, label(message).font(Fonts::callout.weighted(Weight::Medium)).lines(3))
-                            .accessibleRole(QAccessible::Notification)
+                            .notice(message)
                             .accessibleName(message)
                             .color(white())
                             .padding(16, 10)

@@ -50,14 +50,8 @@ View targetSummaryCard(MusicStudioViewModel& model, const Form& form) {
             "korur.",
             writable);
     };
-    // A reader hears the count as it changes, as after "Select All Library", wherever the focus is: it is shown to
-    // one as a notice, which it speaks as it shows.
-    const View editing = label(editingLine).font(Fonts::headline).color(textPrimary);
-    QWidget* told = &editing.element();
-    editing.accessibleRole(QAccessible::Notification).onChange(editingLine, [told] {
-        QAccessibleEvent shown(told, QAccessible::ObjectShow);
-        QAccessible::updateAccessibility(&shown);
-    });
+    // A reader hears the count as it changes, as after "Select All Library", wherever the focus is.
+    const View editing = label(editingLine).font(Fonts::headline).color(textPrimary).notice(editingLine);
     return RavoGlassCard(14, 14,
         row({.spacing = 12}, icon("tag.fill").font(Fonts::title3).color(accent),
             column({.spacing = 2}, editing, label(writableLine).font(Fonts::caption).color(textSecondary)), spacer(),
