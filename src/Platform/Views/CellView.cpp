@@ -3,6 +3,7 @@
 #include "Platform/Views/Accessibility/AccessibleCellList.h"
 
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QToolTip>
 
@@ -249,10 +250,48 @@ void CellView::showMenu(int index) {
     ravo::showMenu(m_cells.menu(index), *this, mapToGlobal(cellRect(index).center()), MenuOpener::key);
 }
 
+std::optional<int> CellView::keyboardCell() const {
+    const int total = count();
+    if (total == 0)
+        return std::nullopt;
+    const auto [first, end] = cellsInSight();
+    if (m_cells.isSelected) {
+        const UntrackedScope untracked;
+        for (int index = first; index < end; ++index) {
+            if (m_cells.isSelected(index))
+                return index;
+        }
+        for (int index = 0; index < total; ++index) {
+            if (m_cells.isSelected(index))
+                return index;
+        }
+    }
+    return std::min(first, total - 1);
+}
+
+// The list has no key of its own that moves among its cells, so Shift+F10 asks for the menu as the Menu key does.
+void CellView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        QContextMenuEvent asked(QContextMenuEvent::Keyboard, rect().center(), mapToGlobal(rect().center()));
+        contextMenuEvent(&asked);
+    } else {
+        Scroller::keyPressEvent(event);
+    }
+}
+
 void CellView::contextMenuEvent(QContextMenuEvent* event) {
-    if (const auto hit = hitAt(event->pos()); hit && m_cells.menu)
-        ravo::showMenu(m_cells.menu(hit->index), *this, event->globalPos(),
-            event->reason() == QContextMenuEvent::Mouse ? MenuOpener::pointer : MenuOpener::key);
+    if (!m_cells.menu)
+        return;
+    // Qt places a menu that a key asks for at the text cursor, which a painted list has not: the point it gives is the
+    // list's middle, below the last row or on any row. The menu is that of the cell that the keyboard is on, there.
+    if (event->reason() != QContextMenuEvent::Mouse) {
+        if (const auto index = keyboardCell()) {
+            reveal(cellRect(*index));
+            showMenu(*index);
+        }
+    } else if (const auto hit = hitAt(event->pos())) {
+        ravo::showMenu(m_cells.menu(hit->index), *this, event->globalPos(), MenuOpener::pointer);
+    }
 }
 
 } // namespace ravo

@@ -56,6 +56,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
@@ -77,6 +78,9 @@ private:
     Metrics metrics(int width) const;
     int contentLength(int width) const;
     std::optional<Hit> hitAt(QPoint position) const;
+    /// The cell whose menu a key opens: the first selected one, one in sight before others, else the first in sight;
+    /// none in an empty list.
+    std::optional<int> keyboardCell() const;
     /// A screen reader hears what has changed once the event loop comes round.
     void updateAccessibleCellsSoon();
 

@@ -1,5 +1,10 @@
+#include "Platform/Base/Text.h"
 #include "Platform/Views/Views.h"
 #include "support/views/ViewDriver.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 
 #include <set>
 
@@ -62,6 +67,58 @@ TEST(LazyList, ActionsSeeTheRowAsItIsAtTheClick) {
     rightClick(cellSpot(list, 0));
     chooseMenuItem("Queue");
     EXPECT_THAT(log, ElementsAre("add y", "select x", "play x", "heart y", "heart y", "queue x"));
+}
+
+/// As Qt asks for a menu when the Menu key goes down: at a point of its own, here in the list's padding.
+void pressMenuKey(CellView& cells) {
+    QContextMenuEvent asked(QContextMenuEvent::Keyboard, {2, 2}, cells.mapToGlobal(QPoint(2, 2)));
+    QCoreApplication::sendEvent(&cells, &asked);
+    processEvents();
+}
+
+TEST(LazyList, AKeyOpensTheMenuOfTheSelectedRowOrElseOfTheFirstInSightAtThatRow) {
+    Observable<int> count = 100;
+    std::set<int> selected;
+    QStringList log;
+    const auto playMenu = [&log](int index) {
+        return Menu{{"Play", [&log, index] { log << QString::number(index); }}};
+    };
+    const Cells rows{.count = count,
+        .paint = [](Cell&) {},
+        .menu = playMenu,
+        .isSelected = [&selected](int index) { return selected.contains(index); }};
+    const auto window = showView(lazyList({.rowHeight = 30, .padding = 10}, rows).id("list"), {300, 200});
+    CellView& cells = findCells(*window, "list");
+    cells.setFocus();
+    struct Case {
+        std::set<int> selected;
+        int offset;
+        int opened;
+    };
+    const std::vector<Case> cases{{{}, 0, 0}, {{}, 300, 9}, {{50}, 0, 50}, {{3, 12}, 300, 12}, {{3, 50}, 300, 3}};
+    for (const auto& [chosen, offset, opened] : cases) {
+        for (const bool isShiftF10 : {false, true}) {
+            selected = chosen;
+            cells.scrollTo(offset);
+            if (isShiftF10)
+                pressKey(Qt::Key_F10, Qt::ShiftModifier);
+            else
+                pressMenuKey(cells);
+            const QString name = formatText("row {} by {}", opened, isShiftF10 ? "Shift+F10" : "Menu");
+            EXPECT_TRUE(cells.rect().contains(cells.cellRect(opened))) << name.toStdString();
+            const auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_TRUE(menu) << name.toStdString();
+            EXPECT_EQ(menu->pos(), cells.mapToGlobal(cells.cellRect(opened).center())) << name.toStdString();
+            EXPECT_EQ(menu->activeAction(), menu->actions().value(0)) << name.toStdString();
+            chooseMenuItem("Play");
+            EXPECT_EQ(log.value(log.size() - 1), QString::number(opened)) << name.toStdString();
+        }
+    }
+
+    count.set(0);
+    processEvents();
+    pressMenuKey(cells);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
 TEST(LazyList, IgnoresTheDoubleClickThatOpenedIt) {
