@@ -1,4 +1,5 @@
 #include "support/running/RunningPlayer.h"
+#include "support/running/ScreenReader.h"
 
 namespace ravo {
 namespace {
@@ -48,6 +49,30 @@ TEST(PlayerWindows, TheMiniBarStandsInForTheStudioAndBothKeepTheirPlaces) {
     pressKeys("ctrl+m");
     EXPECT_EQ(miniBarWindow.frame(), miniBarFrame);
     EXPECT_NE(miniBarFrame.x(), 598);
+}
+
+// Clicked, a row has the keyboard's attention: the keys that ask for a menu open its menu, on its first item.
+TEST(PlayerWindows, TheMenuKeyAndShiftF10OpenTheMenuOfTheSelectedRow) {
+    for (const char* title : {"Aria", "Bourrée", "Canon"})
+        writeSong(FilePath(QString(title) + ".flac"), {}, TestSound::sine(440, 0.1, 8000 * 120, {8000, 1}));
+    RunningPlayer player;
+    player.awaitLibrary();
+    studioWindow.activate();
+    struct Case {
+        QString title;
+        QString keys;
+    };
+    for (const Case& asked : std::vector<Case>{{"Bourrée", "Menu"}, {"Canon", "shift+F10"}}) {
+        const QString& title = asked.title;
+        const QString& keys = asked.keys;
+        ASSERT_TRUE(eventually([&title] { return !ScreenReader::rows("Tracks").filter(title).isEmpty(); }));
+        studioWindow.click(ScreenReader::whereIsRow("Tracks", title) - studioWindow.frame().topLeft());
+        pressKeys(keys);
+        EXPECT_TRUE(eventually([] { return ScreenReader::describe("Play Now").value(0).startsWith("menu item"); }))
+            << keys.toStdString();
+        pressKeys("Return");
+        EXPECT_TRUE(RunningPlayer::comesToPlay("Playing " + title)) << keys.toStdString();
+    }
 }
 
 TEST(PlayerWindows, TheStudioOffersTaskbarsItsIconInTheirSizes) {

@@ -49,6 +49,12 @@ void showMenuOfRow(const QString& list, const QString& cellText) {
     ask({"menu", list, cellText});
 }
 
+QPoint whereIsRow(const QString& list, const QString& cellText) {
+    const QStringList numbers = QString::fromUtf8(ask({"where", list, cellText})).trimmed().split(u' ');
+    const auto number = [&numbers](int at) { return static_cast<int>(parseInt(numbers.value(at)).value_or(-1)); };
+    return {number(0), number(1)};
+}
+
 void pressInRow(const QString& list, const QString& cellText, const QString& button) {
     ask({"press-in", list, cellText, button});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QProcess>
 #include <QStringList>
 
@@ -21,6 +22,8 @@ int readEveryCell(const QString& list);
 void pressRow(const QString& list, const QString& cellText);
 /// Opens the menu of the row that shows the text in one of its cells, as a reader does.
 void showMenuOfRow(const QString& list, const QString& cellText);
+/// The point of the screen in the middle of the row's second cell, where the pointer clicks it.
+QPoint whereIsRow(const QString& list, const QString& cellText);
 /// Presses the button of that name in a cell of the row that shows the text in one of its cells.
 void pressInRow(const QString& list, const QString& cellText, const QString& button);
 /// Toggles the cell of that column in the row that shows the text, as a reader toggles a check box in a table, and

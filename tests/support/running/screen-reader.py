@@ -13,6 +13,8 @@ Usage: screen-reader.py rows LIST         the names of the list's items in sight
                                           reads the name of every cell of every row, and says how many it read
        screen-reader.py press LIST TEXT   presses the item that shows TEXT as one of its cells
        screen-reader.py menu LIST TEXT    opens the menu of the item that shows TEXT as one of its cells
+       screen-reader.py where LIST TEXT   the point of the screen in the middle of the second cell of the item that
+                                          shows TEXT as one of its cells, as "X Y", for the pointer to click
        screen-reader.py press-in LIST TEXT NAME
                                           presses the button called NAME in a cell of the item that shows TEXT
        screen-reader.py toggle-in LIST TEXT COLUMN
@@ -272,6 +274,14 @@ def press(list_name, text, action="Press"):
     actions.do_action(action_names(actions).index(action))
 
 
+def where(list_name, text):
+    row_cells = row_showing(list_name, text)
+    if not row_cells:
+        sys.exit(f"No item of {list_name!r} shows {text!r}.")
+    extents = Atspi.Component.get_extents(row_cells[min(1, len(row_cells) - 1)], Atspi.CoordType.SCREEN)
+    print(f"{extents.x + extents.width // 2} {extents.y + extents.height // 2}")
+
+
 def press_in(list_name, text, name):
     for cell in row_showing(list_name, text) or []:
         for index in range(cell.get_child_count()):
@@ -392,6 +402,8 @@ def main(command, *arguments):
         press(*arguments)
     elif command == "menu":
         press(*arguments, "ShowMenu")
+    elif command == "where":
+        where(*arguments)
     elif command == "press-in":
         press_in(*arguments)
     elif command == "toggle-in":
