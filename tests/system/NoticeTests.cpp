@@ -5,10 +5,11 @@
 namespace ravo {
 namespace {
 
-/// Chooses an item of the menu of the row that shows `title` by Down, as it is heard.
+/// Chooses an item of the menu of the row that shows `title`, as it is heard: the menu opens on its first item.
 void chooseInMenuOfRow(Orca& orca, const QString& title, const QString& item) {
     ScreenReader::showMenuOfRow("Tracks", title);
-    for (const char* reached : {"Play Now", "Play Next", "Add to Queue"}) {
+    orca.awaitSaying("Play Now");
+    for (const char* reached : {"Play Next", "Add to Queue"}) {
         pressKeys("Down");
         orca.awaitSaying(reached);
         if (reached == item)
