@@ -83,12 +83,12 @@ TEST(OtherProgramsFiles, AWriteKeepsWhatOtherTaggersChangedSinceTheScanAndTellsW
     ScreenReader::pressButton("Select All Library");
     ASSERT_TRUE(eventually([] { return isInSight("Write Tags to 5 Track(s)"); }));
     ScreenReader::setText("Genre (TCON / GENRE)", "Jazz");
+    ScreenReader::HeardNotices notices;
     ScreenReader::pressButton("Write Tags to 5 Track(s)");
 
-    EXPECT_TRUE(eventually([] {
-        return isInSight("Updated tags on 5 track(s) (2 written to audio files, 0 catalog-only); 3 could not be "
-                         "written: “c.flac” and 2 more, see Settings & Logs.");
-    }));
+    EXPECT_TRUE(notices.await("Updated tags on 5 track(s) (2 written to audio files, 0 catalog-only); 3 could not be "
+                              "written: “c.flac” and 2 more, see Settings & Logs."))
+        << notices.heard();
     for (const FilePath& written : {flac, mp3}) {
         EXPECT_THAT(tagsOf(written), testing::IsSupersetOf({"album=Other Program Album", "artist=Nina", "genre=Jazz"}));
     }
@@ -124,10 +124,11 @@ TEST(OtherProgramsFiles, WhatIsTypedForThePlayingTrackGoesIntoItAfterTheNextHasS
     ASSERT_TRUE(RunningPlayer::comesToPlay("Playing B"));
     const QByteArray secondBefore = readFile(second);
     EXPECT_TRUE(isInSight("Preview: A.flac"));
+    ScreenReader::HeardNotices notices;
     ScreenReader::pressButton("Write Tags to 1 Track(s)");
 
-    EXPECT_TRUE(
-        eventually([] { return isInSight("Updated tags on 1 track(s) (1 written to audio files, 0 catalog-only)."); }));
+    EXPECT_TRUE(notices.await("Updated tags on 1 track(s) (1 written to audio files, 0 catalog-only)."))
+        << notices.heard();
     EXPECT_THAT(tagsOf(first), testing::IsSupersetOf({"album=Other Program Album", "genre=Typed for A"}));
     EXPECT_EQ(readFile(second), secondBefore);
 }

@@ -126,4 +126,31 @@ QByteArray HeldList::readLine() {
     return m_reader.readLine().trimmed();
 }
 
+HeardNotices::HeardNotices() {
+    m_reader.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_reader.start(RavoBinaryLocator::locate("python3").value_or(FilePath("python3")).text(), reading({"notices"}));
+    if (readLine() != "ready")
+        throw Error("The reader could not listen for notices.");
+}
+
+HeardNotices::~HeardNotices() {
+    m_reader.closeWriteChannel();
+    if (!m_reader.waitForFinished())
+        m_reader.kill();
+}
+
+bool HeardNotices::await(const QString& notice) {
+    return eventually([&] {
+        while (m_reader.canReadLine())
+            m_heard << QString::fromUtf8(m_reader.readLine().trimmed());
+        return m_heard.contains(notice);
+    });
+}
+
+QByteArray HeardNotices::readLine() {
+    if (!eventually([this] { return m_reader.canReadLine() || m_reader.state() == QProcess::NotRunning; }))
+        return {};
+    return m_reader.readLine().trimmed();
+}
+
 } // namespace ravo::ScreenReader

@@ -77,4 +77,25 @@ private:
     QProcess m_reader;
 };
 
+/// A reader that hears each notice as it shows, from the moment it is made: a notice shows for seconds, which a reader
+/// that looks for it now and then can miss on a busy machine.
+class HeardNotices {
+public:
+    HeardNotices();
+    ~HeardNotices();
+    HeardNotices(const HeardNotices&) = delete;
+    HeardNotices& operator=(const HeardNotices&) = delete;
+
+    /// Whether the notice is heard within the time a test waits for an event.
+    [[nodiscard]] bool await(const QString& notice);
+    /// Every notice heard so far, one a line.
+    std::string heard() const { return m_heard.join(u'\n').toStdString(); }
+
+private:
+    QByteArray readLine();
+
+    QProcess m_reader;
+    QStringList m_heard;
+};
+
 } // namespace ravo::ScreenReader

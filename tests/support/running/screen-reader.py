@@ -25,6 +25,8 @@ Usage: screen-reader.py rows LIST         the names of the list's items in sight
        screen-reader.py set-text FIELD TEXT
                                           sets a field's text as a dictation tool does
        screen-reader.py focus NAME        moves the focus to the control of that name, as a screen reader does
+       screen-reader.py notices           says "ready" once it listens, then the name of each notice as it shows,
+                                          one a line, until its input ends
        screen-reader.py describe NAME     what a screen reader learns of each object in sight of that name, one a
                                           line: role, description, states and value
        screen-reader.py texts FIELD [OFFSET...]
@@ -252,6 +254,29 @@ def hold(list_name, *rows):
     loop.run()
 
 
+def notices():
+    application = player()
+
+    def hear(event):
+        if event.detail1 and event.source.get_role() == Atspi.Role.NOTIFICATION:
+            print(event.source.get_name(), flush=True)
+
+    listener = Atspi.EventListener.new(hear)
+    listener.register("object:state-changed:showing")
+    # The player learns of a listener before it answers the next question.
+    application.get_name()
+    print("ready", flush=True)
+    def read(source, condition):
+        if source.readline():
+            return True
+        loop.quit()
+        return False
+
+    loop = GLib.MainLoop()
+    GLib.io_add_watch(sys.stdin, GLib.IO_IN | GLib.IO_HUP, read)
+    loop.run()
+
+
 def press_button(name):
     button = found(name, {Atspi.Role.PUSH_BUTTON, Atspi.Role.RADIO_BUTTON})
     button.get_action_iface().do_action(0)
@@ -418,6 +443,8 @@ def main(command, *arguments):
         focus(*arguments)
     elif command == "describe":
         describe(*arguments)
+    elif command == "notices":
+        notices()
     else:
         sys.exit(__doc__)
 
