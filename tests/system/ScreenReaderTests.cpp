@@ -269,6 +269,7 @@ TEST(ScreenReader, OrcaHearsTheStyleInUseInTheVisualizerMenuAndTheCountThatSelec
     pressKeys("Down");
     EXPECT_EQ(orca.awaitSaying("Mirrored Pulse").last(), "Mirrored Pulse.");
     pressKeys("Escape");
+    orca.awaitSaying("Visualizer Style: Neon Equalizer push button");
 
     ScreenReader::pressButton("Batch Tag Editor");
     ScreenReader::focus("Select All Library");
