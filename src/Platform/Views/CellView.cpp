@@ -97,7 +97,8 @@ QRect CellView::cellRect(int index) const {
 
 std::pair<int, int> CellView::cellsInSight() const {
     const Metrics grid = metrics(width());
-    const int firstRow = std::max(offset() - grid.origin.y(), 0) / grid.pitch.height();
+    // A row that a scroll has left wholly above the top, in the gap after it, is out of sight.
+    const int firstRow = (std::max(offset() - grid.origin.y(), 0) + m_options.rowSpacing) / grid.pitch.height();
     const int total = count();
     int end = std::min(firstRow * grid.columns, total);
     const int first = end;

@@ -121,6 +121,26 @@ TEST(LazyList, AKeyOpensTheMenuOfTheSelectedRowOrElseOfTheFirstInSightAtThatRow)
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
+// Rows of 30 a pitch of 40 apart after a padding of 20: scrolled by 133, the third row lies wholly above the top, in
+// the gap after it, and the fourth is the first in sight.
+TEST(LazyList, AKeyOpensTheMenuOfTheFirstRowInSightNotOfOneThatAScrollLeftInTheGapAboveIt) {
+    QStringList log;
+    const Cells rows{.count = 100,
+        .paint = [](Cell&) {},
+        .menu =
+            [&log](int index) {
+                return Menu{{"Play", [&log, index] { log << QString::number(index); }}};
+            }};
+    const auto window =
+        showView(lazyList({.rowHeight = 30, .spacing = 10, .padding = 20}, rows).id("list"), {300, 135});
+    CellView& cells = findCells(*window, "list");
+    cells.setFocus();
+    cells.scrollTo(133);
+    pressMenuKey(cells);
+    chooseMenuItem("Play");
+    EXPECT_THAT(log, ElementsAre("3"));
+}
+
 TEST(LazyList, IgnoresTheDoubleClickThatOpenedIt) {
     Observable<bool> isOpen(false);
     int plays = 0;

@@ -65,16 +65,11 @@ public:
         const auto [first, end] = view().cellsInSight();
         if (first == end || !view().rect().contains(point) || point.y() > view().cellRect(view().count() - 1).bottom())
             return nullptr;
-        // Of the rows that show: the first row in sight may lie just above the top, in the gap after it.
-        int index = -1;
-        for (int each = first; each < end; ++each) {
-            const QRect rect = view().cellRect(each);
-            if (rect.intersects(view().rect())
-                && (index < 0 || distanceSquared(rect, point) < distanceSquared(view().cellRect(index), point)))
+        int index = first;
+        for (int each = first + 1; each < end; ++each) {
+            if (distanceSquared(view().cellRect(each), point) < distanceSquared(view().cellRect(index), point))
                 index = each;
         }
-        if (index < 0)
-            return nullptr;
         // The last column that holds the point across, as a column's painting may reach into the next one's.
         int column = 0;
         int nearest = distanceAcross(cellAt(index, 0)->rect(), x);
