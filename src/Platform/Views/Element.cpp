@@ -1,6 +1,7 @@
 #include "Platform/Views/Element.h"
 
 #include "Platform/Base/MainThread.h"
+#include "Platform/Views/Accessibility/AccessibleElement.h"
 #include "Platform/Views/Theme.h"
 
 #include <QApplication>
@@ -196,11 +197,8 @@ bool Element::dispatch(QEvent* event) {
     case QEvent::ShowToParent:
     case QEvent::HideToParent:
         // A screen reader sees only what is shown, so that for it the element comes and goes.
-        if (QAccessible::isActive() && !isWindow()) {
-            QAccessibleEvent changed(this,
-                event->type() == QEvent::ShowToParent ? QAccessible::ObjectCreated : QAccessible::ObjectDestroyed);
-            QAccessible::updateAccessibility(&changed);
-        }
+        if (QAccessible::isActive() && !isWindow())
+            tellShownOrHidden(*this, event->type() == QEvent::ShowToParent);
         break;
     case QEvent::FocusIn:
         if (const auto reason = static_cast<QFocusEvent*>(event)->reason(); reason != Qt::ActiveWindowFocusReason)

@@ -29,6 +29,8 @@ Usage: screen-reader.py rows LIST         the names of the list's items in sight
                                           one a line, until its input ends
        screen-reader.py describe NAME     what a screen reader learns of each object in sight of that name, one a
                                           line: role, description, states and value
+       screen-reader.py showing NAME      the role and name of each object in sight inside the one of that name, one a
+                                          line, depth first, as a screen reader's review of a window walks them
        screen-reader.py texts FIELD [OFFSET...]
                                           asks the field for the text at, before and after each offset (by default
                                           every one from -3 to one past the end), of each kind of boundary, and
@@ -372,6 +374,17 @@ def describe(name):
         print(" | ".join(facts))
 
 
+def showing(name):
+    def walk(node):
+        for index in range(node.get_child_count()):
+            child = node.get_child_at_index(index)
+            if child and is_showing(child):
+                print(f"{child.get_role_name()}\t{child.get_name()}")
+                walk(child)
+
+    walk(named(player(), name)[0])
+
+
 BOUNDARIES = {
     "char": Atspi.TextBoundaryType.CHAR,
     "word-start": Atspi.TextBoundaryType.WORD_START,
@@ -445,6 +458,8 @@ def main(command, *arguments):
         describe(*arguments)
     elif command == "notices":
         notices()
+    elif command == "showing":
+        showing(*arguments)
     else:
         sys.exit(__doc__)
 

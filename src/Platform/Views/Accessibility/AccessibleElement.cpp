@@ -2,7 +2,52 @@
 
 #include "Platform/Views/Pressable.h"
 
+#include <typeinfo>
+
 namespace ravo {
+namespace {
+
+qsizetype shownChildren(const QWidget& view) {
+    return std::ranges::count_if(view.children(), [](const QObject* child) {
+        const auto* widget = qobject_cast<const QWidget*>(child);
+        return widget && !widget->isWindow() && !widget->isHidden();
+    });
+}
+
+void tell(QWidget& changed, QAccessible::Event type) {
+    QAccessibleEvent event(&changed, type);
+    QAccessible::updateAccessibility(&event);
+}
+
+/// A nameless panel that shows nothing a reader could read or use, as an icon, a divider, a spacer or an empty
+/// container is. Orca's flat review asks a round of questions of each over the bus only to find it empty.
+bool tellsNothing(QAccessibleInterface& child) {
+    const auto* element = dynamic_cast<const Element*>(child.object());
+    return element && typeid(child) == typeid(AccessibleElement) && isPlainPanel(*element)
+        && shownChildren(*element) == 0;
+}
+
+} // namespace
+
+bool isPlainPanel(const QWidget& view) {
+    const auto* element = dynamic_cast<const Element*>(&view);
+    return element && !element->isWindow() && element->attributes().role == QAccessible::Grouping
+        && !element->hostedControl() && !dynamic_cast<const Pressable*>(element)
+        && element->focusPolicy() == Qt::NoFocus && element->accessibleName().isEmpty()
+        && element->accessibleDescription().isEmpty() && element->attributes().tooltip.isEmpty();
+}
+
+void tellShownOrHidden(QWidget& view, bool isShown) {
+    // A plain panel comes and goes for the reader with the first child that shows in it and the last that hides.
+    QWidget* container = view.parentWidget();
+    const bool containerChanges = container && !container->isHidden() && isPlainPanel(*container)
+        && shownChildren(*container) == (isShown ? 1 : 0);
+    if (isShown && containerChanges)
+        tell(*container, QAccessible::ObjectCreated);
+    tell(view, isShown ? QAccessible::ObjectCreated : QAccessible::ObjectDestroyed);
+    if (!isShown && containerChanges)
+        tell(*container, QAccessible::ObjectDestroyed);
+}
 
 AccessibleElement::AccessibleElement(Element* element) : QAccessibleWidget(element, element->attributes().role) {}
 
@@ -61,28 +106,28 @@ Pressable* AccessibleElement::pressable() const {
     return dynamic_cast<Pressable*>(widget());
 }
 
-std::vector<QAccessibleInterface*> AccessibleElement::shownChildren() const {
+std::vector<QAccessibleInterface*> AccessibleElement::readableChildren() const {
     std::vector<QAccessibleInterface*> shown;
     for (int index = 0, count = QAccessibleWidget::childCount(); index < count; ++index) {
         QAccessibleInterface* child = QAccessibleWidget::child(index);
         const auto* childWidget = child ? qobject_cast<const QWidget*>(child->object()) : nullptr;
-        if (child && !(childWidget && childWidget->isHidden()))
+        if (child && !(childWidget && childWidget->isHidden()) && !tellsNothing(*child))
             shown.push_back(child);
     }
     return shown;
 }
 
 int AccessibleElement::childCount() const {
-    return static_cast<int>(shownChildren().size());
+    return static_cast<int>(readableChildren().size());
 }
 
 QAccessibleInterface* AccessibleElement::child(int index) const {
-    const std::vector<QAccessibleInterface*> shown = shownChildren();
+    const std::vector<QAccessibleInterface*> shown = readableChildren();
     return index >= 0 && index < static_cast<int>(shown.size()) ? shown[index] : nullptr;
 }
 
 int AccessibleElement::indexOfChild(const QAccessibleInterface* child) const {
-    const std::vector<QAccessibleInterface*> shown = shownChildren();
+    const std::vector<QAccessibleInterface*> shown = readableChildren();
     const auto found = std::ranges::find(shown, child);
     return found == shown.end() ? -1 : static_cast<int>(found - shown.begin());
 }

@@ -20,7 +20,8 @@ public:
     QStringList actionNames() const override;
     void doAction(const QString& action) override;
 
-    // A hidden child, such as a badge with nothing to count, is not there for the reader either.
+    // A hidden child, such as a badge with nothing to count, is not there for the reader either, nor is a plain panel
+    // with nothing shown inside.
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
@@ -30,7 +31,15 @@ protected:
 
 private:
     Pressable* pressable() const;
-    std::vector<QAccessibleInterface*> shownChildren() const;
+    std::vector<QAccessibleInterface*> readableChildren() const;
 };
+
+/// Whether the view is a nameless panel that a reader cannot focus or press, which is there for it only while some
+/// child shows inside.
+bool isPlainPanel(const QWidget& view);
+
+/// Tells a reader that the view, not a window, showed or hid, and so did the plain panel around it when it was the
+/// first child to show there or the last to hide. Main thread only.
+void tellShownOrHidden(QWidget& view, bool isShown);
 
 } // namespace ravo

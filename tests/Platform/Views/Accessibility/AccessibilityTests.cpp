@@ -1464,6 +1464,34 @@ TEST_F(AccessibleViews, AHiddenViewIsNotThereForTheReader) {
     EXPECT_EQ(QAccessible::queryAccessibleInterface(window.get())->text(QAccessible::Name), "Library");
 }
 
+// A screen reader's review of a window asks a round of questions over the bus of each object in sight, and an icon, a
+// divider, a spacer or an empty panel answers it nothing.
+TEST_F(AccessibleViews, ANamelessPanelIsThereForTheReaderOnlyWhileSomethingShowsInside) {
+    Observable<bool> hasNews = false;
+    const auto window = showView(row({}, icon("heart.fill"), label("Favorites"), divider(Qt::gray), spacer(),
+        column({}, label("3 new").visible([&] { return hasNews(); })).id("news"),
+        icon("heart.fill").accessibleName("Rated")));
+    window->setWindowTitle("Library");
+    const auto inSight = [] { return BusReader({"showing", "Library"}).allLines(); };
+    EXPECT_THAT(inSight(), ElementsAre("panel", "label\tFavorites", "panel\tRated"));
+
+    heard.clear();
+    hasNews.set(true);
+    processEvents();
+    QAccessibleInterface* news = QAccessible::queryAccessibleInterface(&findView(*window, "news"));
+    EXPECT_TRUE(std::ranges::any_of(heard, [&](const Heard& event) {
+        return event.type == QAccessible::ObjectCreated && event.about == news && event.couldBeFound;
+    }));
+    EXPECT_THAT(inSight(), ElementsAre("panel", "label\tFavorites", "panel", "label\t3 new", "panel\tRated"));
+
+    heard.clear();
+    hasNews.set(false);
+    processEvents();
+    EXPECT_TRUE(std::ranges::any_of(
+        heard, [&](const Heard& event) { return event.type == QAccessible::ObjectDestroyed && event.about == news; }));
+    EXPECT_THAT(inSight(), ElementsAre("panel", "label\tFavorites", "panel\tRated"));
+}
+
 TEST_F(AccessibleViews, ALazyColumnIsATableWithACellForEveryRowBuiltOrNot) {
     Observable<int> count = 100'000;
     const View rows = lazyColumn({.estimatedRowHeight = 40, .spacing = 0}, [&] {
