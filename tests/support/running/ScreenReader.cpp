@@ -25,6 +25,24 @@ QStringList indexArguments(const std::vector<int>& indexes) {
     return arguments;
 }
 
+/// Starts a reader that goes on running, with the Python that has the accessibility library, as `ask` finds it.
+void startReader(QProcess& reader, const QStringList& arguments) {
+    reader.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    reader.start(RavoBinaryLocator::locate("python3").value_or(FilePath("python3")).text(), reading(arguments));
+}
+
+void stopReader(QProcess& reader) {
+    reader.closeWriteChannel();
+    if (!reader.waitForFinished())
+        reader.kill();
+}
+
+QByteArray readLineOf(QProcess& reader) {
+    if (!eventually([&reader] { return reader.canReadLine() || reader.state() == QProcess::NotRunning; }))
+        return {};
+    return reader.readLine().trimmed();
+}
+
 } // namespace
 
 QStringList rows(const QString& list) try {
@@ -96,47 +114,33 @@ PlacedItems places(const QString& list, const std::vector<int>& indexes) {
 }
 
 HeldList::HeldList(const QString& list, const std::vector<int>& indexes) {
-    m_reader.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    // The Python that has the accessibility library, as `ask` finds it.
-    m_reader.start(RavoBinaryLocator::locate("python3").value_or(FilePath("python3")).text(),
-        reading(QStringList{"hold", list} + indexArguments(indexes)));
-    if (readLine() != "ready")
+    startReader(m_reader, QStringList{"hold", list} + indexArguments(indexes));
+    if (readLineOf(m_reader) != "ready")
         throw Error(formatText("The reader could not hold the list {}.", list));
 }
 
 HeldList::~HeldList() {
-    m_reader.closeWriteChannel();
-    if (!m_reader.waitForFinished())
-        m_reader.kill();
+    stopReader(m_reader);
 }
 
 std::map<QString, QString> HeldList::check() {
     m_reader.write("check\n");
     std::map<QString, QString> found;
-    for (QByteArray line = readLine(); !line.isEmpty() && line != "end"; line = readLine()) {
+    for (QByteArray line = readLineOf(m_reader); !line.isEmpty() && line != "end"; line = readLineOf(m_reader)) {
         const QStringList fields = QString::fromUtf8(line).split(u'\t');
         found[fields.value(0)] = fields.mid(1).join(u' ');
     }
     return found;
 }
 
-QByteArray HeldList::readLine() {
-    if (!eventually([this] { return m_reader.canReadLine() || m_reader.state() == QProcess::NotRunning; }))
-        return {};
-    return m_reader.readLine().trimmed();
-}
-
 HeardNotices::HeardNotices() {
-    m_reader.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_reader.start(RavoBinaryLocator::locate("python3").value_or(FilePath("python3")).text(), reading({"notices"}));
-    if (readLine() != "ready")
+    startReader(m_reader, {"notices"});
+    if (readLineOf(m_reader) != "ready")
         throw Error("The reader could not listen for notices.");
 }
 
 HeardNotices::~HeardNotices() {
-    m_reader.closeWriteChannel();
-    if (!m_reader.waitForFinished())
-        m_reader.kill();
+    stopReader(m_reader);
 }
 
 bool HeardNotices::await(const QString& notice) {
@@ -145,12 +149,6 @@ bool HeardNotices::await(const QString& notice) {
             m_heard << QString::fromUtf8(m_reader.readLine().trimmed());
         return m_heard.contains(notice);
     });
-}
-
-QByteArray HeardNotices::readLine() {
-    if (!eventually([this] { return m_reader.canReadLine() || m_reader.state() == QProcess::NotRunning; }))
-        return {};
-    return m_reader.readLine().trimmed();
 }
 
 } // namespace ravo::ScreenReader

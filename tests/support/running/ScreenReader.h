@@ -72,8 +72,6 @@ public:
     std::map<QString, QString> check();
 
 private:
-    QByteArray readLine();
-
     QProcess m_reader;
 };
 
@@ -92,8 +90,6 @@ public:
     std::string heard() const { return m_heard.join(u'\n').toStdString(); }
 
 private:
-    QByteArray readLine();
-
     QProcess m_reader;
     QStringList m_heard;
 };
