@@ -6,6 +6,7 @@
 #include "Platform/Views/Accessibility/AccessibleField.h"
 #include "Platform/Views/Accessibility/AccessibleLazyColumn.h"
 #include "Platform/Views/Accessibility/AccessibleSlider.h"
+#include "Platform/Views/Accessibility/HeldKeys.h"
 #include "Platform/Views/Accessibility/TableSelection.h"
 #include "Platform/Views/CellView.h"
 
@@ -36,6 +37,8 @@ QAccessibleInterface* interfaceFor(const QString&, QObject* object) {
 void installAccessibility() {
     QAccessible::installFactory(interfaceFor);
     offerTableSelection();
+    // As the event loop ends, while the windows that the keys are for are still there.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, dropKeysHeldForAReader);
 }
 
 } // namespace ravo

@@ -1,3 +1,4 @@
+#include "Platform/Views/Accessibility/HeldKeys.h"
 #include "Platform/Views/ToolkitLanguage.h"
 #include "Platform/Views/Views.h"
 #include "RavoKit/System/RavoBinaryLocator.h"
@@ -1348,6 +1349,55 @@ TEST(AccessibleControls, QtsOwnMenuIsNeverHeardAsAMenu) {
     EXPECT_FALSE(said.join(u' ').contains("menu")) << said.join(" | ").toStdString();
     bare.kill();
     bare.waitForFinished();
+}
+
+/// Has what Qt's bridge holds for a reader dropped in the turn after the first key from the window system reaches a
+/// window, which is the turn before the reader's answer for it can come: the bridge takes the key from the window as
+/// this filter, installed after the bridge's own and so asked before it, lets it pass.
+class DropAtFirstKey final : public QObject {
+public:
+    DropAtFirstKey() { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* target, QEvent* event) override {
+        if (!m_dropping && event->spontaneous() && event->type() == QEvent::KeyPress && target->isWindowType()) {
+            m_dropping = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    dropKeysHeldForAReader();
+                    m_dropped = true;
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+    bool dropped() const { return m_dropped; }
+
+private:
+    bool m_dropping = false;
+    bool m_dropped = false;
+};
+
+// While a reader listens, Qt's bridge holds each key from the window system until the reader answers. The keys that it
+// holds as the program ends are dropped: they reach no view, and nothing of them is left (which the leak checker of
+// the sanitizer build would find).
+TEST(AccessibleKeys, KeysHeldForAReaderAsTheProgramEndsReachNoView) {
+    Observable<QString> typed;
+    const auto window = showView(textField(typed).id("field").padding(8));
+    // Any listener has the bridge hold keys for it.
+    BusReader reader({"notices"});
+    ASSERT_EQ(reader.line(), "ready");
+    window->activateWindow();
+    QObject* field = fieldIn(findView(*window, "field"))->object();
+    qobject_cast<QWidget*>(field)->setFocus();
+    ASSERT_TRUE(eventually([&] { return qobject_cast<QWidget*>(field)->hasFocus(); }));
+
+    DropAtFirstKey dropping;
+    runTool("xdotool", {"key", "a"});
+    ASSERT_TRUE(eventually([&] { return dropping.dropped(); }));
+    // The reader answers in order, so its answer for "a" has come once "b", typed after it, is in the field.
+    runTool("xdotool", {"key", "b"});
+    EXPECT_TRUE(eventually([&] { return typed.get().contains(u'b'); }));
+    EXPECT_EQ(typed.get(), "b");
 }
 
 TEST_F(AccessibleViews, AShownMenuIsAChildOfTheProgramUntilItCloses) {
