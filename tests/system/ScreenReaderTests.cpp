@@ -3,6 +3,7 @@
 #include "support/running/RunningPlayer.h"
 #include "support/running/ScreenReader.h"
 
+#include <csignal>
 #include <numeric>
 #include <set>
 
@@ -153,6 +154,17 @@ TEST(ScreenReader, OrcaMovesThroughAFieldByWordAndThePlayerGoesOnAnswering) {
     pressKeys("Home");
     orca.awaitSaying("O");
     EXPECT_EQ(pressHeard(orca, "shift+ctrl+Right", "Ocean").last(), "Ocean");
+}
+
+// The player holds each key for a reader that listens until the reader answers. What it still holds as it quits goes
+// nowhere, and nothing of it is left (which the leak checker of the sanitizer build finds).
+TEST(ScreenReader, ThePlayerQuitsWhileABusyReaderHasYetToAnswerForTheLastKeys) {
+    RunningPlayer player;
+    player.awaitLibrary();
+    studioWindow.activate();
+    const ScreenReader::SlowKeys reader;
+    runTool("xdotool", {"key", "--delay", "0", "shift", "shift", "shift"});
+    EXPECT_EQ(player.endWith(SIGTERM), 0);
 }
 
 TEST(ScreenReader, OrcaHearsEachToggleOfThePlayerTurnAndTheSettingsPageOpenedByItsKey) {

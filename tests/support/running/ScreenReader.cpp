@@ -151,4 +151,14 @@ bool HeardNotices::await(const QString& notice) {
     });
 }
 
+SlowKeys::SlowKeys() {
+    startReader(m_reader, {"slow-keys"});
+    if (readLineOf(m_reader) != "ready")
+        throw Error("The reader could not listen for keys.");
+}
+
+SlowKeys::~SlowKeys() {
+    stopReader(m_reader);
+}
+
 } // namespace ravo::ScreenReader

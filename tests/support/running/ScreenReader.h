@@ -94,4 +94,17 @@ private:
     QStringList m_heard;
 };
 
+/// A reader that listens for every key and answers for each a twentieth of a second after it comes, as a busy one
+/// does: the player holds each key for it until then.
+class SlowKeys {
+public:
+    SlowKeys();
+    ~SlowKeys();
+    SlowKeys(const SlowKeys&) = delete;
+    SlowKeys& operator=(const SlowKeys&) = delete;
+
+private:
+    QProcess m_reader;
+};
+
 } // namespace ravo::ScreenReader

@@ -27,6 +27,9 @@ Usage: screen-reader.py rows LIST         the names of the list's items in sight
        screen-reader.py focus NAME        moves the focus to the control of that name, as a screen reader does
        screen-reader.py notices           says "ready" once it listens, then the name of each notice as it shows,
                                           one a line, until its input ends
+       screen-reader.py slow-keys         listens for every key and answers for each a twentieth of a second after it
+                                          comes, as a busy reader does; says "ready" once it listens, and listens
+                                          until its input ends
        screen-reader.py describe NAME     what a screen reader learns of each object in sight of that name, one a
                                           line: role, description, states and value
        screen-reader.py showing NAME      the role and name of each object in sight inside the one of that name, one a
@@ -54,6 +57,7 @@ Usage: screen-reader.py rows LIST         the names of the list's items in sight
 
 import os
 import sys
+import time
 
 import gi
 
@@ -256,6 +260,21 @@ def hold(list_name, *rows):
     loop.run()
 
 
+def listen_until_input_ends():
+    """Says "ready", then hears what it listens for until its input ends."""
+    print("ready", flush=True)
+
+    def read(source, condition):
+        if source.readline():
+            return True
+        loop.quit()
+        return False
+
+    loop = GLib.MainLoop()
+    GLib.io_add_watch(sys.stdin, GLib.IO_IN | GLib.IO_HUP, read)
+    loop.run()
+
+
 def notices():
     application = player()
 
@@ -267,16 +286,23 @@ def notices():
     listener.register("object:state-changed:showing")
     # The player learns of a listener before it answers the next question.
     application.get_name()
-    print("ready", flush=True)
-    def read(source, condition):
-        if source.readline():
-            return True
-        loop.quit()
+    listen_until_input_ends()
+
+
+def slow_keys():
+    def hear(event):
+        time.sleep(0.05)
         return False
 
-    loop = GLib.MainLoop()
-    GLib.io_add_watch(sys.stdin, GLib.IO_IN | GLib.IO_HUP, read)
-    loop.run()
+    keys = Atspi.DeviceListener.new(hear)
+    kinds = (1 << Atspi.EventType.KEY_PRESSED_EVENT) | (1 << Atspi.EventType.KEY_RELEASED_EVENT)
+    Atspi.register_keystroke_listener(keys, None, 0, kinds, Atspi.KeyListenerSyncType.SYNCHRONOUS)
+    # The player hands keys to readers while any listens for its events.
+    application = player()
+    listener = Atspi.EventListener.new(lambda event: None)
+    listener.register("object:state-changed:focused")
+    application.get_name()
+    listen_until_input_ends()
 
 
 def press_button(name):
@@ -458,6 +484,8 @@ def main(command, *arguments):
         describe(*arguments)
     elif command == "notices":
         notices()
+    elif command == "slow-keys":
+        slow_keys()
     elif command == "showing":
         showing(*arguments)
     else:
