@@ -2,14 +2,11 @@
 
 #include "Platform/Base/MainThread.h"
 #include "Platform/Views/Accessibility/AccessibleApplication.h"
+#include "Platform/Views/Accessibility/HeldKeys.h"
 
-#include <QAccessible>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QTimer>
-
-#include <chrono>
 
 namespace ravo {
 namespace {
@@ -17,12 +14,6 @@ namespace {
 QString literalTitle(QString title) {
     return title.replace(u'&', "&&").replace(u'\t', u' ');
 }
-
-/// While a screen reader listens for keys, Qt's bridge holds each key until the reader answers, a tenth of a second at
-/// most, and frees its copy only as it hands the key on to a window that still exists: a menu deleted as it hides,
-/// under the release of the key that closed it, or with its owner, leaks that copy each time. A hidden menu does
-/// nothing, so it waits for the bridge before it goes, with ample room on a loaded machine.
-constexpr auto keysHeldForAReader = std::chrono::seconds(2);
 
 } // namespace
 
@@ -56,12 +47,7 @@ void showMenu(const Menu& items, QWidget& owner, QPoint screenPosition, MenuOpen
     menu->ensurePolished();
     menu->setMinimumWidth(minimumWidth);
     appendMenuItems(*menu, items);
-    QObject::connect(menu, &QMenu::aboutToHide, menu, [menu] {
-        if (QAccessible::isActive())
-            QTimer::singleShot(keysHeldForAReader, menu, &QObject::deleteLater);
-        else
-            menu->deleteLater();
-    });
+    QObject::connect(menu, &QMenu::aboutToHide, menu, [menu] { deleteOnceKeysAreHandedBack(*menu); });
     menu->popup(screenPosition);
     tellMenuOpened(*menu);
     // Qt chooses no item of a menu that it did not open from its own menu bar: opened by a key, a reader heard no item

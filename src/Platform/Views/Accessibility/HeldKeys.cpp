@@ -1,14 +1,24 @@
 #include "Platform/Views/Accessibility/HeldKeys.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusError>
 #include <QDBusMessage>
 #include <QEvent>
 #include <QLoggingCategory>
+#include <QTimer>
+#include <QWidget>
+
+#include <chrono>
 
 namespace ravo {
 namespace {
+
+/// The bridge holds a key a tenth of a second at most. A closed window does nothing, so it waits for the bridge before
+/// it goes, with ample room on a loaded machine.
+constexpr auto keysHeldForAReader = std::chrono::seconds(2);
+constexpr const char* goesOnceKeysAreHandedBack = "ravo.goesOnceKeysAreHandedBack";
 
 /// The part of Qt's bridge that holds keys for a reader. It is found among the bridge's parts from the object on the
 /// bus, which is the bridge's own or ours, a part that stands before it to answer for painted lists.
@@ -45,6 +55,20 @@ void dropKeysHeldForAReader() {
     messages->setEnabled(QtWarningMsg, warns);
     QCoreApplication::removePostedEvents(nullptr, QEvent::KeyPress);
     QCoreApplication::removePostedEvents(nullptr, QEvent::KeyRelease);
+}
+
+void deleteOnceKeysAreHandedBack(QWidget& window) {
+    if (!QAccessible::isActive()) {
+        window.deleteLater();
+        return;
+    }
+    if (window.property(goesOnceKeysAreHandedBack).toBool())
+        return;
+    window.setProperty(goesOnceKeysAreHandedBack, true);
+    QTimer::singleShot(keysHeldForAReader, &window, &QObject::deleteLater);
+    // One that nothing else deletes goes as the program ends, after the keys held for it were dropped.
+    if (!window.parent())
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, &window, [&window] { delete &window; });
 }
 
 } // namespace ravo
