@@ -1,6 +1,8 @@
 #include "support/running/RunningPlayer.h"
 #include "support/running/ScreenReader.h"
 
+#include <csignal>
+
 namespace ravo {
 namespace {
 
@@ -104,6 +106,21 @@ TEST(PlayerWindows, StartedInTheTrayItIsDrivenFromThere) {
     const QPoint quitButton(286, 318);
     popoverWindow.click(quitButton);
     EXPECT_EQ(player.awaitExit(), 0);
+}
+
+// A reader that listens for keys has the player hold each key until the reader answers. The popover, closed by
+// Escape, still had the key's release held for it as it went, and nothing of that key may be left (which the leak
+// checker of the sanitizer build finds as the player ends).
+TEST(PlayerWindows, TheTrayPopoverClosedByEscapeWhileABusyReaderListensLeavesNothingOfTheKey) {
+    MusicLibraryStore().saveConfig({.startInMenuBarOnly = true});
+    RunningPlayer player;
+    ASSERT_TRUE(eventually([] { return runTool("xwininfo", {"-root", "-tree"}).contains("+0+0  +1577+1"); }));
+    const ScreenReader::SlowKeys reader;
+    runTool("xdotool", {"mousemove", "1587", "14", "click", "1"});
+    ASSERT_TRUE(eventually([] { return popoverWindow.isShown(); }));
+    runTool("xdotool", {"key", "Escape"});
+    EXPECT_TRUE(eventually([] { return !popoverWindow.isShown(); }));
+    EXPECT_EQ(player.endWith(SIGTERM), 0);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "Platform/Base/MainThread.h"
 #include "Platform/Views/Accessibility/AccessibleElement.h"
+#include "Platform/Views/Accessibility/HeldKeys.h"
 #include "Platform/Views/Theme.h"
 
 #include <QApplication>
@@ -141,7 +142,11 @@ void Element::retire() {
     hide();
     stopBindings();
     m_container = nullptr;
-    deleteLater();
+    // A window, as a popover closed by Escape is, may have a key held for it by a screen reader's bridge.
+    if (isWindow())
+        deleteOnceKeysAreHandedBack(*this);
+    else
+        deleteLater();
 }
 
 QString Element::spokenName() const {

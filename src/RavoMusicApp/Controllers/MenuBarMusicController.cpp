@@ -1,6 +1,7 @@
 #include "RavoMusicApp/Controllers/MenuBarMusicController.h"
 
 #include "Platform/Base/MainThread.h"
+#include "Platform/Views/Accessibility/HeldKeys.h"
 #include "Platform/Views/Draw.h"
 #include "RavoMusicApp/Views/Components/Accent.h"
 #include "RavoMusicApp/Views/Playback/MenuBarMusicPopoverView.h"
@@ -100,7 +101,11 @@ void MenuBarMusicController::showPopover() {
         menuBarMusicPopoverView(m_viewModel, closingThen(m_onOpenStudio), closingThen(m_onOpenMiniBar), m_onQuit);
     m_popover = new Popover(content, [this] { m_viewModel.setPopoverVisible(false); });
     m_popover->setWindowTitle("RavoMusic Mini Player");
-    m_popover->setAttribute(Qt::WA_DeleteOnClose);
+    m_popover->handle([popover = m_popover.data()](QEvent& event) {
+        if (event.type() == QEvent::Close)
+            deleteOnceKeysAreHandedBack(*popover);
+        return false;
+    });
     m_viewModel.setPopoverVisible(true);
 
     // Not every tray tells where its icons are.

@@ -11,6 +11,7 @@
 #include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProcess>
 
 #include <numeric>
@@ -1398,6 +1399,33 @@ TEST(AccessibleKeys, KeysHeldForAReaderAsTheProgramEndsReachNoView) {
     runTool("xdotool", {"key", "b"});
     EXPECT_TRUE(eventually([&] { return typed.get().contains(u'b'); }));
     EXPECT_EQ(typed.get(), "b");
+}
+
+// A popover closed by Escape goes while a reader that answers slowly has yet to answer for the key's release, which
+// the bridge holds for the popover's window: it goes only once the bridge has handed that key back, and nothing of the
+// key is left (which the leak checker of the sanitizer build finds).
+TEST(AccessibleKeys, APopoverClosedByAKeyLeavesNothingOfTheKeysHeldForIt) {
+    Observable<QString> typed;
+    Observable<bool> isPresented = false;
+    const auto window = showView(
+        textField(typed).id("field").padding(8).popover(isPresented, [] { return box().size(120, 40).id("panel"); }));
+    BusReader reader({"slow-keys"});
+    ASSERT_EQ(reader.line(), "ready");
+    window->activateWindow();
+    auto* field = qobject_cast<QWidget*>(fieldIn(findView(*window, "field"))->object());
+    field->setFocus();
+    ASSERT_TRUE(eventually([&] { return field->hasFocus(); }));
+    isPresented.set(true);
+    ASSERT_TRUE(eventually([&] { return QApplication::activePopupWidget() != nullptr; }));
+    const QPointer<QWidget> popover = QApplication::activePopupWidget();
+
+    runTool("xdotool", {"key", "Escape"});
+    ASSERT_TRUE(eventually([&] { return !isPresented() && !popover; }));
+    // The reader answers in order, so its answer for Escape has come once "b", typed after it, is in the field.
+    runTool("xdotool", {"key", "b"});
+    EXPECT_TRUE(eventually([&] { return typed.get() == "b"; }));
+    // What is still held for the field's window goes as at the program's end.
+    dropKeysHeldForAReader();
 }
 
 TEST_F(AccessibleViews, AShownMenuIsAChildOfTheProgramUntilItCloses) {
