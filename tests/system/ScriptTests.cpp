@@ -313,10 +313,13 @@ TEST(Scripts, RunGoesOnWithTheSessionManagerOfAPipeWireThatAnswersAndStopsWithTh
                     .value_or("")
                     .startsWith("Found \"default\" metadata");
             })) << "WirePlumber did not start";
-            // The store holds more than the line that names it, as that of a desktop with outputs does: here more
-            // than a pipe holds, so that a reader who stops at that line always cuts its writer off.
+            // The store holds more than the line that names it, as that of a desktop with outputs does: here ten times
+            // what a pipe holds, so that a reader who stops at that line always cuts its writer off. With one such
+            // entry the writer was at times done before the reader stopped, and a check tried again passed.
             const QString longValue(100'000, u'a');
-            ASSERT_TRUE(session.ask("pw-metadata", {"-n", "default", "0", "test.long", longValue}));
+            for (int entry = 0; entry < 10; ++entry)
+                ASSERT_TRUE(
+                    session.ask("pw-metadata", {"-n", "default", "0", formatText("test.long{}", entry), longValue}));
         }
 
         QProcess script;
