@@ -49,10 +49,13 @@ void dropKeysHeldForAReader() {
     QLoggingCategory* messages = QLoggingCategory::defaultCategory();
     const bool warns = messages->isWarningEnabled();
     messages->setEnabled(QtWarningMsg, false);
-    QMetaObject::invokeMethod(holder, "notifyKeyboardListenerError", Qt::DirectConnection,
+    const bool handedBack = QMetaObject::invokeMethod(holder, "notifyKeyboardListenerError", Qt::DirectConnection,
         Q_ARG(QDBusError, QDBusError(QDBusError::Disconnected, QStringLiteral("The program ends."))),
         Q_ARG(QDBusMessage, QDBusMessage()));
     messages->setEnabled(QtWarningMsg, warns);
+    if (!handedBack)
+        qWarning("Qt's accessibility bridge no longer answers as it does for a reader that went: the keys it holds for "
+                 "a reader as the program ends are not freed.");
     QCoreApplication::removePostedEvents(nullptr, QEvent::KeyPress);
     QCoreApplication::removePostedEvents(nullptr, QEvent::KeyRelease);
 }
