@@ -25,24 +25,6 @@ QStringList indexArguments(const std::vector<int>& indexes) {
     return arguments;
 }
 
-/// Starts a reader that goes on running, with the Python that has the accessibility library, as `ask` finds it.
-void startReader(QProcess& reader, const QStringList& arguments) {
-    reader.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    reader.start(RavoBinaryLocator::locate("python3").value_or(FilePath("python3")).text(), reading(arguments));
-}
-
-void stopReader(QProcess& reader) {
-    reader.closeWriteChannel();
-    if (!reader.waitForFinished())
-        reader.kill();
-}
-
-QByteArray readLineOf(QProcess& reader) {
-    if (!eventually([&reader] { return reader.canReadLine() || reader.state() == QProcess::NotRunning; }))
-        return {};
-    return reader.readLine().trimmed();
-}
-
 } // namespace
 
 QStringList rows(const QString& list) try {
@@ -113,35 +95,41 @@ PlacedItems places(const QString& list, const std::vector<int>& indexes) {
     return placed;
 }
 
-HeldList::HeldList(const QString& list, const std::vector<int>& indexes) {
-    startReader(m_reader, QStringList{"hold", list} + indexArguments(indexes));
-    if (readLineOf(m_reader) != "ready")
-        throw Error(formatText("The reader could not hold the list {}.", list));
+// With the Python that has the accessibility library, as `ask` finds it.
+RunningReader::RunningReader(const QStringList& arguments, const QString& failure) {
+    m_reader.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_reader.start(RavoBinaryLocator::locate("python3").value_or(FilePath("python3")).text(), reading(arguments));
+    if (readLine() != "ready")
+        throw Error(failure);
 }
 
-HeldList::~HeldList() {
-    stopReader(m_reader);
+RunningReader::~RunningReader() {
+    m_reader.closeWriteChannel();
+    if (!m_reader.waitForFinished())
+        m_reader.kill();
 }
+
+QByteArray RunningReader::readLine() {
+    if (!eventually([this] { return m_reader.canReadLine() || m_reader.state() == QProcess::NotRunning; }))
+        return {};
+    return m_reader.readLine().trimmed();
+}
+
+HeldList::HeldList(const QString& list, const std::vector<int>& indexes)
+    : RunningReader(QStringList{"hold", list} + indexArguments(indexes),
+        formatText("The reader could not hold the list {}.", list)) {}
 
 std::map<QString, QString> HeldList::check() {
     m_reader.write("check\n");
     std::map<QString, QString> found;
-    for (QByteArray line = readLineOf(m_reader); !line.isEmpty() && line != "end"; line = readLineOf(m_reader)) {
+    for (QByteArray line = readLine(); !line.isEmpty() && line != "end"; line = readLine()) {
         const QStringList fields = QString::fromUtf8(line).split(u'\t');
         found[fields.value(0)] = fields.mid(1).join(u' ');
     }
     return found;
 }
 
-HeardNotices::HeardNotices() {
-    startReader(m_reader, {"notices"});
-    if (readLineOf(m_reader) != "ready")
-        throw Error("The reader could not listen for notices.");
-}
-
-HeardNotices::~HeardNotices() {
-    stopReader(m_reader);
-}
+HeardNotices::HeardNotices() : RunningReader({"notices"}, "The reader could not listen for notices.") {}
 
 bool HeardNotices::await(const QString& notice) {
     return eventually([&] {
@@ -151,14 +139,6 @@ bool HeardNotices::await(const QString& notice) {
     });
 }
 
-SlowKeys::SlowKeys() {
-    startReader(m_reader, {"slow-keys"});
-    if (readLineOf(m_reader) != "ready")
-        throw Error("The reader could not listen for keys.");
-}
-
-SlowKeys::~SlowKeys() {
-    stopReader(m_reader);
-}
+SlowKeys::SlowKeys() : RunningReader({"slow-keys"}, "The reader could not listen for keys.") {}
 
 } // namespace ravo::ScreenReader

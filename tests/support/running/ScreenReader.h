@@ -60,29 +60,36 @@ struct PlacedItems {
 };
 PlacedItems places(const QString& list, const std::vector<int>& indexes);
 
+/// A reader in a process of its own that goes on running, from the moment it says that it is ready until this goes.
+class RunningReader {
+public:
+    /// Starts the reader with the arguments and returns once it is ready; throws the failure if it never is.
+    RunningReader(const QStringList& arguments, const QString& failure);
+    ~RunningReader();
+    RunningReader(const RunningReader&) = delete;
+    RunningReader& operator=(const RunningReader&) = delete;
+
+protected:
+    /// Its next line, or an empty one if none comes within the time a test waits for an event.
+    QByteArray readLine();
+
+    QProcess m_reader;
+};
+
 /// A reader that holds a list and its items at some indexes while the player changes them, and hears what it is told.
-class HeldList {
+class HeldList : public RunningReader {
 public:
     HeldList(const QString& list, const std::vector<int>& indexes);
-    ~HeldList();
-    HeldList(const HeldList&) = delete;
-    HeldList& operator=(const HeldList&) = delete;
 
     /// For "list" and each index: "there" and the name, "gone told" or "gone untold".
     std::map<QString, QString> check();
-
-private:
-    QProcess m_reader;
 };
 
 /// A reader that hears each notice as it shows, from the moment it is made: a notice shows for seconds, which a reader
 /// that looks for it now and then can miss on a busy machine.
-class HeardNotices {
+class HeardNotices : public RunningReader {
 public:
     HeardNotices();
-    ~HeardNotices();
-    HeardNotices(const HeardNotices&) = delete;
-    HeardNotices& operator=(const HeardNotices&) = delete;
 
     /// Whether the notice is heard within the time a test waits for an event.
     [[nodiscard]] bool await(const QString& notice);
@@ -90,21 +97,14 @@ public:
     std::string heard() const { return m_heard.join(u'\n').toStdString(); }
 
 private:
-    QProcess m_reader;
     QStringList m_heard;
 };
 
 /// A reader that listens for every key and answers for each a twentieth of a second after it comes, as a busy one
 /// does: the player holds each key for it until then.
-class SlowKeys {
+class SlowKeys : public RunningReader {
 public:
     SlowKeys();
-    ~SlowKeys();
-    SlowKeys(const SlowKeys&) = delete;
-    SlowKeys& operator=(const SlowKeys&) = delete;
-
-private:
-    QProcess m_reader;
 };
 
 } // namespace ravo::ScreenReader
