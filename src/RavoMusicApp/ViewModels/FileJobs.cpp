@@ -12,29 +12,43 @@
 namespace ravo {
 namespace {
 
-struct FailureLine {
-    RavoLogLevel level;
+/// What a job says in the log of a file that failed, and of itself when it stops short.
+struct JobLines {
+    RavoLogLevel failureLevel;
     const char* category;
-    const char* opening;
+    const char* failure;
+    const char* job;
+    const char* done;
 };
 
-constexpr FailureLine writeFailure{RavoLogLevel::error, "tags", "Tag write failed for"};
-constexpr FailureLine renameFailure{RavoLogLevel::warn, "tags", "Rename skipped for"};
-constexpr FailureLine trashFailure{RavoLogLevel::warn, "duplicates", "Could not trash"};
+constexpr JobLines tagWrite{RavoLogLevel::error, "tags", "Tag write failed for", "tag write", "written"};
+constexpr JobLines rename{RavoLogLevel::warn, "tags", "Rename skipped for", "rename", "renamed"};
+constexpr JobLines trash{RavoLogLevel::warn, "duplicates", "Could not trash", "move to the Trash", "moved"};
 
 template <typename Step>
-FileJobResult forEachTarget(const TrackList& targets, const std::stop_token& stop, FailureLine line, Step step) {
+FileJobResult forEachTarget(const TrackList& targets, const std::stop_token& stop, FileJobHandover& handover,
+    const JobLines& lines, Step step) {
+    RavoAppLogger& logger = RavoAppLogger::shared("RavoMusic");
     FileJobResult result;
-    for (qsizetype index = 0; index < targets.size() && !stop.stop_requested(); ++index) {
+    qsizetype index = 0;
+    for (; index < targets.size() && !stop.stop_requested(); ++index) {
         try {
             step(*targets[index], index, result);
         } catch (const std::exception& error) {
             const QString name = targets[index]->url.fileName().text();
             if (result.failures++ == 0)
                 result.firstFailure = name;
-            RavoAppLogger::shared("RavoMusic")
-                .log(line.level, line.category, formatText("{} {}: {}", line.opening, name, error.what()));
+            logger.log(lines.failureLevel, lines.category, formatText("{} {}: {}", lines.failure, name, error.what()));
         }
+        handover.add(result);
+    }
+    // A stop comes only as the player quits.
+    if (index < targets.size()) {
+        logger.warn(formatText("The {} stopped as the player quit, with {} of {} files {}: the {} from “{}” on were "
+                               "left as they were.",
+                        lines.job, result.changedFiles, targets.size(), lines.done, targets.size() - index,
+                        targets[index]->url.fileName().text()),
+            lines.category);
     }
     return result;
 }
@@ -114,12 +128,13 @@ void noteRename(const AudioTrack& track, const FilePath& renamed, FileJobResult&
 } // namespace
 
 FileJob patchTagsJob(BatchTagPatch patch) {
-    return [patch = std::move(patch)](const TrackList& targets, const std::stop_token& stop) {
+    return [patch = std::move(patch)](
+               const TrackList& targets, const std::stop_token& stop, FileJobHandover& handover) {
         const QByteArray artwork = patch.artworkData.value_or(QByteArray());
         const std::optional<QString> artworkKey =
             artwork.isEmpty() ? std::nullopt : ArtworkDiskCache::shared().store(artwork);
         return forEachTarget(
-            targets, stop, writeFailure, [&](const AudioTrack& track, qsizetype index, FileJobResult& result) {
+            targets, stop, handover, tagWrite, [&](const AudioTrack& track, qsizetype index, FileJobResult& result) {
                 const auto overlay = [&](AudioTagMetadata& tags) {
                     tags = AudioTagEditorEngine::applying(patch, tags, index);
                 };
@@ -135,9 +150,9 @@ FileJob patchTagsJob(BatchTagPatch patch) {
 }
 
 FileJob tagsFromFilenamesJob() {
-    return [](const TrackList& targets, const std::stop_token& stop) {
+    return [](const TrackList& targets, const std::stop_token& stop, FileJobHandover& handover) {
         return forEachTarget(
-            targets, stop, writeFailure, [](const AudioTrack& track, qsizetype, FileJobResult& result) {
+            targets, stop, handover, tagWrite, [](const AudioTrack& track, qsizetype, FileJobResult& result) {
                 const FilenameTagSuggestion suggestion =
                     AudioTagEditorEngine::parseFilenameToTags(track.url.fileName().text());
                 const auto take = [suggestion](auto& tags) { takeSuggestion(tags, suggestion); };
@@ -147,9 +162,9 @@ FileJob tagsFromFilenamesJob() {
 }
 
 FileJob renameFromTagsJob(FilenameTemplate nameTemplate) {
-    return [nameTemplate](const TrackList& targets, const std::stop_token& stop) {
+    return [nameTemplate](const TrackList& targets, const std::stop_token& stop, FileJobHandover& handover) {
         return forEachTarget(
-            targets, stop, renameFailure, [=](const AudioTrack& track, qsizetype, FileJobResult& result) {
+            targets, stop, handover, rename, [=](const AudioTrack& track, qsizetype, FileJobResult& result) {
                 const FilePath renamed = AudioTagEditorEngine::renameTrackFile(track, nameTemplate);
                 if (renamed != track.url)
                     noteRename(track, renamed, result);
@@ -158,9 +173,9 @@ FileJob renameFromTagsJob(FilenameTemplate nameTemplate) {
 }
 
 FileJob trashJob(FilePath kept) {
-    return [kept = std::move(kept)](const TrackList& targets, const std::stop_token& stop) {
+    return [kept = std::move(kept)](const TrackList& targets, const std::stop_token& stop, FileJobHandover& handover) {
         return forEachTarget(
-            targets, stop, trashFailure, [&](const AudioTrack& track, qsizetype, FileJobResult& result) {
+            targets, stop, handover, trash, [&](const AudioTrack& track, qsizetype, FileJobResult& result) {
                 if (!isRegularFile(kept))
                     throw Error("The copy to keep is no longer there.");
                 if (isSameFile(track.url, kept))
@@ -170,6 +185,27 @@ FileJob trashJob(FilePath kept) {
                 result.edits.push_back({track.id, nullptr});
             });
     };
+}
+
+void FileJobHandover::add(FileJobResult& result) {
+    if (result.edits.empty())
+        return;
+    const std::lock_guard lock(m_mutex);
+    std::ranges::move(result.edits, std::back_inserter(m_waiting.edits));
+    m_waiting.newPaths.insert(result.newPaths);
+    result.edits.clear();
+    result.newPaths.clear();
+}
+
+void FileJobHandover::takeInto(FileJobResult& result) {
+    FileJobResult taken;
+    {
+        const std::lock_guard lock(m_mutex);
+        std::swap(taken.edits, m_waiting.edits);
+        std::swap(taken.newPaths, m_waiting.newPaths);
+    }
+    std::ranges::move(taken.edits, std::back_inserter(result.edits));
+    result.newPaths.insert(taken.newPaths);
 }
 
 MissedRenames findMissedRenames(const RenamePlan& plan, const TrackCatalog& catalog) {

@@ -1,12 +1,13 @@
 #pragma once
 
-// The work on the user's audio files. Each job blocks, logs its failures and goes on, and heeds a stop request
-// between two files. Any thread.
+// The work on the user's audio files. Each job blocks, logs its failures and goes on, hands over what each file
+// became as soon as it is done, and heeds a stop request between two files, which it logs. Any thread.
 
 #include "RavoMusicApp/ViewModels/TrackCatalog.h"
 #include "RavoMusicCore/Models/MusicLibrarySnapshot.h"
 #include "RavoMusicCore/Tags/AudioTagEditorEngine.h"
 
+#include <mutex>
 #include <stop_token>
 
 namespace ravo {
@@ -31,7 +32,23 @@ struct FileJobResult {
     QHash<FilePath, FilePath> newPaths;
 };
 
-using FileJob = std::function<FileJobResult(const TrackList& targets, const std::stop_token& stop)>;
+/// The records of the files that a running job has done, on their way from its thread to the library, so that the
+/// library follows the files while the job runs. Any thread.
+class FileJobHandover {
+public:
+    /// Moves the result's edits and new paths here.
+    void add(FileJobResult& result);
+    /// Moves those that have come since the last call into the result, behind its own.
+    void takeInto(FileJobResult& result);
+
+private:
+    std::mutex m_mutex;
+    FileJobResult m_waiting;
+};
+
+/// What it returns holds only what the handover has not been given.
+using FileJob =
+    std::function<FileJobResult(const TrackList& targets, const std::stop_token& stop, FileJobHandover& handover)>;
 
 FileJob patchTagsJob(BatchTagPatch patch);
 FileJob tagsFromFilenamesJob();

@@ -23,6 +23,7 @@ MusicStudioViewModel::MusicStudioViewModel(
       m_playbackEngine(std::move(sink), clock),
       m_toastTimer(clock),
       m_scanProgressTimer(clock),
+      m_tagJobHandover(clock),
       m_searchDebounce(clock, searchDelay, [this] { searchAgain(); }),
       m_configSave(clock, configSaveDelay, [this] { m_store->saveConfigAsync(config()); }),
       m_librarySave(clock, librarySaveDelay, [this] { m_store->saveLibraryAsync(librarySnapshot()); }) {

@@ -279,7 +279,7 @@ private:
     void startRenaming(const TrackList& targets, FilenameTemplate nameTemplate);
     void runTagJob(const TrackList& targets, FileJob job, std::function<QString(const FileJobResult&)> notice);
     void endTagJob(const FileJobResult& result);
-    void failTagJob(const std::exception& error);
+    void failTagJob(const std::exception& error, const FileJobResult& doneSoFar = {});
     void applyFileJobResult(const FileJobResult& result);
     void startTrashing(const DuplicateTrackGroup& group);
 
@@ -350,6 +350,8 @@ private:
 
     Timer m_toastTimer;
     Timer m_scanProgressTimer;
+    /// Hands the files that the running tag job has done to the library.
+    Timer m_tagJobHandover;
     Debouncer m_searchDebounce;
     Debouncer m_configSave;
     Debouncer m_librarySave;

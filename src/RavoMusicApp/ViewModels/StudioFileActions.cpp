@@ -9,6 +9,8 @@ namespace ravo {
 namespace {
 
 constexpr double duplicateToleranceSeconds = 3;
+/// How often the library takes what a running tag job has done, and is saved: what a crash loses.
+constexpr Seconds handoverInterval{0.5};
 
 void followRenames(QList<UserPlaylist>& playlists, const QHash<FilePath, FilePath>& newPaths) {
     for (UserPlaylist& playlist : playlists) {
@@ -33,11 +35,11 @@ FileJob onceSaved(std::shared_ptr<MusicLibraryStore> store, FileJob job) {
     const QString refusal = ravoText("No file was renamed, because the library could not be saved.",
         "Kütüphane kaydedilemediği için hiçbir dosya yeniden adlandırılmadı.");
     return [store = std::move(store), job = std::move(job), refusal](
-               const TrackList& targets, const std::stop_token& stop) {
+               const TrackList& targets, const std::stop_token& stop, FileJobHandover& handover) {
         store->flush();
         if (store->failedToSaveLibrary())
             throw Error(refusal);
-        return job(targets, stop);
+        return job(targets, stop, handover);
     };
 }
 
@@ -147,15 +149,31 @@ void MusicStudioViewModel::runTagJob(
     const TrackList& targets, FileJob job, std::function<QString(const FileJobResult&)> notice) {
     if (targets.isEmpty())
         return;
-    const auto done = [this, notice = std::move(notice)](const FileJobResult& result) {
+    // The library follows the files as they are done, and is saved meanwhile, so that a crash loses only what the
+    // last moment did.
+    const auto handover = std::make_shared<FileJobHandover>();
+    m_tagJobHandover.startRepeating(handoverInterval, [this, handover] {
+        FileJobResult doneSoFar;
+        handover->takeInto(doneSoFar);
+        applyFileJobResult(doneSoFar);
+    });
+    const auto done = [this, handover, notice = std::move(notice)](FileJobResult result) {
+        handover->takeInto(result);
         endTagJob(result);
         showToast(notice(result), result.failures > 0);
     };
-    m_changingJobs.add(Task::run(
-        std::bind_front(std::move(job), targets), done, [this](const std::exception& error) { failTagJob(error); }));
+    const auto failed = [this, handover](const std::exception& error) {
+        FileJobResult doneSoFar;
+        handover->takeInto(doneSoFar);
+        failTagJob(error, doneSoFar);
+    };
+    const auto work = [job = std::move(job), targets, handover](
+                          const std::stop_token& stop) { return job(targets, stop, *handover); };
+    m_changingJobs.add(Task::run(work, done, failed));
 }
 
 void MusicStudioViewModel::endTagJob(const FileJobResult& result) {
+    m_tagJobHandover.stop();
     m_isProcessingTags.set(false);
     m_plannedRenames.clear();
     applyFileJobResult(result);
@@ -164,8 +182,8 @@ void MusicStudioViewModel::endTagJob(const FileJobResult& result) {
         startTrashing(group);
 }
 
-void MusicStudioViewModel::failTagJob(const std::exception& error) {
-    endTagJob({});
+void MusicStudioViewModel::failTagJob(const std::exception& error, const FileJobResult& doneSoFar) {
+    endTagJob(doneSoFar);
     reportError(error);
 }
 
@@ -175,6 +193,9 @@ void MusicStudioViewModel::applyFileJobResult(const FileJobResult& result) {
     if (!result.newPaths.isEmpty()) {
         followRenames(m_playlists.edit(), result.newPaths);
         editTracks(displacedRecords(m_catalog(), result.newPaths));
+        // What the library now follows is no longer the plan's to follow after a crash.
+        m_plannedRenames.removeIf(
+            [&](const PlannedRename& step) { return result.newPaths.value(step.from) == step.to; });
     }
     editTracks(result.edits);
     rebuildLibraryIndex();
@@ -228,7 +249,9 @@ void MusicStudioViewModel::startTrashing(const DuplicateTrackGroup& group) {
 
     const FilePath keptPath = kept ? kept->url : FileUrl();
     const auto trash = [job = trashJob(keptPath), keptPath, redundant](const std::stop_token& stop) {
-        FileJobResult result = job(redundant, stop);
+        FileJobHandover handover;
+        FileJobResult result = job(redundant, stop, handover);
+        handover.takeInto(result);
         return TrashOutcome{std::move(result), !isRegularFile(keptPath)};
     };
     const auto done = [this, group](const TrashOutcome& outcome) {

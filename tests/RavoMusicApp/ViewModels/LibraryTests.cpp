@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 
 #include <filesystem>
+#include <span>
 
 namespace ravo {
 namespace {
@@ -41,7 +42,34 @@ struct Library : testing::Test, TestPlayer {
         model->prepareForTermination();
         start();
     }
+    /// Copies of one song tagged with the genre, under names in the order of the library.
+    std::vector<FilePath> songsOfGenre(const QString& genre, int count) {
+        const QByteArray song = readFile(writeSong("0000.mp3", {"genre=" + genre}));
+        std::vector<FilePath> songs{music / "0000.mp3"};
+        for (int number = 1; number < count; ++number)
+            songs.push_back(music / FilePath(formatText("{:04}.mp3", number)));
+        for (const FilePath& copy : std::span(songs).subspan(1))
+            replaceFile(copy, song, {.sync = false});
+        return songs;
+    }
 };
+
+/// Those of the songs that have been written over since `before` was taken of them, without a turn of the event loop.
+std::vector<FilePath> writtenSince(const std::vector<FilePath>& songs, const std::vector<FileIdentity>& before) {
+    std::vector<FilePath> written;
+    for (std::size_t index = 0; index < songs.size(); ++index) {
+        if (fileStatus(songs[index])->identity != before[index])
+            written.push_back(songs[index]);
+    }
+    return written;
+}
+
+std::vector<FileIdentity> identitiesOf(const std::vector<FilePath>& songs) {
+    std::vector<FileIdentity> identities;
+    std::ranges::transform(
+        songs, std::back_inserter(identities), [](const FilePath& song) { return fileStatus(song)->identity; });
+    return identities;
+}
 
 TEST_F(Library, GroupsAndSearchesWhatTheFirstStartFinds) {
     writeSong("2.flac", {"artist=Nina", "album=blue", "track=2", "genre=Café"});
@@ -332,6 +360,63 @@ TEST_F(Library, AFileThatCannotBeWrittenIsCountedNamedAndKeepsItsRecord) {
     EXPECT_TRUE(model->toastIsError());
     EXPECT_EQ(model->toastMessage(),
         "Renamed 4 file(s) using template Artist - Title.ext; 1 skipped: “gone.flac”, see Settings & Logs.");
+}
+
+TEST_F(Library, ACrashDuringABatchLosesOnlyTheRecordsOfItsLastMomentAndNoRecordShowsWhatItsFileLacks) {
+    const std::vector<FilePath> songs = songsOfGenre("Folk", 1000);
+    start();
+    const std::vector<FileIdentity> before = identitiesOf(songs);
+    model->applyBatchTagPatch({.genre = "Jazz"}, everyID());
+
+    // The job's end is never heard of, since no turn of the event loop comes, as after a crash. Once a file beyond
+    // those seen written is written too, the job has handed theirs over.
+    const Seconds deadline = Clock::system().monotonic() + Seconds(30);
+    std::vector<FilePath> handedOver;
+    while (handedOver.size() < 20 && Clock::system().monotonic() < deadline)
+        handedOver = writtenSince(songs, before);
+    while (writtenSince(songs, before).size() == handedOver.size() && Clock::system().monotonic() < deadline)
+        continue;
+    ASSERT_LT(handedOver.size(), songs.size()) << "The batch was over before it could be looked at.";
+    clock.advance(Seconds(0.5));
+    model.reset();
+    WorkQueue::shared().drain();
+
+    start();
+    QHash<FilePath, QString> shown;
+    for (const TrackPtr& record : model->tracks()) {
+        shown.insert(record->url, record->genre);
+        // The old genre is what a file shows until a rescan, if its record was not handed over.
+        if (record->genre != "Folk") {
+            EXPECT_EQ(record->genre, AudioTagEditorEngine::readMetadata(record->url).genre) << record->url.c_str();
+        }
+    }
+    ASSERT_EQ(shown.size(), songs.size());
+    for (const FilePath& song : handedOver)
+        EXPECT_EQ(shown.value(song), QString("Jazz")) << song.c_str();
+}
+
+TEST_F(Library, ABatchStoppedByQuittingSaysInTheLogHowFarItGotAndWhereWhatWasLeftBegins) {
+    const std::vector<FilePath> songs = songsOfGenre("Folk", 1000);
+    start();
+    const std::vector<FileIdentity> before = identitiesOf(songs);
+    model->applyBatchTagPatch({.genre = "Jazz"}, everyID());
+    while (writtenSince(songs, before).empty())
+        continue;
+    model->prepareForTermination();
+
+    const TrackList targets = model->tracks();
+    const auto left = std::ranges::find_if(targets,
+        [](const TrackPtr& target) { return AudioTagEditorEngine::readMetadata(target->url).genre == "Folk"; });
+    ASSERT_NE(left, targets.end()) << "The batch was over before the quit.";
+    const auto written = left - targets.begin();
+    EXPECT_EQ(std::ranges::count(targets, "Jazz", &AudioTrack::genre), written);
+    const std::vector<RavoLogEntry> entries = RavoAppLogger::shared("RavoMusic").recentEntries(1, RavoLogLevel::warn);
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_EQ(entries[0].category, "tags");
+    EXPECT_EQ(entries[0].message,
+        formatText("The tag write stopped as the player quit, with {} of 1000 files written: the {} from “{}” on were "
+                   "left as they were.",
+            written, 1000 - written, (*left)->url.fileName().text()));
 }
 
 TEST_F(Library, ARenameCutShortByQuittingLeavesRecordsAndPlaylistsOnRealFiles) {
