@@ -6,7 +6,9 @@
 #include "support/running/ScreenReader.h"
 #include "support/tags/TaggedFiles.h"
 
+#include <csignal>
 #include <filesystem>
+#include <thread>
 
 namespace ravo {
 namespace {
@@ -105,6 +107,106 @@ TEST(OtherProgramsFiles, AWriteKeepsWhatOtherTaggersChangedSinceTheScanAndTellsW
             == QStringList{"a.flac Other Program Album Jazz", "b.mp3 Other Program Album Jazz", "c.flac Old Album Folk",
                 "d.flac Old Album Folk", "e.mp3 Old Album Folk"};
     })) << genres().join(u'\n').toStdString();
+}
+
+/// Noise that ffmpeg encodes as the extension says, with the genre, copied under `count` names.
+std::vector<FilePath> noiseSongs(const FilePath& model, int seconds, const QString& genre, int count) {
+    runTool("ffmpeg",
+        {"-v", "error", "-y", "-f", "lavfi", "-i", formatText("anoisesrc=duration={}:sample_rate=44100", seconds),
+            "-ac", "2", "-metadata", "genre=" + genre, model.text()});
+    const QByteArray song = readFile(model);
+    createDirectories(MusicAppConfig::defaultMusicFolderPath());
+    std::vector<FilePath> copies;
+    for (int number = 0; number < count; ++number) {
+        copies.push_back(music(formatText("{:03} {}", number, model.fileName().text())));
+        replaceFile(copies.back(), song, {.sync = false});
+    }
+    return copies;
+}
+
+/// The genre of each file as metaflac reads a FLAC file and mutagen an MP3 file.
+QHash<FilePath, QString> genresByOthers(const std::vector<FilePath>& songs) {
+    QStringList flacs;
+    QStringList mp3s;
+    for (const FilePath& song : songs)
+        (song.extension() == u"flac" ? flacs : mp3s) << song.text();
+    // Each line is the file's name, a colon and what the program read, under the name as each program wrote it.
+    QStringList lines = splitLines(QString::fromUtf8(runTool("metaflac", QStringList{"--show-tag=GENRE"} + flacs)));
+    lines += splitLines(QString::fromUtf8(runTool("python3",
+        QStringList{"-c",
+            "import sys\nfrom mutagen.id3 import ID3\nfor path in sys.argv[1:]:\n"
+            "    print(path + ':GENRE=' + str(ID3(path).get('TCON', '')))"}
+            + mp3s)));
+    QHash<FilePath, QString> genres;
+    constexpr auto anyCase = QString::SectionCaseInsensitiveSeps;
+    for (const QString& line : lines)
+        genres.insert(FilePath(line.section(":GENRE=", 0, 0, anyCase)), line.section(":GENRE=", 1, -1, anyCase));
+    return genres;
+}
+
+/// Lets the process run for only a twentieth of the time, as a machine busy with other work would, until destroyed.
+class Starved {
+public:
+    explicit Starved(qint64 processID)
+        : m_thread([process = pid_t(processID)](const std::stop_token& stop) {
+              while (!stop.stop_requested()) {
+                  ::kill(process, SIGCONT);
+                  std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                  ::kill(process, SIGSTOP);
+                  std::this_thread::sleep_for(std::chrono::milliseconds(38));
+              }
+              ::kill(process, SIGCONT);
+          }) {}
+
+private:
+    std::jthread m_thread;
+};
+
+TEST(OtherProgramsFiles, AKillInTheMiddleOfABatchLeavesTheRecordsOfTheFilesWrittenAndNoTagThatAFileLacks) {
+    const TemporaryFolder models;
+    std::vector<FilePath> songs = noiseSongs(models / "model.flac", 4, "Folk", 150);
+    std::ranges::move(noiseSongs(models / "model.mp3", 4, "Folk", 150), std::back_inserter(songs));
+    std::vector<FileIdentity> before;
+    std::ranges::transform(
+        songs, std::back_inserter(before), [](const FilePath& song) { return fileStatus(song)->identity; });
+    const auto writtenCount = [&] {
+        std::size_t count = 0;
+        for (std::size_t index = 0; index < songs.size(); ++index)
+            count += fileStatus(songs[index])->identity != before[index];
+        return count;
+    };
+    RunningPlayer player;
+    player.awaitLibrary();
+    ScreenReader::pressButton("Batch Tag Editor");
+    ScreenReader::pressButton("Select All Library");
+    ASSERT_TRUE(eventually([] { return isInSight("Write Tags to 300 Track(s)"); }));
+    ScreenReader::setText("Genre (TCON / GENRE)", "Jazz");
+    ScreenReader::pressButton("Write Tags to 300 Track(s)");
+
+    // So that the batch takes seconds, as one of large songs does: on its own the player writes these in one.
+    std::optional<Starved> starved(std::in_place, player.processID());
+    const Seconds pressed = Clock::system().monotonic();
+    while (writtenCount() < 100 || Clock::system().monotonic() - pressed < Seconds(4))
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    starved.reset();
+    const Date killedAt = currentDate();
+    player.endWith(SIGKILL);
+    const std::size_t writtenAtTheKill = writtenCount();
+    ASSERT_LT(writtenAtTheKill, songs.size()) << "The batch was over before the kill.";
+
+    // The next start, and a quit after it, keep what the kill left.
+    RunningPlayer().awaitLibrary();
+    const QHash<FilePath, QString> held = genresByOthers(songs);
+    for (const TrackPtr& record : MusicLibraryStore().loadLibrary().tracks) {
+        const QString& genre = held.value(record->url);
+        EXPECT_THAT(genre, testing::AnyOf("Folk", "Jazz")) << record->url.c_str();
+        // A record shows what its file holds, or else its old tags, if the file was written in the last moment.
+        if (record->genre != "Folk") {
+            EXPECT_EQ(record->genre, genre) << record->url.c_str();
+        } else if (genre == "Jazz") {
+            EXPECT_GT(fileStatus(record->url)->modifiedAt, killedAt - Seconds(2)) << record->url.c_str();
+        }
+    }
 }
 
 TEST(OtherProgramsFiles, WhatIsTypedForThePlayingTrackGoesIntoItAfterTheNextHasStarted) {
