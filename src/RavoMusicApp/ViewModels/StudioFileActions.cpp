@@ -10,7 +10,7 @@ namespace {
 
 constexpr double duplicateToleranceSeconds = 3;
 /// How often the library takes what a running tag job has done, and is saved: what a crash loses.
-constexpr Seconds handoverInterval{0.5};
+constexpr Seconds handoverInterval{1};
 
 void followRenames(QList<UserPlaylist>& playlists, const QHash<FilePath, FilePath>& newPaths) {
     for (UserPlaylist& playlist : playlists) {
@@ -175,8 +175,11 @@ void MusicStudioViewModel::runTagJob(
 void MusicStudioViewModel::endTagJob(const FileJobResult& result) {
     m_tagJobHandover.stop();
     m_isProcessingTags.set(false);
-    m_plannedRenames.clear();
+    const bool hadPlan = !std::exchange(m_plannedRenames, {}).isEmpty();
     applyFileJobResult(result);
+    // The library may have taken every rename already, and the plan is to go from its file all the same.
+    if (hadPlan && result.edits.empty())
+        scheduleLibrarySave(Save::Now);
     applyRescanIfReady();
     for (const DuplicateTrackGroup& group : std::exchange(m_trashAfterTagJob, {}))
         startTrashing(group);
