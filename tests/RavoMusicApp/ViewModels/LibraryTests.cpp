@@ -377,7 +377,7 @@ TEST_F(Library, ACrashDuringABatchLosesOnlyTheRecordsOfItsLastMomentAndNoRecordS
     while (writtenSince(songs, before).size() == handedOver.size() && Clock::system().monotonic() < deadline)
         continue;
     ASSERT_LT(handedOver.size(), songs.size()) << "The batch was over before it could be looked at.";
-    clock.advance(Seconds(0.5));
+    clock.advance(Seconds(1));
     model.reset();
     WorkQueue::shared().drain();
 
@@ -472,6 +472,23 @@ TEST_F(Library, RecordsFindTheirFilesAfterACrashInTheMiddleOfARename) {
     EXPECT_TRUE(track("b")->isFavorite);
     EXPECT_THAT(model->playlists()[0].trackPaths, ElementsAre(track("b")->url, c, e));
     EXPECT_TRUE(eventually([] { return !MusicLibraryStore().loadLibrary().plannedRenames; }));
+}
+
+TEST_F(Library, RenamesThatTheLibraryTookBeforeACrashAreNotFollowedAgain) {
+    writeSong("Nina - b.flac", {"artist=Nina", "title=a"});
+    const FilePath b = writeSong("b.flac", {"artist=Nina"});
+    start().createPlaylist("Mix", {b});
+    model->toggleFavorite(track("b")->id);
+    settle();
+    renameUnreported(everyID());
+    clock.advance(Seconds(1));
+    model.reset();
+
+    start();
+    EXPECT_EQ(track("a")->url, music / "Nina - a.flac");
+    EXPECT_EQ(track("b")->url, music / "Nina - b.flac");
+    EXPECT_TRUE(track("b")->isFavorite);
+    EXPECT_THAT(model->playlists()[0].trackPaths, ElementsAre(music / "Nina - b.flac"));
 }
 
 TEST_F(Library, ACrashedRenameIsFollowedWhenItsDriveComesBack) {
