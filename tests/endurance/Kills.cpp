@@ -64,6 +64,7 @@ struct Kill : testing::Test {
     const TemporaryFolder originals;
     int damagedFiles = 0;
     int losses = 0;
+    int untrueRecords = 0;
 
     /// Runs rounds until enough kills have landed. Each is told how far the work is to get, from 0 to 1. The
     /// temporary files that a kill leaves in `folder` must be gone once the next round has written there.
@@ -89,6 +90,7 @@ struct Kill : testing::Test {
         EXPECT_EQ(landed, killsPerOperation);
         expectAtMost("files neither old nor new", damagedFiles, "", 0);
         expectAtMost("tracks that lost file, plays, star or playlist place", losses, "", 0);
+        expectAtMost("records that show a tag that their file lacks", untrueRecords, "", 0);
         expectAtMost("temporary files still there after the next round's write", staleLeftovers, "", 0);
         // As the next run's first write there: this process may have written there already.
         lookForAbandonedTemporariesAgain(folder);
@@ -156,7 +158,12 @@ void Kill::killDuringTagWrites(const FilePath& name) {
             if (tryReadFile(songs[index]) != before[index])
                 ++(seenByFFmpeg(songs[index]) == retagged ? newFiles : damagedFiles);
         }
-        losses += countLosses(library, MusicLibraryStore().loadLibrary());
+        const MusicLibrarySnapshot stored = MusicLibraryStore().loadLibrary();
+        losses += countLosses(library, stored);
+        // A record may show what its file held before the last moment, but nothing that it does not hold.
+        untrueRecords += int(std::ranges::count_if(stored.tracks, [](const TrackPtr& record) {
+            return !record->genre.isEmpty() && !seenByFFmpeg(record->url).contains("genre=" + record->genre.toUtf8());
+        }));
         return landed;
     });
     printFigure("files found old, byte for byte", rounds * double(songs.size()) - newFiles - damagedFiles, "");
