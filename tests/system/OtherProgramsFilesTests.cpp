@@ -186,12 +186,14 @@ TEST(OtherProgramsFiles, AKillInTheMiddleOfABatchLeavesTheRecordsOfTheFilesWritt
     // So that the batch takes seconds, as one of large songs does: on its own the player writes these in one.
     std::optional<Starved> starved(std::in_place, player.processID());
     const Seconds pressed = Clock::system().monotonic();
-    while (writtenCount() < 100 || Clock::system().monotonic() - pressed < Seconds(4))
+    const auto since = [&] { return Clock::system().monotonic() - pressed; };
+    while ((writtenCount() < 100 || since() < Seconds(4)) && since() < Seconds(60))
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     starved.reset();
     const Date killedAt = currentDate();
     player.endWith(SIGKILL);
     const std::size_t writtenAtTheKill = writtenCount();
+    ASSERT_GE(writtenAtTheKill, 100);
     ASSERT_LT(writtenAtTheKill, songs.size()) << "The batch was over before the kill.";
 
     // The next start, and a quit after it, keep what the kill left.
