@@ -80,7 +80,7 @@ void measureBatchInALargeLibrary(const QByteArray& song) {
         longest = millisecondsFor([&] { model.applyBatchTagPatch({.genre = "Batch"}, batch); });
         longest = std::max(longest, longestTurnUntilIdle(model));
     });
-    printFigure("A batch of 10,000 in a library of 100,000, to its end", total / 1000, "s");
+    printFigure("A batch of 10,000 at a library of 100,000", total / 1000, "s");
     printFigure("Main thread held meanwhile, at the longest", longest, "ms");
 }
 
