@@ -8,7 +8,8 @@ namespace ravo {
 class PlaybackTest : public StudioTest {
 protected:
     static TestSound tone(int seconds, AudioFormat format = {}) {
-        return TestSound::sine(1000, 0.1, static_cast<std::size_t>(seconds * format.sampleRate), format);
+        const auto frames = static_cast<std::size_t>(seconds) * static_cast<std::size_t>(format.sampleRate);
+        return TestSound::sine(1000, 0.1, frames, format);
     }
 
     void play(const QString& title) {
