@@ -2,7 +2,8 @@
 
 set(RAVO_SHARE_DIR ${CMAKE_BINARY_DIR}/share/ravomusic)
 
-file(GLOB_RECURSE resources RELATIVE ${PROJECT_SOURCE_DIR}/resources/share CONFIGURE_DEPENDS resources/share/*)
+ravo_glob_folder(shared ${PROJECT_SOURCE_DIR}/resources/share)
+file(GLOB_RECURSE resources RELATIVE ${PROJECT_SOURCE_DIR}/resources/share CONFIGURE_DEPENDS "${shared}/*")
 foreach(resource IN LISTS resources)
     configure_file(resources/share/${resource} ${RAVO_SHARE_DIR}/${resource} COPYONLY)
 endforeach()

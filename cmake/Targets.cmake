@@ -3,9 +3,18 @@
 
 include(GNUInstallDirs)
 
+# ravo_glob_folder(<variable> <folder>): the folder as the start of a pattern of file(GLOB) that holds for it alone.
+# CMake reads a pattern relative to the current folder as the whole path, so a [, * or ? in the name of a folder
+# above the clone would make it find nothing, or the files of a folder beside it.
+function(ravo_glob_folder variable folder)
+    string(REGEX REPLACE "([][*?])" "[\\1]" literal "${folder}")
+    set(${variable} "${literal}" PARENT_SCOPE)
+endfunction()
+
 # Adds every subfolder that holds a CMakeLists.txt, looking through those that do not.
 function(ravo_add_subdirectories)
-    file(GLOB_RECURSE lists RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS */CMakeLists.txt)
+    ravo_glob_folder(here ${CMAKE_CURRENT_SOURCE_DIR})
+    file(GLOB_RECURSE lists RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS "${here}/*/CMakeLists.txt")
     list(REMOVE_ITEM lists CMakeLists.txt)
     list(TRANSFORM lists REPLACE "/CMakeLists.txt$" "")
     foreach(folder IN LISTS lists)
@@ -14,8 +23,9 @@ function(ravo_add_subdirectories)
 endfunction()
 
 function(ravo_folder_sources result)
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp *.h)
-    file(GLOB_RECURSE nested */CMakeLists.txt)
+    ravo_glob_folder(here ${CMAKE_CURRENT_SOURCE_DIR})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${here}/*.cpp" "${here}/*.h")
+    file(GLOB_RECURSE nested "${here}/*/CMakeLists.txt")
     list(REMOVE_ITEM nested ${CMAKE_CURRENT_LIST_FILE})
     foreach(list IN LISTS nested)
         cmake_path(GET list PARENT_PATH folder)

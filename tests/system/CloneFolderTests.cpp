@@ -1,6 +1,7 @@
-// One tree gets the same verdict of every check wherever its clone lies.
+// One tree builds the same and gets the same verdict of every check wherever its clone lies.
 
 #include "Platform/Base/Files.h"
+#include "Platform/Base/Json.h"
 #include "Platform/Base/Text.h"
 #include "support/core/TestFiles.h"
 #include "support/core/Testing.h"
@@ -13,6 +14,42 @@ namespace ravo {
 namespace {
 
 using testing::HasSubstr;
+
+/// The files that a configure of the project in that clone compiles and shares, named from the clone's root.
+QStringList filesOfTheBuild(const FilePath& clone) {
+    QProcess cmake;
+    cmake.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    cmake.start("cmake",
+        {"-S", clone.text(), "-B", (clone / "build").text(), "-G", "Ninja", "--log-level=WARNING",
+            "-DCMAKE_EXPORT_COMPILE_COMMANDS=ON"});
+    if (!cmake.waitForFinished(120'000) || cmake.exitCode() != 0)
+        return {"cmake failed"};
+    const QString prefix = clone.text() + '/';
+    QStringList files;
+    const Json commands = Json::parse(readFile(clone / "build/compile_commands.json")).value_or(Json());
+    for (const Json& command : commands.elements())
+        files.append(command["file"].text().value_or("").remove(0, prefix.size()));
+    for (const auto& entry : std::filesystem::recursive_directory_iterator((clone / "build/share").c_str()))
+        files.append(QString::fromStdString(entry.path().string()).remove(0, prefix.size()));
+    files.sort();
+    return files;
+}
+
+TEST(CloneFolder, TheBuildFindsEverySourceAndResourceThoughTheFolderNameReadsAsAPatternOfNames) {
+    // [1] would stand for the letter 1, and ? for any letter.
+    const TemporaryFolder folder;
+    const FilePath plain = folder / "ravomusic";
+    const FilePath patterned = folder / "ravo [1] ?";
+    for (const FilePath& clone : {plain, patterned}) {
+        createDirectories(clone);
+        for (const char* item : {"CMakeLists.txt", "cmake", "src", "tests", "bench", "resources", "packaging"})
+            std::filesystem::copy(
+                sourceFile(item).c_str(), (clone / item).c_str(), std::filesystem::copy_options::recursive);
+    }
+    const QStringList expected = filesOfTheBuild(plain);
+    EXPECT_GT(expected.size(), 500);
+    EXPECT_EQ(filesOfTheBuild(patterned), expected);
+}
 
 /// What scripts/tidy said of a tree: its exit code, each finding as file:line from the clone's root, and its errors.
 struct TidyVerdict {
