@@ -1,6 +1,7 @@
 # Sourced by the other scripts: finds the project, installs packages and builds.
 
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# Without CDPATH, which would lead cd to a folder of that name elsewhere and make it print where it went.
+root=$(CDPATH='' cd -- "$(dirname -- "${BASH_SOURCE[0]}")/.." && pwd)
 
 # install_packages GROUP...: installs whatever is missing of those groups of packaging/packages.txt.
 install_packages() {

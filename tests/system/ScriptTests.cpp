@@ -172,6 +172,20 @@ TEST(Scripts, StoppingAScriptStopsTheCommandItWaitsFor) {
     EXPECT_FALSE(fileExists(FilePath("/proc") / FilePath(child)));
 }
 
+TEST(Scripts, FindTheirCloneThoughTheShellLooksForFoldersElsewhere) {
+    // As for a user who exports CDPATH to reach the clones under ~/src by name, where one has a folder scripts too.
+    const TemporaryFolder elsewhere;
+    createDirectories(elsewhere / "scripts");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("CDPATH", elsewhere.path().text() + ":.");
+    QProcess script;
+    script.setProcessEnvironment(environment);
+    script.setWorkingDirectory(sourceFile("").text());
+    script.start("bash", {"-c", "source scripts/common.sh; printf %s \"$root\""});
+    ASSERT_TRUE(script.waitForFinished(30'000));
+    EXPECT_EQ(script.readAllStandardOutput(), resolvedPath(sourceFile("")).value().bytes());
+}
+
 TEST(Scripts, ThePrivateDesktopSaysWhichServiceExited) {
     const TemporaryFolder folder;
     folder.writeScript("wireplumber", "echo 'no bus for me' >&2; exit 70");
