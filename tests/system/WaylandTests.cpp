@@ -23,8 +23,10 @@ protected:
         ASSERT_TRUE(qEnvironmentVariableIsEmpty("DISPLAY"));
         ASSERT_FALSE(qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
         qputenv("QT_QPA_PLATFORM", "wayland");
-        // For a build with the leak checker. The whole stack of an allocation names the library that made it.
-        const QByteArray suppressions = "suppressions=" + sourceFile("tests/system/wayland-client.supp").bytes();
+        // For a build with the leak checker. The whole stack of an allocation names the library that made it. The path
+        // is quoted, since the options are split at spaces and colons, which the clone's folder may hold.
+        const QByteArray suppressions =
+            "suppressions=\"" + sourceFile("tests/system/wayland-client.supp").bytes() + '"';
         qputenv("LSAN_OPTIONS", qgetenv("LSAN_OPTIONS") + ':' + suppressions + ":fast_unwind_on_malloc=0");
     }
 };
