@@ -88,7 +88,7 @@ TEST(OtherProgramsFiles, AWriteKeepsWhatOtherTaggersChangedSinceTheScanAndTellsW
     ScreenReader::HeardNotices notices;
     ScreenReader::pressButton("Write Tags to 5 Track(s)");
 
-    EXPECT_TRUE(notices.await("Updated tags on 5 track(s) (2 written to audio files, 0 catalog-only); 3 could not be "
+    EXPECT_TRUE(notices.await("Updated tags on 2 track(s) (2 written to audio files, 0 catalog-only); 3 could not be "
                               "written: “c.flac” and 2 more, see Settings & Logs."))
         << notices.heard();
     for (const FilePath& written : {flac, mp3}) {
@@ -209,6 +209,22 @@ TEST(OtherProgramsFiles, AKillInTheMiddleOfABatchLeavesTheRecordsOfTheFilesWritt
             EXPECT_GT(fileStatus(record->url)->modifiedAt, killedAt - Seconds(2)) << record->url.c_str();
         }
     }
+}
+
+TEST(OtherProgramsFiles, AWriteToAFileThatHasGoneSaysThatNoTagsWereUpdated) {
+    const FilePath gone = writeSong("a.flac", {"genre=Folk"});
+    RunningPlayer player;
+    player.awaitLibrary();
+    removeFile(gone);
+
+    ScreenReader::pressButton("Batch Tag Editor");
+    ScreenReader::pressButton("Select All Library");
+    ASSERT_TRUE(eventually([] { return isInSight("Write Tags to 1 Track(s)"); }));
+    ScreenReader::setText("Genre (TCON / GENRE)", "Jazz");
+    ScreenReader::HeardNotices notices;
+    ScreenReader::pressButton("Write Tags to 1 Track(s)");
+    EXPECT_TRUE(notices.await("No tags were updated; 1 could not be written: “a.flac”, see Settings & Logs."))
+        << notices.heard();
 }
 
 TEST(OtherProgramsFiles, WhatIsTypedForThePlayingTrackGoesIntoItAfterTheNextHasStarted) {

@@ -4,6 +4,7 @@
 #include "RavoKit/Utilities/RavoByteFormatter.h"
 #include "RavoMusicApp/ViewModels/MusicStudioViewModel.h"
 #include "RavoMusicApp/ViewModels/RenamePlanning.h"
+#include "RavoMusicApp/ViewModels/TagJobNotices.h"
 
 namespace ravo {
 namespace {
@@ -64,48 +65,14 @@ QString trashNotice(const TrashOutcome& outcome, const DuplicateTrackGroup& grou
     return notice;
 }
 
-/// How a notice of a tag job ends: with a full stop when every file was done, else with how many were not and the
-/// first of them by name, so that the counts add up to the tracks that were meant.
-QString failureEnding(const FileJobResult& result, bool isRename) {
-    if (result.failures == 0)
-        return ".";
-    const int more = result.failures - 1;
-    const QString name = result.firstFailure;
-    if (isRename) {
-        return more == 0
-            ? ravoFormat("; {} skipped: “{}”, see Settings & Logs.", "; {} dosya atlandı: “{}”, bkz. Ayarlar & Loglar.",
-                result.failures, name)
-            : ravoFormat("; {} skipped: “{}” and {} more, see Settings & Logs.",
-                "; {} dosya atlandı: “{}” ve {} dosya daha, bkz. Ayarlar & Loglar.", result.failures, name, more);
-    }
-    return more == 0
-        ? ravoFormat("; {} could not be written: “{}”, see Settings & Logs.",
-            "; {} dosyaya yazılamadı: “{}”, bkz. Ayarlar & Loglar.", result.failures, name)
-        : ravoFormat("; {} could not be written: “{}” and {} more, see Settings & Logs.",
-            "; {} dosyaya yazılamadı: “{}” ve {} dosya daha, bkz. Ayarlar & Loglar.", result.failures, name, more);
-}
-
-int targetCount(const FileJobResult& result) {
-    return result.changedFiles + result.catalogOnly + result.failures;
-}
-
 } // namespace
 
 void MusicStudioViewModel::applyBatchTagPatch(const BatchTagPatch& patch, const QSet<Uuid>& trackIDs) {
-    runTagJob(beginTagJob(trackIDs), patchTagsJob(patch), [](const FileJobResult& result) {
-        return ravoFormat("Updated tags on {} track(s) ({} written to audio files, {} catalog-only)",
-                   "{} parça etiketlendi ({} ses dosyasına yazıldı, {} kütüphanede)", targetCount(result),
-                   result.changedFiles, result.catalogOnly)
-            + failureEnding(result, false);
-    });
+    runTagJob(beginTagJob(trackIDs), patchTagsJob(patch), batchTagNotice);
 }
 
 void MusicStudioViewModel::fillTagsFromFilenames(const QSet<Uuid>& trackIDs) {
-    runTagJob(beginTagJob(trackIDs), tagsFromFilenamesJob(), [](const FileJobResult& result) {
-        return ravoFormat("Parsed filenames into tags for {} track(s) ({} written to disk)",
-                   "{} parça dosya adından etiketlendi ({} diske yazıldı)", targetCount(result), result.changedFiles)
-            + failureEnding(result, false);
-    });
+    runTagJob(beginTagJob(trackIDs), tagsFromFilenamesJob(), filenameTagNotice);
 }
 
 void MusicStudioViewModel::renameFilesFromTags(const QSet<Uuid>& trackIDs, FilenameTemplate nameTemplate) {
@@ -115,11 +82,7 @@ void MusicStudioViewModel::renameFilesFromTags(const QSet<Uuid>& trackIDs, Filen
 void MusicStudioViewModel::startRenaming(const TrackList& targets, FilenameTemplate nameTemplate) {
     if (targets.isEmpty())
         return;
-    const auto notice = [nameTemplate](const FileJobResult& result) {
-        return ravoFormat("Renamed {} file(s) using template {}", "{} dosya yeniden adlandırıldı", result.changedFiles,
-                   displayExample(nameTemplate))
-            + failureEnding(result, true);
-    };
+    const auto notice = [nameTemplate](const FileJobResult& result) { return renameNotice(result, nameTemplate); };
     // The new names are stored before any file gets one, or a crash would part the files from their records.
     const auto rename = [this, targets, nameTemplate, notice](RenamePlan plan) {
         if (m_isTerminating) {

@@ -339,7 +339,7 @@ TEST_F(Library, AFileThatCannotBeWrittenIsCountedNamedAndKeepsItsRecord) {
     settle();
     EXPECT_TRUE(model->toastIsError());
     EXPECT_EQ(model->toastMessage(),
-        "Updated tags on 5 track(s) (1 written to audio files, 1 catalog-only); 3 could not be written: "
+        "Updated tags on 2 track(s) (1 written to audio files, 1 catalog-only); 3 could not be written: "
         "“damaged.flac” and 2 more, see Settings & Logs.");
     EXPECT_THAT((QStringList{track("gone")->genre, track("locked")->genre, track("damaged")->genre,
                     track("fine")->genre, track("other")->genre}),
@@ -351,7 +351,7 @@ TEST_F(Library, AFileThatCannotBeWrittenIsCountedNamedAndKeepsItsRecord) {
     model->applyBatchTagPatch({.genre = "Blues"}, {track("locked")->id, track("fine")->id});
     settle();
     EXPECT_EQ(model->toastMessage(),
-        "2 parça etiketlendi (1 ses dosyasına yazıldı, 0 kütüphanede); 1 dosyaya yazılamadı: “locked.mp3”, bkz. "
+        "1 parça etiketlendi (1 ses dosyasına yazıldı, 0 kütüphanede); 1 dosyaya yazılamadı: “locked.mp3”, bkz. "
         "Ayarlar & Loglar.");
     RavoLanguage::setCurrent(RavoLanguage::en);
 
@@ -417,6 +417,39 @@ TEST_F(Library, ABatchStoppedByQuittingSaysInTheLogHowFarItGotAndWhereWhatWasLef
         formatText("The tag write stopped as the player quit, with {} of 1000 files written: the {} from “{}” on were "
                    "left as they were.",
             written, 1000 - written, (*left)->url.fileName().text()));
+}
+
+TEST_F(Library, AJobInWhichEveryFileFailedSaysThatNoneWasDone) {
+    const FilePath gone = writeSong("gone.flac");
+    start();
+    removeFile(gone);
+    const QSet<Uuid> target{track("gone")->id};
+    struct Case {
+        std::function<void()> job;
+        const char* en;
+        const char* tr;
+    };
+    const Case cases[] = {
+        {[&] { model->applyBatchTagPatch({.genre = "Jazz"}, target); },
+            "No tags were updated; 1 could not be written: “gone.flac”, see Settings & Logs.",
+            "Hiçbir parça etiketlenmedi; 1 dosyaya yazılamadı: “gone.flac”, bkz. Ayarlar & Loglar."},
+        {[&] { model->fillTagsFromFilenames(target); },
+            "No filenames were parsed into tags; 1 could not be written: “gone.flac”, see Settings & Logs.",
+            "Hiçbir parça dosya adından etiketlenmedi; 1 dosyaya yazılamadı: “gone.flac”, bkz. Ayarlar & Loglar."},
+        {[&] { model->renameFilesFromTags(target, FilenameTemplate::artistTitle); },
+            "No file was renamed; 1 skipped: “gone.flac”, see Settings & Logs.",
+            "Hiçbir dosya yeniden adlandırılmadı; 1 dosya atlandı: “gone.flac”, bkz. Ayarlar & Loglar."},
+    };
+    for (const auto& [job, en, tr] : cases) {
+        for (const auto& [language, notice] : {std::pair(RavoLanguage::en, en), std::pair(RavoLanguage::tr, tr)}) {
+            RavoLanguage::setCurrent(language);
+            job();
+            settle();
+            EXPECT_EQ(model->toastMessage(), notice);
+            EXPECT_TRUE(model->toastIsError());
+        }
+    }
+    RavoLanguage::setCurrent(RavoLanguage::en);
 }
 
 TEST_F(Library, ARenameCutShortByQuittingLeavesRecordsAndPlaylistsOnRealFiles) {

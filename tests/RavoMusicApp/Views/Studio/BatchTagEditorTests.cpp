@@ -207,10 +207,10 @@ TEST_F(BatchTagEditor, AWriteThatFailsIsShownAsAnErrorInEitherLanguageAtEitherSi
     press("selectAllLibrary");
     const std::pair<RavoLanguage, const char*> notices[] = {
         {RavoLanguage::en,
-            "Updated tags on 2 track(s) (1 written to audio files, 0 catalog-only); 1 could not be "
+            "Updated tags on 1 track(s) (1 written to audio files, 0 catalog-only); 1 could not be "
             "written: “Birch.mp3”, see Settings & Logs."},
         {RavoLanguage::tr,
-            "2 parça etiketlendi (1 ses dosyasına yazıldı, 0 kütüphanede); 1 dosyaya yazılamadı: "
+            "1 parça etiketlendi (1 ses dosyasına yazıldı, 0 kütüphanede); 1 dosyaya yazılamadı: "
             "“Birch.mp3”, bkz. Ayarlar & Loglar."},
     };
     for (const auto& [language, wording] : notices) {
