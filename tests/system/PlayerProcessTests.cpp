@@ -8,6 +8,8 @@
 #include "support/running/ScreenReader.h"
 
 #include <csignal>
+#include <filesystem>
+#include <span>
 
 namespace ravo {
 namespace {
@@ -50,6 +52,27 @@ std::int64_t playCountOf(const QString& title) {
     }
     return -1;
 }
+
+/// A media client that follows what the player shows, as a line for each change.
+struct Follower {
+    QProcess process;
+    QStringList lines;
+
+    explicit Follower(const QStringList& what) {
+        process.start("playerctl", QStringList{"--player=RavoMusic", "--follow"} + what);
+        EXPECT_TRUE(process.waitForStarted());
+    }
+    ~Follower() {
+        process.kill();
+        process.waitForFinished();
+    }
+    bool prints(const QString& line) {
+        return eventually([&] {
+            lines += QString::fromUtf8(process.readAll()).split(u'\n', Qt::SkipEmptyParts);
+            return lines.contains(line);
+        });
+    }
+};
 
 TEST(Player, AQueueGoesOnPastAFileDeletedWhileTheOneBeforeItPlays) {
     // At another rate than the first, the middle one is not opened ahead to follow it without a gap.
@@ -129,8 +152,12 @@ TEST(Player, NextAndPreviousFromEachControlGoOnPastAGoneFileAndOnlyWhatWasHeardI
     ASSERT_TRUE(RunningPlayer::comesToPlay("Playing C"));
     runTool("playerctl", {"--player=RavoMusic", "next"});
     ASSERT_TRUE(RunningPlayer::comesToPlay("Playing D"));
+    ScreenReader::HeardNotices notices;
     ASSERT_TRUE(removeFile(songs[3]));
     EXPECT_TRUE(RunningPlayer::comesToPlay("Playing A"));
+    const QString notice = "Playback error: “D.flac”: No such file or directory";
+    EXPECT_TRUE(notices.await(notice)) << notices.heard();
+    EXPECT_EQ(notices.heard(), notice.toStdString());
 
     EXPECT_EQ(player.endWith(SIGTERM), 0);
     EXPECT_EQ(playbackErrors(songs[3]), 1);
@@ -172,25 +199,6 @@ TEST(Player, MediaClientsSeeATrackChangeAsNoStopAndTheEndOfTheQueueAsOne) {
     const FilePath songs[] = {makeTone("A", 8000, 60), makeTone("B", 8000, 60), makeTone("C", 11025, 2)};
     RunningPlayer player({songs[0].text(), songs[1].text(), songs[2].text()});
     ASSERT_TRUE(RunningPlayer::comesToPlay("Playing A"));
-    struct Follower {
-        QProcess process;
-        QStringList lines;
-
-        explicit Follower(const QStringList& what) {
-            process.start("playerctl", QStringList{"--player=RavoMusic", "--follow"} + what);
-            EXPECT_TRUE(process.waitForStarted());
-        }
-        ~Follower() {
-            process.kill();
-            process.waitForFinished();
-        }
-        bool prints(const QString& line) {
-            return eventually([&] {
-                lines += QString::fromUtf8(process.readAll()).split(u'\n', Qt::SkipEmptyParts);
-                return lines.contains(line);
-            });
-        }
-    };
     Follower status({"status"});
     Follower metadata({"metadata", "--format", "{{status}} {{title}}"});
     ASSERT_TRUE(status.prints("Playing"));
@@ -241,6 +249,65 @@ TEST(Player, AQueueOfGoneFilesTriesEachOnceAndStops) {
     ASSERT_EQ(library.tracks.size(), 3);
     for (const TrackPtr& track : library.tracks)
         EXPECT_EQ(track->playCount, track->title == "A" ? 1 : 0) << track->title.toStdString();
+}
+
+TEST(Player, GoneFilesPassedOverInOneGoAreToldInOneNoticeThatNamesTheFirst) {
+    // At another rate than the first, the next one is not opened ahead to follow it without a gap.
+    const FilePath songs[] = {makeTone("000", 8000, 5), makeTone("001", 11025, 1), makeTone("002", 11025, 1),
+        makeTone("003", 11025, 1), makeTone("004", 8000, 60)};
+    QStringList arguments;
+    for (const FilePath& song : songs)
+        arguments << song.text();
+    RunningPlayer player(arguments);
+    ASSERT_TRUE(RunningPlayer::comesToPlay("Playing 000"));
+    ScreenReader::HeardNotices notices;
+    for (const FilePath& song : std::span(songs).subspan(1, 3))
+        ASSERT_TRUE(removeFile(song));
+
+    EXPECT_TRUE(RunningPlayer::comesToPlay("Playing 004"));
+    const QString notice =
+        "Playback error: “001.flac”: No such file or directory; 2 more could not be played, see Settings & Logs.";
+    EXPECT_TRUE(notices.await(notice)) << notices.heard();
+    EXPECT_EQ(notices.heard(), notice.toStdString());
+    EXPECT_EQ(player.endWith(SIGTERM), 0);
+    for (const FilePath& song : std::span(songs).subspan(1, 3))
+        EXPECT_EQ(playbackErrors(song), 1) << song.text().toStdString();
+}
+
+TEST(Player, AQueueWhoseFilesAllWentWhileOnePlayedSaysOnceThatPlaybackStopped) {
+    constexpr int queueLength = 300;
+    const FilePath first = makeTone("000", 8000, 5);
+    const FilePath copied = makeTone("001", 11025, 1);
+    std::vector<FilePath> gone{copied};
+    for (int number = 2; number < queueLength; ++number) {
+        gone.push_back(copied.parent() / formatText("{:03}.flac", number));
+        std::filesystem::copy_file(copied.c_str(), gone.back().c_str());
+    }
+    QStringList arguments{first.text()};
+    for (const FilePath& song : gone)
+        arguments << song.text();
+    RunningPlayer player(arguments);
+    ASSERT_TRUE(RunningPlayer::comesToPlay("Playing 000"));
+    Follower status({"status"});
+    ASSERT_TRUE(status.prints("Playing"));
+    ScreenReader::HeardNotices notices;
+    for (const FilePath& song : gone)
+        ASSERT_TRUE(removeFile(song));
+
+    const QString notice = formatText("Playback stopped: “001.flac” could not be played: No such file or directory; {} "
+                                      "more could not be played either, see Settings & Logs.",
+        queueLength - 2);
+    EXPECT_TRUE(notices.await(notice)) << notices.heard();
+    EXPECT_EQ(notices.heard(), notice.toStdString());
+    ASSERT_TRUE(status.prints("Stopped"));
+    EXPECT_EQ(status.lines, QStringList({"Playing", "Stopped"}));
+    EXPECT_EQ(player.endWith(SIGTERM), 0);
+    const auto entries = RavoAppLogger::shared("RavoMusic").recentEntries(2 * queueLength, RavoLogLevel::error);
+    EXPECT_EQ(std::ranges::count_if(
+                  entries, [](const RavoLogEntry& entry) { return entry.message.startsWith("Playback error: "); }),
+        queueLength - 1);
+    EXPECT_EQ(playCountOf("000"), 1);
+    EXPECT_EQ(playCountOf("001"), 0);
 }
 
 TEST(Player, LaterLaunchesAndKeysActInTheFirstProcess) {

@@ -47,13 +47,17 @@ void MusicStudioViewModel::wirePlaybackEngine() {
     MusicPlaybackEngine& engine = m_playbackEngine;
     engine.onStateChanged = [this](PlaybackState state) {
         if (state == PlaybackState::playing) {
+            showTrackOfEngine();
             countPlayIfHeard();
             if (m_queue().needsMarkPlayed())
                 m_queue.edit().markPlayed();
+            tellPassedOver(false);
         }
+        // A stop is told at each gone file that a queue passes over: only a change is worth writing the tile at once.
+        const bool changed = state != playbackState();
         m_playbackState.set(state);
         spectrumState.setPlaying(state == PlaybackState::playing);
-        publishLiveTile(true);
+        publishLiveTile(changed);
     };
     engine.onProgressUpdated = [this](double time, double duration) {
         clockState.update(time, duration);

@@ -6,6 +6,7 @@
 #include "RavoMusicApp/ViewModels/FileJobs.h"
 #include "RavoMusicApp/ViewModels/LibraryGroups.h"
 #include "RavoMusicApp/ViewModels/MusicSidebarDestination.h"
+#include "RavoMusicApp/ViewModels/PassedOverFiles.h"
 #include "RavoMusicApp/ViewModels/PlayQueue.h"
 #include "RavoMusicApp/ViewModels/PlaybackStates.h"
 #include "RavoMusicApp/ViewModels/PlayerSuiteLink.h"
@@ -258,6 +259,7 @@ private:
     };
     /// Logs each, and shows the first one's name with its reason.
     void reportUnplayable(const std::vector<Unplayable>& failures, const QString& category);
+    void logUnplayable(const Unplayable& failure, const QString& category);
 
     void start(const TrackPtr& entry);
     /// Plays the track, whose play is counted once its file has opened and it sounds.
@@ -265,9 +267,12 @@ private:
     /// The engine has begun to sound.
     void countPlayIfHeard();
     void makeCurrent(TrackPtr track);
-    /// The file of a track could not be opened: says which, and the queue goes on past it unless the user chose it.
+    /// The file of a track could not be opened: logs which, and the queue goes on past it unless the user chose it.
     void reportUnopenedTrack(const TrackPtr& track, const QString& reason);
-    void goOnPastUnopened(const TrackPtr& track);
+    /// In one notice, those passed over since a track last played.
+    void tellPassedOver(bool queueIsSpent);
+    /// Makes the engine's track the current one, if it is not: one that a pass over gone files came to.
+    void showTrackOfEngine();
     void incrementPlayCount(Uuid id);
     void queueChanged();
     TrackPtr peekNextQueuedTrack() const;
@@ -344,6 +349,7 @@ private:
     Observable<PlayQueue> m_queue;
     /// The track last asked to play, until it sounds: a file that could not be opened was never heard.
     std::optional<Uuid> m_uncountedPlay;
+    PassedOverFiles m_passedOver;
     Observable<std::optional<FilePath>> m_unreadableLyricsFile;
     Observable<std::vector<AudioDACDevice>> m_outputDevices;
     MusicPlaybackEngine m_playbackEngine;

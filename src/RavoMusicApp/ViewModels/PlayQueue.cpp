@@ -62,7 +62,7 @@ std::optional<qsizetype> PlayQueue::preceding(bool wraps) const {
 }
 
 TrackPtr PlayQueue::goPastUnopened() {
-    if (!m_step || m_index < 0) {
+    if (!goesOnPastUnopened()) {
         markPlayed();
         return nullptr;
     }

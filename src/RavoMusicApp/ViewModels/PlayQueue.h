@@ -43,6 +43,8 @@ public:
     /// An entry played again without a step, as by Play after a stop, by Repeat One or after a lost output, goes on
     /// forward and round when it fails, as a user's Next would: the user asked for playing to go on, not for it.
     TrackPtr goPastUnopened();
+    /// Whether goPastUnopened() looks for another entry: not when the user has just chosen the one that failed.
+    bool goesOnPastUnopened() const { return m_step && m_index >= 0; }
     /// Whether markPlayed() would change anything.
     bool needsMarkPlayed() const;
     /// A track plays: what failed may be tried again.

@@ -94,14 +94,18 @@ void MusicStudioViewModel::reportUnreachable(const QStringList& urls) {
 }
 
 void MusicStudioViewModel::reportUnplayable(const std::vector<Unplayable>& failures, const QString& category) {
-    for (const auto& [path, reason] : failures)
-        logger.error(formatText("Playback error: “{}”: {}", path, reason), category);
+    for (const Unplayable& failure : failures)
+        logUnplayable(failure, category);
     if (failures.empty())
         return;
     // A queue's files may share their words: the notice names the file, the first when there are several.
     const auto& [path, reason] = failures.front();
     const QString name = path.section('/', -1, -1, QString::SectionSkipEmpty);
     showToast(ravoFormat("Playback error: “{}”: {}", "Oynatma hatası: “{}”: {}", name, reason), true);
+}
+
+void MusicStudioViewModel::logUnplayable(const Unplayable& failure, const QString& category) {
+    logger.error(formatText("Playback error: “{}”: {}", failure.path, failure.reason), category);
 }
 
 void MusicStudioViewModel::handleSuiteCommand(const RavoSuiteCommandEnvelope& envelope) {

@@ -90,15 +90,29 @@ void MusicStudioViewModel::playNext(bool userInitiated) {
 }
 
 void MusicStudioViewModel::reportUnopenedTrack(const TrackPtr& track, const QString& reason) {
-    reportUnplayable({{track->url.text(), reason}}, "audio");
-    goOnPastUnopened(track);
+    logUnplayable({track->url.text(), reason}, "audio");
+    m_passedOver.add(track->url.fileName().text(), reason);
+    const bool isAskedFor = track->id == m_uncountedPlay || (currentTrack() && currentTrack()->id == track->id);
+    const bool goesOn = isAskedFor && m_queue().goesOnPastUnopened();
+    // Tried before it is shown, the next entry becomes the current track once it sounds: a pass over thousands of gone
+    // files would otherwise show, publish and look for the lyrics of each.
+    if (const TrackPtr next = isAskedFor ? m_queue.edit().goPastUnopened() : nullptr)
+        return playCounted(latest(next));
+    showTrackOfEngine();
+    tellPassedOver(goesOn);
 }
 
-void MusicStudioViewModel::goOnPastUnopened(const TrackPtr& track) {
-    if (!currentTrack() || currentTrack()->id != track->id)
-        return;
-    if (const TrackPtr next = m_queue.edit().goPastUnopened())
-        start(next);
+void MusicStudioViewModel::showTrackOfEngine() {
+    const TrackPtr& track = m_playbackEngine.currentTrack();
+    if (track && (!currentTrack() || currentTrack()->id != track->id)) {
+        clockState.reset(track->duration);
+        makeCurrent(track);
+    }
+}
+
+void MusicStudioViewModel::tellPassedOver(bool queueIsSpent) {
+    if (!m_passedOver.isEmpty())
+        showToast(std::exchange(m_passedOver, {}).notice(queueIsSpent), true);
 }
 
 void MusicStudioViewModel::playPrevious() {

@@ -153,9 +153,14 @@ TEST_F(Transport, NextAndPreviousGoOnPastGoneFilesTheWayTheyWerePressedAndCountO
     ASSERT_TRUE(removeFile(track("C")->url));
     model->playNext(true);
     ASSERT_TRUE(comesToPlay("A"));
+    // Gone files passed over in one go are told in one notice, by the first of them.
+    EXPECT_EQ(model->toastMessage(),
+        "Playback error: “B.flac”: No such file or directory; 1 more could not be played, see Settings & Logs.");
     ASSERT_TRUE(removeFile(track("A")->url));
     model->playNext(true);
-    const QString lastNotice = "Playback error: “A.flac”: No such file or directory";
+    const QString lastNotice =
+        "Playback stopped: “B.flac” could not be played: No such file or directory; 2 more could "
+        "not be played either, see Settings & Logs.";
     ASSERT_TRUE(eventually([&] { return model->toastMessage() == lastNotice; }));
     settle();
     EXPECT_EQ(model->playbackState(), PlaybackState::stopped);
