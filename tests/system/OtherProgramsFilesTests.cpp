@@ -29,6 +29,16 @@ bool isInSight(const QString& name) {
     return !ScreenReader::describe(name).isEmpty();
 }
 
+/// Writes the genre into every track of the library with the tag editor, as a screen reader drives it.
+void writeGenreIntoAll(int trackCount, const QString& genre) {
+    ScreenReader::pressButton("Batch Tag Editor");
+    ScreenReader::pressButton("Select All Library");
+    const QString write = formatText("Write Tags to {} Track(s)", trackCount);
+    ASSERT_TRUE(eventually([&] { return isInSight(write); }));
+    ScreenReader::setText("Genre (TCON / GENRE)", genre);
+    ScreenReader::pressButton(write);
+}
+
 TEST(OtherProgramsFiles, AnID3v1TagIsShownAndAnEditCarriesItIntoTheTagThatEveryReaderReads) {
     // Each field at its full 30 bytes but the comment, which leaves two of its bytes to the track number.
     const QString title = "A title of thirty characters..";
@@ -46,11 +56,7 @@ TEST(OtherProgramsFiles, AnID3v1TagIsShownAndAnEditCarriesItIntoTheTagThatEveryR
         return ScreenReader::rows("Tracks").filter(", " + title + ", " + artist + ", " + album + ", ").size() == 1;
     })) << ScreenReader::rows("Tracks").join(u'\n').toStdString();
 
-    ScreenReader::pressButton("Batch Tag Editor");
-    ScreenReader::pressButton("Select All Library");
-    ASSERT_TRUE(eventually([] { return isInSight("Write Tags to 1 Track(s)"); }));
-    ScreenReader::setText("Genre (TCON / GENRE)", "Jazz");
-    ScreenReader::pressButton("Write Tags to 1 Track(s)");
+    writeGenreIntoAll(1, "Jazz");
 
     const QStringList shown{"album=" + album, "artist=" + artist, "comment=" + comment, "date=1987", "genre=Jazz",
         "title=" + title, "track=7"};
@@ -81,12 +87,8 @@ TEST(OtherProgramsFiles, AWriteKeepsWhatOtherTaggersChangedSinceTheScanAndTellsW
     removeFile(gone);
     std::filesystem::permissions(locked.c_str(), std::filesystem::perms(0444));
 
-    ScreenReader::pressButton("Batch Tag Editor");
-    ScreenReader::pressButton("Select All Library");
-    ASSERT_TRUE(eventually([] { return isInSight("Write Tags to 5 Track(s)"); }));
-    ScreenReader::setText("Genre (TCON / GENRE)", "Jazz");
     ScreenReader::HeardNotices notices;
-    ScreenReader::pressButton("Write Tags to 5 Track(s)");
+    writeGenreIntoAll(5, "Jazz");
 
     EXPECT_TRUE(notices.await("Updated tags on 2 track(s) (2 written to audio files, 0 catalog-only); 3 could not be "
                               "written: “c.flac” and 2 more, see Settings & Logs."))
@@ -177,11 +179,7 @@ TEST(OtherProgramsFiles, AKillInTheMiddleOfABatchLeavesTheRecordsOfTheFilesWritt
     };
     RunningPlayer player;
     player.awaitLibrary();
-    ScreenReader::pressButton("Batch Tag Editor");
-    ScreenReader::pressButton("Select All Library");
-    ASSERT_TRUE(eventually([] { return isInSight("Write Tags to 300 Track(s)"); }));
-    ScreenReader::setText("Genre (TCON / GENRE)", "Jazz");
-    ScreenReader::pressButton("Write Tags to 300 Track(s)");
+    writeGenreIntoAll(300, "Jazz");
 
     // So that the batch takes seconds, as one of large songs does: on its own the player writes these in one.
     std::optional<Starved> starved(std::in_place, player.processID());
@@ -217,12 +215,8 @@ TEST(OtherProgramsFiles, AWriteToAFileThatHasGoneSaysThatNoTagsWereUpdated) {
     player.awaitLibrary();
     removeFile(gone);
 
-    ScreenReader::pressButton("Batch Tag Editor");
-    ScreenReader::pressButton("Select All Library");
-    ASSERT_TRUE(eventually([] { return isInSight("Write Tags to 1 Track(s)"); }));
-    ScreenReader::setText("Genre (TCON / GENRE)", "Jazz");
     ScreenReader::HeardNotices notices;
-    ScreenReader::pressButton("Write Tags to 1 Track(s)");
+    writeGenreIntoAll(1, "Jazz");
     EXPECT_TRUE(notices.await("No tags were updated; 1 could not be written: “a.flac”, see Settings & Logs."))
         << notices.heard();
 }
