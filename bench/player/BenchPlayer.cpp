@@ -1,5 +1,7 @@
 // The real program over a large stored library, seen from outside: its start, its memory and its share of a core.
 
+#include "Platform/Base/Files.h"
+#include "Platform/Base/Text.h"
 #include "support/Figures.h"
 #include "support/running/LargeLibrary.h"
 #include "support/running/RunningPlayer.h"
@@ -70,6 +72,27 @@ void measureRunning(const FilePath& song) {
     printFigure("Playing, with all windows closed", settledCost(player), "% of a core", 1.5);
 }
 
+/// The library as the queue, behind a short song, with every other file gone: from the song's end until a media client
+/// sees that playback stopped.
+void measureGoneQueue(const FilePath& song, double songSeconds) {
+    const RunningPlayer player;
+    player.awaitLibrary();
+    // Not from the metadata, which a stop clears.
+    const auto status = [] {
+        return QString::fromUtf8(runTool("playerctl", {"--player=RavoMusic", "status"})).trimmed();
+    };
+    const RunningPlayer launch({song.text()});
+    while (status() != "Playing")
+        continue;
+    const QString position = QString::fromUtf8(runTool("playerctl", {"--player=RavoMusic", "position"}));
+    const double left = songSeconds - parseDouble(position.trimmed()).value_or(0);
+    const double untilStopped = millisecondsFor([&] {
+        while (status() != "Stopped")
+            continue;
+    });
+    printFigure("A queue of gone files, from a song's end to Stopped", untilStopped - left * 1000, "ms");
+}
+
 } // namespace
 } // namespace ravo
 
@@ -83,5 +106,8 @@ int main(int argc, char** argv) {
     storeLargeLibrary(benchTrackCount(), Covers::OneForEachAlbum);
     MusicLibraryStore().saveConfig({.showMiniBarOnMinimize = false});
     measureStart();
-    measureRunning(TestSound::noise(44'100 * 120).write(folder / "song.flac"));
+    const FilePath song = TestSound::noise(44'100 * 120).write(folder / "song.flac");
+    measureRunning(song);
+    removeFile(song);
+    measureGoneQueue(TestSound::noise(44'100 * 3).write(folder / "short.flac"), 3);
 }
