@@ -44,10 +44,10 @@ FileJobResult forEachTarget(const TrackList& targets, const std::stop_token& sto
     }
     // A stop comes only as the player quits.
     if (index < targets.size()) {
-        logger.warn(formatText("The {} stopped as the player quit, with {} of {} files {}: the {} from “{}” on were "
-                               "left as they were.",
-                        lines.job, result.changedFiles, targets.size(), lines.done, targets.size() - index,
-                        targets[index]->url.fileName().text()),
+        logger.warn(
+            formatText("The {} stopped as the player quit, with {} of {} files {}; the rest, from “{}” on, "
+                       "were left as they were.",
+                lines.job, result.changedFiles, targets.size(), lines.done, targets[index]->url.fileName().text()),
             lines.category);
     }
     return result;

@@ -414,9 +414,9 @@ TEST_F(Library, ABatchStoppedByQuittingSaysInTheLogHowFarItGotAndWhereWhatWasLef
     ASSERT_EQ(entries.size(), 1);
     EXPECT_EQ(entries[0].category, "tags");
     EXPECT_EQ(entries[0].message,
-        formatText("The tag write stopped as the player quit, with {} of 1000 files written: the {} from “{}” on were "
-                   "left as they were.",
-            written, 1000 - written, (*left)->url.fileName().text()));
+        formatText("The tag write stopped as the player quit, with {} of 1000 files written; the rest, from “{}” on, "
+                   "were left as they were.",
+            written, (*left)->url.fileName().text()));
 }
 
 TEST_F(Library, AJobInWhichEveryFileFailedSaysThatNoneWasDone) {
