@@ -164,47 +164,69 @@ private:
     std::jthread m_thread;
 };
 
-TEST(OtherProgramsFiles, AKillInTheMiddleOfABatchLeavesTheRecordsOfTheFilesWrittenAndNoTagThatAFileLacks) {
+/// A batch genre write over 300 FLAC and MP3 songs of ffmpeg's, from Folk to Jazz, made through the running player and
+/// starved so that it takes seconds, as one of large songs does: on its own the player writes these in one.
+struct StarvedBatch {
     const TemporaryFolder models;
-    std::vector<FilePath> songs = noiseSongs(models / "model.flac", 4, "Folk", 150);
-    std::ranges::move(noiseSongs(models / "model.mp3", 4, "Folk", 150), std::back_inserter(songs));
+    const std::vector<FilePath> songs = folkSongs(models);
     std::vector<FileIdentity> before;
-    std::ranges::transform(
-        songs, std::back_inserter(before), [](const FilePath& song) { return fileStatus(song)->identity; });
-    const auto writtenCount = [&] {
+    RunningPlayer player;
+    std::optional<Starved> starved;
+    Seconds pressed;
+
+    static std::vector<FilePath> folkSongs(const TemporaryFolder& models) {
+        std::vector<FilePath> songs = noiseSongs(models / "model.flac", 4, "Folk", 150);
+        std::ranges::move(noiseSongs(models / "model.mp3", 4, "Folk", 150), std::back_inserter(songs));
+        return songs;
+    }
+
+    StarvedBatch() {
+        std::ranges::transform(
+            songs, std::back_inserter(before), [](const FilePath& song) { return fileStatus(song)->identity; });
+        player.awaitLibrary();
+        writeGenreIntoAll(300, "Jazz");
+        starved.emplace(player.processID());
+        pressed = Clock::system().monotonic();
+    }
+
+    std::size_t writtenCount() const {
         std::size_t count = 0;
         for (std::size_t index = 0; index < songs.size(); ++index)
             count += fileStatus(songs[index])->identity != before[index];
         return count;
-    };
-    RunningPlayer player;
-    player.awaitLibrary();
-    writeGenreIntoAll(300, "Jazz");
+    }
 
-    // So that the batch takes seconds, as one of large songs does: on its own the player writes these in one.
-    std::optional<Starved> starved(std::in_place, player.processID());
-    const Seconds pressed = Clock::system().monotonic();
-    const auto since = [&] { return Clock::system().monotonic() - pressed; };
-    while ((writtenCount() < 100 || since() < Seconds(4)) && since() < Seconds(60))
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    starved.reset();
+    /// Until that many files are written and the time has passed, then lets the player run freely.
+    void awaitWritten(std::size_t count, Seconds time) {
+        const auto since = [&] { return Clock::system().monotonic() - pressed; };
+        while ((writtenCount() < count || since() < time) && since() < Seconds(60))
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        starved.reset();
+    }
+};
+
+TEST(OtherProgramsFiles, AKillInTheMiddleOfABatchLeavesTheRecordsOfTheFilesWrittenAndNoTagThatAFileLacks) {
+    StarvedBatch batch;
+    batch.awaitWritten(100, Seconds(5));
     const Date killedAt = currentDate();
-    player.endWith(SIGKILL);
-    const std::size_t writtenAtTheKill = writtenCount();
+    batch.player.endWith(SIGKILL);
+    const std::size_t writtenAtTheKill = batch.writtenCount();
     ASSERT_GE(writtenAtTheKill, 100);
-    ASSERT_LT(writtenAtTheKill, songs.size()) << "The batch was over before the kill.";
+    ASSERT_LT(writtenAtTheKill, batch.songs.size()) << "The batch was over before the kill.";
 
     // The next start, and a quit after it, keep what the kill left.
     RunningPlayer().awaitLibrary();
-    const QHash<FilePath, QString> held = genresByOthers(songs);
+    const QHash<FilePath, QString> held = genresByOthers(batch.songs);
     for (const TrackPtr& record : MusicLibraryStore().loadLibrary().tracks) {
         const QString& genre = held.value(record->url);
         EXPECT_THAT(genre, testing::AnyOf("Folk", "Jazz")) << record->url.c_str();
-        // A record shows what its file holds, or else its old tags, if the file was written in the last moment.
+        // A record shows what its file holds, or else its old tags, if the file was written in the last moment: the
+        // second between two handovers and the save after them, which together took up to two seconds with every
+        // core of the machine busy besides.
         if (record->genre != "Folk") {
             EXPECT_EQ(record->genre, genre) << record->url.c_str();
         } else if (genre == "Jazz") {
-            EXPECT_GT(fileStatus(record->url)->modifiedAt, killedAt - Seconds(2)) << record->url.c_str();
+            EXPECT_GT(fileStatus(record->url)->modifiedAt, killedAt - Seconds(3)) << record->url.c_str();
         }
     }
 }
@@ -219,6 +241,28 @@ TEST(OtherProgramsFiles, AWriteToAFileThatHasGoneSaysThatNoTagsWereUpdated) {
     writeGenreIntoAll(1, "Jazz");
     EXPECT_TRUE(notices.await("No tags were updated; 1 could not be written: “a.flac”, see Settings & Logs."))
         << notices.heard();
+}
+
+TEST(OtherProgramsFiles, ATermSignalInTheMiddleOfABatchStopsItAndTheLogSaysHowFarItGotAndWhereWhatWasLeftBegins) {
+    StarvedBatch batch;
+    batch.awaitWritten(50, Seconds(2));
+    EXPECT_EQ(batch.player.endWith(SIGTERM), 0);
+    const std::size_t written = batch.writtenCount();
+    ASSERT_LT(written, batch.songs.size()) << "The batch was over before the signal.";
+
+    const QHash<FilePath, QString> held = genresByOthers(batch.songs);
+    const MusicLibrarySnapshot stored = MusicLibraryStore().loadLibrary();
+    for (const TrackPtr& record : stored.tracks)
+        EXPECT_EQ(record->genre, held.value(record->url)) << record->url.c_str();
+    const auto left =
+        std::ranges::find_if(stored.tracks, [&](const TrackPtr& record) { return held.value(record->url) == "Folk"; });
+    ASSERT_NE(left, stored.tracks.end());
+    const std::vector<RavoLogEntry> entries = RavoAppLogger::shared("RavoMusic").recentEntries(1, RavoLogLevel::warn);
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_EQ(entries[0].message,
+        formatText("The tag write stopped as the player quit, with {} of 300 files written; the rest, from “{}” on, "
+                   "were left as they were.",
+            written, (*left)->url.fileName().text()));
 }
 
 TEST(OtherProgramsFiles, WhatIsTypedForThePlayingTrackGoesIntoItAfterTheNextHasStarted) {
