@@ -81,7 +81,7 @@ void measureBatchInALargeLibrary(const QByteArray& song) {
         longest = std::max(longest, longestTurnUntilIdle(model));
     });
     printFigure("A batch of 10,000 at a library of 100,000", total / 1000, "s");
-    printFigure("Main thread held meanwhile, at the longest", longest, "ms");
+    printFigure("Longest hold of the main thread, without views", longest, "ms");
 }
 
 } // namespace
