@@ -257,7 +257,9 @@ TEST(OtherProgramsFiles, ATermSignalInTheMiddleOfABatchStopsItAndTheLogSaysHowFa
     const auto left =
         std::ranges::find_if(stored.tracks, [&](const TrackPtr& record) { return held.value(record->url) == "Folk"; });
     ASSERT_NE(left, stored.tracks.end());
-    const std::vector<RavoLogEntry> entries = RavoAppLogger::shared("RavoMusic").recentEntries(1, RavoLogLevel::warn);
+    // Only the batch's own word is looked at, and there is one.
+    std::vector<RavoLogEntry> entries = RavoAppLogger::shared("RavoMusic").recentEntries(100, RavoLogLevel::warn);
+    std::erase_if(entries, [](const RavoLogEntry& entry) { return entry.category != "tags"; });
     ASSERT_EQ(entries.size(), 1);
     EXPECT_EQ(entries[0].message,
         formatText("The tag write stopped as the player quit, with {} of 300 files written; the rest, from “{}” on, "
