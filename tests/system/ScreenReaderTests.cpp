@@ -451,6 +451,36 @@ TEST(ScreenReader, ALongTrackListTellsItsTrueSize) {
     EXPECT_FALSE(placed.items.at(1).name.isEmpty());
 }
 
+// Finding no cell at a point inside a table, Orca looks for one among all its children, every cell of every row: at the
+// end of the track list, in the padding under its last row, its flat review never ended.
+TEST(ScreenReader, OrcasFlatReviewFindsTheRowsInSightAtTheEndOfAListOf100000AndAfterASearch) {
+    storeLargeLibrary(100'000);
+    RunningPlayer player;
+    player.awaitLibrary();
+    ASSERT_TRUE(eventually([&] { return ScreenReader::places("Tracks", {}).count == 100'000; }));
+    Orca orca;
+    studioWindow.activate();
+    ScreenReader::focus("Sample 96kHz WAV");
+    orca.awaitSaying("Sample 96kHz WAV");
+    pressKeys("Tab");
+    orca.awaitSaying("table with");
+    for (const char* key : {"Home", "Next", "Next", "Next", "Next", "Next", "End"})
+        pressKeys(key);
+    // Orca's key for the flat review's current line, KP_8, on the keypad without Num Lock.
+    pressKeys("KP_Up");
+    EXPECT_THAT(orca.awaitLogging("Last cell:").toStdString(), testing::HasSubstr("(row: 99999)"));
+    orca.awaitLogging("FLAT REVIEW: On line");
+
+    // One album, with room to spare below it.
+    ScreenReader::setText("Search tracks, artists, albums, FLAC…", "album numbered 9999");
+    ASSERT_TRUE(eventually([&] { return ScreenReader::places("Tracks", {}).count == 10; }));
+    pressKeys("KP_Subtract");
+    orca.awaitSaying("Leaving flat review");
+    pressKeys("KP_Up");
+    EXPECT_THAT(orca.awaitLogging("Last cell:").toStdString(), testing::HasSubstr("(row: 9)"));
+    orca.awaitLogging("FLAT REVIEW: On line");
+}
+
 TEST(ScreenReader, OrcaQuitsWhenToldThoughNothingHappensOnTheDesktop) {
     // With nothing to hear, it has no code of its own running when the signal comes, as after a test's last event.
     const Orca orca;

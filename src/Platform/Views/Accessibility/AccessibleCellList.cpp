@@ -55,15 +55,16 @@ public:
         return cell && m_items.holds(cell, place) && cell->index() < view().count() ? place : -1;
     }
 
-    /// The cell at a point of the table, or in its margins and the gaps between its rows the nearest cell in sight: a
-    /// reader finds the rows in sight by the cells at the table's corners, where a list shows its padding, and without
-    /// a cell there Orca reads every row. Past the last row, where the list ends in sight, there is none, so that the
-    /// reader reads to the end; outside the table too.
+    /// The cell at a point of the table, or anywhere else inside it the nearest cell in sight: in its margins, the
+    /// gaps between its rows and below its last row. A reader finds the rows in sight by the cells at the table's
+    /// corners, where a list shows its padding, and Orca, finding no cell at a point inside the table, looks for one
+    /// among all its children, every cell of every row, which at 100,000 tracks it never ends. Outside the table there
+    /// is none.
     QAccessibleInterface* childAt(int x, int y) const override {
         const Walk walk(*this);
         const QPoint point = view().mapFromGlobal(QPoint(x, y));
         const auto [first, end] = view().cellsInSight();
-        if (first == end || !view().rect().contains(point) || point.y() > view().cellRect(view().count() - 1).bottom())
+        if (first == end || !view().rect().contains(point))
             return nullptr;
         int index = first;
         for (int each = first + 1; each < end; ++each) {

@@ -575,7 +575,7 @@ protected:
 
 // A reader finds the rows in sight by the cells at the table's corners, where a list shows its padding: without a cell
 // there, Orca's flat review reads every row of the list.
-TEST_F(PaddedCells, APointInTheMarginOrBetweenRowsAnswersTheNearestCellInSight) {
+TEST_F(PaddedCells, APointAnywhereInsideTheTableAnswersTheNearestCellInSight) {
     // Rows of 30 a pitch of 40 apart after a padding of 20: the table's last line lies in the gap below the third row,
     // nearer to it than to the fourth. Then a row's own cells, and points outside the table.
     EXPECT_THAT(BusReader({"at", "Padded", "0", "1", "w-1", "1", "0", "h-1", "w-1", "h-1", "0", "95", "30", "75", "265",
@@ -585,20 +585,32 @@ TEST_F(PaddedCells, APointInTheMarginOrBetweenRowsAnswersTheNearestCellInSight) 
     // Scrolled until the third row lies just above the top, nearer to the table's first line than the fourth row.
     findCells(*window, "padded").scrollTo(133);
     EXPECT_THAT(BusReader({"at", "Padded", "0", "1"}).allLines(), ElementsAre("3\t0"));
-    // Where the list ends in sight, a reader reads it to its end: there is no cell below it.
+    // Scrolled to the end, the padding under the last row answers that row, as the padding above the first does.
+    findCells(*window, "padded").scrollTo(unbounded);
+    EXPECT_THAT(BusReader({"at", "Padded", "0", "h-1", "w-1", "h-1", "0", "h-20"}).allLines(),
+        ElementsAre("99\t0", "99\t1", "99\t0"));
+    // Where the list ends in sight, the room below its last row answers that row too.
     findCells(*window, "padded").scrollTo(0);
     count.set(2);
-    EXPECT_THAT(BusReader({"at", "Padded", "0", "h-1", "0", "95", "0", "1"}).allLines(),
-        ElementsAre("nothing", "nothing", "0\t0"));
+    EXPECT_THAT(
+        BusReader({"at", "Padded", "0", "h-1", "0", "95", "0", "1"}).allLines(), ElementsAre("1\t0", "1\t0", "0\t0"));
 }
 
-TEST_F(PaddedCells, OrcasFlatReviewFindsTheRowsInSightOfAPaddedList) {
+// Finding no cell at the table's bottom corner, Orca looks for one among all its children, every cell of every row.
+TEST_F(PaddedCells, OrcasFlatReviewFindsTheRowsInSightOfAPaddedListAtItsTopAndAtItsEnd) {
     Orca orca;
     window->activateWindow();
     orca.awaitSaying("frame");
     runTool("xdotool", {"key", "KP_Up"});
     orca.awaitLogging("First cell: [table cell | Song 0] (row: 0)");
     orca.awaitLogging("Last cell: [table cell | Song 2] (row: 2)");
+    findCells(*window, "padded").scrollTo(unbounded);
+    // A review begins anew when the reader has moved away from it.
+    runTool("xdotool", {"key", "KP_Subtract"});
+    orca.awaitSaying("Leaving flat review");
+    runTool("xdotool", {"key", "KP_Up"});
+    orca.awaitLogging("First cell: [table cell | Song 97] (row: 97)");
+    orca.awaitLogging("Last cell: [table cell | Song 99] (row: 99)");
 }
 
 // Without a selection to find, Orca's flat review walks every cell of a table, 200,000 of them here, for minutes.
