@@ -46,15 +46,15 @@ CellView::CellView(AdaptiveGridOptions options, Cells cells)
     });
 }
 
-std::vector<QByteArray> CellView::keys() const {
-    std::vector<QByteArray> all;
+std::vector<std::size_t> CellView::keyHashes() const {
+    std::vector<std::size_t> all;
     if (!m_cells.key)
         return all;
     const UntrackedScope untracked;
     const int total = count();
     all.reserve(total);
     for (int index = 0; index < total; ++index)
-        all.push_back(m_cells.key(index));
+        all.push_back(qHash(m_cells.key(index)));
     return all;
 }
 

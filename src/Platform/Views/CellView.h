@@ -29,8 +29,9 @@ public:
     /// The same, painted once and kept until what the painting read changes, the cells move or the view is resized:
     /// for a screen reader, which asks many questions of one cell. An action runs on `contentOf`.
     const Content& shownContentOf(int index) const;
-    /// Each cell's `Cells::key`, or none without one.
-    std::vector<QByteArray> keys() const;
+    /// A hash of each cell's `Cells::key`, or none without keys: as good to tell records apart, in a ninth of the
+    /// room of the keys, which a screen reader holds for every row of a list whose cells it has read.
+    std::vector<std::size_t> keyHashes() const;
     /// Whether the list has changed since this was last asked: its length, or what its keys read.
     bool takeListChange() { return std::exchange(m_hasListChanged, false); }
     /// The cells in sight: the first, and one past the last.

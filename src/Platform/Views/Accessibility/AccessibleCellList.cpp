@@ -1,6 +1,5 @@
 #include "Platform/Views/Accessibility/AccessibleCellList.h"
 
-#include "Platform/Base/Allocator.h"
 #include "Platform/Base/MainThread.h"
 #include "Platform/Views/Accessibility/AccessibleElement.h"
 #include "Platform/Views/Accessibility/CellItem.h"
@@ -23,17 +22,10 @@ public:
     explicit AccessibleCellList(CellView* view) : AccessibleElement(view), m_count(lengthOf(*view)) {}
 
     ~AccessibleCellList() override {
-        const bool heldCells = !m_items.isEmpty() || !m_gone.empty();
-        for (const auto& [place, cell] : m_items.takeAll())
-            QAccessible::deleteAccessibleInterface(cell);
         for (const QAccessible::Id header : m_headers)
             QAccessible::deleteAccessibleInterface(header);
-        for (const std::map<int, QAccessible::Id>& cells : m_gone) {
-            for (const auto& [place, cell] : cells)
-                QAccessible::deleteAccessibleInterface(cell);
-        }
-        if (heldCells)
-            giveBackFreedMemory();
+        for (const QAccessible::Id cell : m_gone)
+            QAccessible::deleteAccessibleInterface(cell);
     }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
@@ -169,7 +161,7 @@ public:
         const auto [first, end] = view().cellsInSight();
         m_items.forEachIn(first * columns(), end * columns(), [](CellItem& cell) {
             // Only a name that has been read can have changed for the reader.
-            if (const auto told = cell.spokenName(); told && cell.text(QAccessible::Name) != *told) {
+            if (cell.takeRename()) {
                 QAccessibleEvent renamed(&cell, QAccessible::NameChanged);
                 QAccessible::updateAccessibility(&renamed);
             }
@@ -238,7 +230,7 @@ private:
         catchUp();
         // The records that the rows show now, for the cells made to follow them.
         if (m_items.isEmpty() && m_keys.empty())
-            m_keys = view().keys();
+            m_keys = view().keyHashes();
         return m_items.at(place, [&] { return new CellItem(&view(), place / columns(), place % columns()); });
     }
 
@@ -249,7 +241,7 @@ private:
     void followRecords() {
         const QScopedValueRollback walking(m_isWalking, true);
         const int count = view().count();
-        std::vector<QByteArray> keys = m_items.isEmpty() ? std::vector<QByteArray>() : view().keys();
+        std::vector<std::size_t> keys = m_items.isEmpty() ? std::vector<std::size_t>() : view().keyHashes();
         const std::vector<int> rowNow = m_items.isEmpty() ? std::vector<int>() : rowsNowIn(keys);
         bool hasMoved = count != m_count;
         for (int row = 0; row < static_cast<int>(rowNow.size()) && !hasMoved; ++row)
@@ -260,25 +252,25 @@ private:
             return;
         tellTableReset(this);
         const int width = columns();
-        std::map<int, QAccessible::Id> held = m_items.takeAll();
+        AccessibleRows<CellItem> held = m_items.takeAll();
         for (int row = 0; row < static_cast<int>(rowNow.size()); ++row) {
             if (rowNow[row] < 0)
                 continue;
-            for (auto cell = held.lower_bound(row * width); cell != held.end() && cell->first < (row + 1) * width;) {
-                const auto node = held.extract(cell++);
-                static_cast<CellItem*>(QAccessible::accessibleInterface(node.mapped()))->moveTo(rowNow[row]);
-                m_items.put(rowNow[row] * width + node.key() % width, node.mapped());
+            for (int column = 0; column < width; ++column) {
+                if (const QAccessible::Id cell = held.take(row * width + column)) {
+                    static_cast<CellItem*>(QAccessible::accessibleInterface(cell))->moveTo(rowNow[row]);
+                    m_items.put(rowNow[row] * width + column, cell);
+                }
             }
         }
         if (m_items.isEmpty())
-            m_keys.clear();
-        if (!held.empty())
-            m_gone.push_back(std::move(held));
+            m_keys = {};
+        std::ranges::copy(held.takeIds(), std::back_inserter(m_gone));
         burySoon();
     }
 
     /// Deletes the cells that went, a share in each turn of the event loop: a reader that has read 100,000 rows holds
-    /// 600,000 cells, which take half a second to delete.
+    /// 600,000 cells, which take a tenth of a second to delete.
     void burySoon() {
         if (m_gone.empty() || std::exchange(m_isBurying, true))
             return;
@@ -290,15 +282,13 @@ private:
                 if (!list)
                     return;
                 list->m_isBurying = false;
-                std::map<int, QAccessible::Id>& cells = list->m_gone.front();
-                for (int share = 0; share < 20'000 && !cells.empty(); ++share)
-                    QAccessible::deleteAccessibleInterface(cells.extract(cells.begin()).mapped());
+                std::vector<QAccessible::Id>& cells = list->m_gone;
+                for (int share = 0; share < 20'000 && !cells.empty(); ++share) {
+                    QAccessible::deleteAccessibleInterface(cells.back());
+                    cells.pop_back();
+                }
                 if (cells.empty())
-                    list->m_gone.erase(list->m_gone.begin());
-                // The cells were made one by one among everything else, so the allocator would keep what they
-                // held: after a reader read every row, more than 200 MB.
-                if (list->m_gone.empty())
-                    giveBackFreedMemory();
+                    cells = {};
                 list->burySoon();
             },
             Qt::QueuedConnection);
@@ -306,19 +296,19 @@ private:
 
     /// Where each row shows its record now, by the row it was, or -1 where it no longer does: the same turn among the
     /// rows with that key. Without keys, a row stays where it is while the list is long enough.
-    std::vector<int> rowsNowIn(const std::vector<QByteArray>& keys) const {
+    std::vector<int> rowsNowIn(const std::vector<std::size_t>& keys) const {
         std::vector<int> rowNow(m_count, -1);
         if (keys.empty() || m_keys.size() != rowNow.size()) {
             for (int row = 0; row < m_count; ++row)
                 rowNow[row] = row < view().count() ? row : -1;
             return rowNow;
         }
-        QHash<QByteArray, std::vector<int>> rowsOf;
+        QHash<std::size_t, std::vector<int>> rowsOf;
         rowsOf.reserve(static_cast<qsizetype>(keys.size()));
         for (int row = 0; row < static_cast<int>(keys.size()); ++row)
             rowsOf[keys[row]].push_back(row);
         // Only a record that is still shown has a turn to keep.
-        QHash<QByteArray, int> turns;
+        QHash<std::size_t, int> turns;
         for (int row = 0; row < m_count; ++row) {
             if (const auto found = rowsOf.constFind(m_keys[row]); found != rowsOf.constEnd()) {
                 const int turn = turns[m_keys[row]]++;
@@ -332,10 +322,10 @@ private:
     /// The length of the list and the keys of its rows when the reader was last told of it; the keys only while it
     /// holds cells.
     int m_count;
-    mutable std::vector<QByteArray> m_keys;
+    mutable std::vector<std::size_t> m_keys;
     mutable std::vector<QAccessible::Id> m_headers;
     /// Cells that went, to be deleted.
-    std::vector<std::map<int, QAccessible::Id>> m_gone;
+    std::vector<QAccessible::Id> m_gone;
     bool m_isBurying = false;
     /// While it walks its cells, to answer or to tell the reader of a change. A question asked then, by the reader that
     /// hears or by the walk itself, runs no binding and follows no change: either could replace the cells it walks.

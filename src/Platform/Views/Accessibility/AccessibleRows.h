@@ -2,7 +2,11 @@
 
 #include <QAccessibleInterface>
 
-#include <map>
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <memory>
+#include <vector>
 
 // What a screen reader holds of a long list: the objects that stand for its rows, made only when it asks for them.
 // Main thread only.
@@ -41,23 +45,27 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
 };
 
-/// The rows made so far, by index.
-template <typename Row>
+/// The rows made so far, by index, in pages of `PageSize` indexes that are there only while they hold a row: a reader
+/// that has read every cell of 100,000 tracks holds 600,000, and a tree of them took ten times the room.
+template <typename Row, int PageSize = 256>
 class AccessibleRows {
 public:
     AccessibleRows() = default;
+    AccessibleRows(AccessibleRows&& other) noexcept
+        : m_pages(std::exchange(other.m_pages, {})), m_count(std::exchange(other.m_count, 0)) {}
+    AccessibleRows& operator=(AccessibleRows&&) = delete;
     AccessibleRows(const AccessibleRows&) = delete;
     AccessibleRows& operator=(const AccessibleRows&) = delete;
 
     ~AccessibleRows() {
-        for (const auto& [index, id] : m_rows)
+        for (const QAccessible::Id id : takeIds())
             QAccessible::deleteAccessibleInterface(id);
     }
 
     /// None if it has not been made.
     Row* find(int index) const {
-        const auto known = m_rows.find(index);
-        return known == m_rows.end() ? nullptr : static_cast<Row*>(QAccessible::accessibleInterface(known->second));
+        const QAccessible::Id id = idAt(index);
+        return id ? static_cast<Row*>(QAccessible::accessibleInterface(id)) : nullptr;
     }
 
     /// Made by `make` when first asked for.
@@ -66,37 +74,99 @@ public:
         if (Row* known = find(index))
             return known;
         Row* made = make();
-        m_rows[index] = QAccessible::registerAccessibleInterface(made);
+        put(index, QAccessible::registerAccessibleInterface(made));
         return made;
     }
 
-    bool isEmpty() const { return m_rows.empty(); }
+    bool isEmpty() const { return m_count == 0; }
 
     /// Whether it is the one made for that index.
     bool holds(const QAccessibleInterface* row, int index) const { return row && find(index) == row; }
 
     /// Tells the reader that the rows from `end` on have gone, and deletes them.
     void dropFrom(int end) {
-        for (auto entry = m_rows.lower_bound(end); entry != m_rows.end(); entry = m_rows.erase(entry)) {
-            find(entry->first)->tellGone();
-            QAccessible::deleteAccessibleInterface(entry->second);
-        }
+        forEachIdIn(std::max(end, 0), allIndexes, [this](int index, QAccessible::Id) {
+            find(index)->tellGone();
+            QAccessible::deleteAccessibleInterface(take(index));
+        });
     }
 
-    /// Takes all those made, by index, leaving none.
-    std::map<int, QAccessible::Id> takeAll() { return std::exchange(m_rows, {}); }
-    /// Puts one of them back, at its new index.
-    void put(int index, QAccessible::Id id) { m_rows.emplace_hint(m_rows.end(), index, id); }
+    /// Takes all those made, leaving none.
+    AccessibleRows takeAll() { return AccessibleRows(std::move(*this)); }
+    /// Takes the one made for the index out, for it to be put back at another; 0 if there is none.
+    QAccessible::Id take(int index) {
+        Page* page = pageOf(index);
+        const QAccessible::Id id = page ? std::exchange(page->ids[index % PageSize], 0) : 0;
+        if (id) {
+            --m_count;
+            if (--page->count == 0)
+                m_pages[index / PageSize].reset();
+        }
+        return id;
+    }
+    /// Puts one of them at the index, where there is none.
+    void put(int index, QAccessible::Id id) {
+        const auto number = static_cast<size_t>(index / PageSize);
+        if (number >= m_pages.size())
+            m_pages.resize(number + 1);
+        if (!m_pages[number])
+            m_pages[number] = std::make_unique<Page>();
+        m_pages[number]->ids[index % PageSize] = id;
+        ++m_pages[number]->count;
+        ++m_count;
+    }
+    /// The ids of all those made, leaving none: for them to be deleted a share at a time.
+    std::vector<QAccessible::Id> takeIds() {
+        std::vector<QAccessible::Id> ids;
+        ids.reserve(m_count);
+        forEachIdIn(0, allIndexes, [&](int, QAccessible::Id id) { ids.push_back(id); });
+        m_pages.clear();
+        m_count = 0;
+        return ids;
+    }
 
     /// Visits those made for the indexes from `first` to before `end`.
     template <typename Visit>
     void forEachIn(int first, int end, Visit visit) const {
-        for (auto entry = m_rows.lower_bound(first); entry != m_rows.end() && entry->first < end; ++entry)
-            visit(*find(entry->first));
+        forEachIdIn(std::max(first, 0), end,
+            [&](int, QAccessible::Id id) { visit(*static_cast<Row*>(QAccessible::accessibleInterface(id))); });
     }
 
 private:
-    std::map<int, QAccessible::Id> m_rows;
+    struct Page {
+        std::array<QAccessible::Id, PageSize> ids{};
+        int count = 0;
+    };
+
+    Page* pageOf(int index) const {
+        const auto number = static_cast<size_t>(index / PageSize);
+        return index >= 0 && number < m_pages.size() ? m_pages[number].get() : nullptr;
+    }
+
+    QAccessible::Id idAt(int index) const {
+        const Page* page = pageOf(index);
+        return page ? page->ids[index % PageSize] : 0;
+    }
+
+    static constexpr int allIndexes = std::numeric_limits<int>::max();
+
+    /// Visits the index and id of each made for the indexes from `first` to before `end`, in order, also while the
+    /// visit takes the one it is given.
+    template <typename Visit>
+    void forEachIdIn(int first, int end, Visit visit) const {
+        const auto pageEnd = std::min(m_pages.size(), static_cast<size_t>(end / PageSize) + 1);
+        for (auto number = static_cast<size_t>(first / PageSize); number < pageEnd; ++number) {
+            const int start = static_cast<int>(number) * PageSize;
+            for (int index = std::max(first, start); index < std::min(end, start + PageSize) && m_pages[number];
+                 ++index) {
+                if (const QAccessible::Id id = m_pages[number]->ids[index - start])
+                    visit(index, id);
+            }
+        }
+    }
+
+    std::vector<std::unique_ptr<Page>> m_pages;
+    int m_count = 0;
 };
 
 } // namespace ravo

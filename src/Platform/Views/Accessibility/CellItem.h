@@ -2,10 +2,13 @@
 
 #include "Platform/Views/Accessibility/AccessibleCellList.h"
 #include "Platform/Views/Accessibility/CellPart.h"
+#include "Platform/Views/Accessibility/PiecePool.h"
 
 #include <QAccessibleTableInterface>
 
+#include <cstdint>
 #include <limits>
+#include <memory>
 
 // What a screen reader sees of a painted list's cells. Main thread only.
 
@@ -18,7 +21,10 @@ inline const QString selectAction = QStringLiteral("Select");
 inline const QString switchAction = QStringLiteral("toggle");
 
 /// One of the table's cells: a column of a row, in sight or not. It does what its row does.
-class CellItem final : public CellPiece, public QAccessibleActionInterface, public QAccessibleTableCellInterface {
+class CellItem final : public CellPiece,
+                       public QAccessibleActionInterface,
+                       public QAccessibleTableCellInterface,
+                       public PooledPiece<CellItem> {
 public:
     using CellPiece::CellPiece;
 
@@ -28,13 +34,15 @@ public:
     QAccessibleInterface* child(int part) const override {
         if (part < 0 || part >= childCount())
             return nullptr;
-        return m_parts.at(
+        if (!m_parts)
+            m_parts = std::make_unique<Parts>();
+        return m_parts->at(
             part, [&] { return new CellPart(m_view, m_index, m_column, part, const_cast<CellItem*>(this)); });
     }
 
     int indexOfChild(const QAccessibleInterface* child) const override {
         const auto* part = dynamic_cast<const CellPart*>(child);
-        return part && m_parts.holds(part, part->part()) ? part->part() : -1;
+        return part && m_parts && m_parts->holds(part, part->part()) ? part->part() : -1;
     }
 
     QAccessibleInterface* childAt(int x, int y) const override {
@@ -51,16 +59,10 @@ public:
     QString text(QAccessible::Text kind) const override {
         if (kind != QAccessible::Name)
             return {};
-        const CellView::Content& shown = content();
-        QStringList names;
-        for (const PaintedText& painted : shown.texts) {
-            if (columnOf(shown, painted.rect, m_view->columnCount()) == m_column)
-                names << painted.text;
-        }
-        if (names.isEmpty() && childCount() == 1)
-            names << child(0)->text(QAccessible::Name);
-        m_spokenName = names.join(u", ");
-        return *m_spokenName;
+        QString name = nameNow();
+        m_toldName = static_cast<std::uint32_t>(qHash(name));
+        m_isNameTold = true;
+        return name;
     }
 
     QRect rect() const override {
@@ -82,10 +84,12 @@ public:
         state.selected = state.selectable && isRowSelected(m_view, m_index);
         state.offscreen = isValid() && !m_view->rect().intersects(m_view->cellRect(m_index));
         m_toldSelected = static_cast<bool>(state.selected);
+        m_isSelectedTold = true;
         if (const CellPart* toggle = isValid() ? togglePart() : nullptr) {
             state.checkable = true;
             state.checked = toggle->isOnIn(content());
             m_toldOn = static_cast<bool>(state.checked);
+            m_isOnTold = true;
         }
         return state;
     }
@@ -163,16 +167,21 @@ public:
         return view->cells().isSelected && view->cells().isSelected(row);
     }
 
-    /// The name last read, if it has been.
-    const std::optional<QString>& spokenName() const { return m_spokenName; }
+    /// Whether its name has changed since it was last read, which it then counts as read; not if it has not been.
+    bool takeRename() const {
+        if (!m_isNameTold)
+            return false;
+        const auto now = static_cast<std::uint32_t>(qHash(nameNow()));
+        return std::exchange(m_toldName, now) != now;
+    }
     /// Tells the reader which parts have gone, as a row paints fewer hit areas, and which of those it has read have
     /// been renamed or turned on or off since: a part keeps its place among the hit areas of its column, whatever the
     /// cell paints there now.
     void tellChangedParts() const {
-        if (m_parts.isEmpty())
+        if (!m_parts || m_parts->isEmpty())
             return;
-        m_parts.dropFrom(childCount());
-        m_parts.forEachIn(0, allParts, [&](CellPart& piece) {
+        m_parts->dropFrom(childCount());
+        m_parts->forEachIn(0, allParts, [&](CellPart& piece) {
             if (const auto told = piece.spokenName(); told && piece.nameIn(content()) != *told) {
                 piece.text(QAccessible::Name);
                 QAccessibleEvent renamed(&piece, QAccessible::NameChanged);
@@ -191,28 +200,51 @@ public:
     /// Whether its column's switch has been turned on or off since its state was last read, which it then counts as
     /// read.
     bool takeToggle() const {
-        const CellPart* toggle = m_toldOn ? togglePart() : nullptr;
+        if (!m_isOnTold)
+            return false;
+        const CellPart* toggle = togglePart();
         const bool isOn = toggle && toggle->isOnIn(content());
-        return m_toldOn && isOn != std::exchange(*m_toldOn, isOn);
+        const bool wasOn = m_toldOn;
+        m_toldOn = isOn;
+        return isOn != wasOn;
     }
 
     /// Whether it was selected when its state was last read, if it has been.
-    const std::optional<bool>& toldSelected() const { return m_toldSelected; }
+    std::optional<bool> toldSelected() const {
+        return m_isSelectedTold ? std::optional<bool>(bool(m_toldSelected)) : std::nullopt;
+    }
 
     /// With the parts it has made.
     void moveTo(int index) override {
         CellPiece::moveTo(index);
-        m_parts.forEachIn(0, allParts, [index](CellPart& part) { part.moveTo(index); });
+        if (m_parts)
+            m_parts->forEachIn(0, allParts, [index](CellPart& part) { part.moveTo(index); });
     }
 
     /// With the parts it has made.
     void tellGone() override {
-        m_parts.forEachIn(0, allParts, [](CellPart& part) { part.tellGone(); });
+        if (m_parts)
+            m_parts->forEachIn(0, allParts, [](CellPart& part) { part.tellGone(); });
         CellPiece::tellGone();
     }
 
 private:
     static constexpr int allParts = std::numeric_limits<int>::max();
+    using Parts = AccessibleRows<CellPart, 4>;
+
+    /// The texts it paints in its column, or the name of the one part there.
+    QString nameNow() const {
+        const CellView::Content& shown = content();
+        QStringList names;
+        for (const PaintedText& painted : shown.texts) {
+            if (columnOf(shown, painted.rect, m_view->columnCount()) == m_column)
+                names << painted.text;
+        }
+        // Without making the part, which a reader that reads every cell's name never asks for.
+        if (const std::vector<int> areas = hitAreasIn(shown); names.isEmpty() && areas.size() == 1)
+            names << spokenNameOf(shown.hitAreas[areas[0]]);
+        return names.join(u", ");
+    }
 
     /// The part that the column holds alone if it turns something on or off, such as a heart. The cell is then read
     /// as a check box in a table, whose state and toggle a reader takes from the cell itself: Orca says whether it is
@@ -229,10 +261,16 @@ private:
         return part->isSwitchIn(shown) ? part : nullptr;
     }
 
-    mutable AccessibleRows<CellPart> m_parts;
-    mutable std::optional<QString> m_spokenName;
-    mutable std::optional<bool> m_toldSelected;
-    mutable std::optional<bool> m_toldOn;
+    /// Made when a reader first asks for one: most cells have none, and most of those that have are never asked.
+    mutable std::unique_ptr<Parts> m_parts;
+    /// What the reader was last told, if it has been: a hash of its name, whether it is selected and whether it is on.
+    /// Packed, as a reader may hold 600,000 cells.
+    mutable std::uint32_t m_toldName = 0;
+    mutable bool m_isNameTold : 1 = false;
+    mutable bool m_isSelectedTold : 1 = false;
+    mutable bool m_toldSelected : 1 = false;
+    mutable bool m_isOnTold : 1 = false;
+    mutable bool m_toldOn : 1 = false;
 };
 
 } // namespace ravo

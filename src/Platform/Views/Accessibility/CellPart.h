@@ -2,6 +2,7 @@
 
 #include "Platform/Base/MainThread.h"
 #include "Platform/Views/Accessibility/CellPiece.h"
+#include "Platform/Views/Accessibility/PiecePool.h"
 
 #include <optional>
 
@@ -10,7 +11,9 @@
 namespace ravo {
 
 /// A part of a cell that takes clicks of its own, in one of its columns.
-class CellPart final : public AccessibleLeaf<CellPiece>, public QAccessibleActionInterface {
+class CellPart final : public AccessibleLeaf<CellPiece>,
+                       public QAccessibleActionInterface,
+                       public PooledPiece<CellPart> {
 public:
     CellPart(CellView* view, int index, int column, int part, QAccessibleInterface* cell)
         : AccessibleLeaf(view, index, column), m_part(part), m_cell(cell) {}
@@ -28,7 +31,7 @@ public:
     /// What it is called in what the cell shows.
     QString nameIn(const CellView::Content& shown) const {
         const HitArea* area = hitArea(shown);
-        return !area ? QString() : !area->accessibleName.isEmpty() ? area->accessibleName : area->tooltip;
+        return area ? spokenNameOf(*area) : QString();
     }
 
     /// The name last read, if it has been.

@@ -3,7 +3,7 @@
 #include "Platform/Views/Accessibility/AccessibleRows.h"
 #include "Platform/Views/CellView.h"
 
-#include <QPointer>
+#include <cstdint>
 
 // What the objects that a screen reader holds of a painted list's cell have in common. Main thread only.
 
@@ -32,11 +32,17 @@ inline std::vector<int> hitAreasInColumn(const CellView::Content& shown, int col
     return areas;
 }
 
+/// What a reader hears a hit area called.
+inline QString spokenNameOf(const HitArea& area) {
+    return !area.accessibleName.isEmpty() ? area.accessibleName : area.tooltip;
+}
+
 /// What the table's cells and their parts have in common: they belong to one column of one cell of a view, and are
 /// not widgets.
 class CellPiece : public AccessibleRowPiece {
 public:
-    CellPiece(CellView* view, int index, int column) : m_view(view), m_index(index), m_column(column) {}
+    CellPiece(CellView* view, int index, int column)
+        : m_column(static_cast<std::int16_t>(column)), m_index(index), m_view(view) {}
 
     int index() const { return m_index; }
     int column() const { return m_column; }
@@ -65,9 +71,12 @@ protected:
         return m_view ? hitAreasInColumn(shown, m_column, m_view->columnCount()) : std::vector<int>();
     }
 
-    QPointer<CellView> m_view;
+    // In this order, which packs them beside what the base holds: a reader may hold 600,000 cells.
+    std::int16_t m_column;
     int m_index;
-    int m_column;
+    /// Which outlives it: the view's table deletes its cells, their parts and its column headers as it goes, and Qt
+    /// deletes the table as the view goes.
+    CellView* m_view;
 };
 
 } // namespace ravo

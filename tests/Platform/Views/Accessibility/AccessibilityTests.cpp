@@ -1,3 +1,4 @@
+#include "Platform/Views/Accessibility/CellItem.h"
 #include "Platform/Views/Accessibility/HeldKeys.h"
 #include "Platform/Views/ToolkitLanguage.h"
 #include "Platform/Views/Views.h"
@@ -15,6 +16,7 @@
 #include <QProcess>
 
 #include <numeric>
+#include <ranges>
 
 namespace ravo {
 namespace {
@@ -432,6 +434,31 @@ TEST_F(AccessibleCells, AChangeOfTheWholeListIsToldOnceBeforeTheCellsOfRecordsTh
     processEvents();
     processEvents();
     EXPECT_EQ(eventsOf(QAccessible::TableModelChanged), 0);
+}
+
+// A reader that has read a long list holds a cell for each column of every row: once a change has taken the rows away,
+// their cells go, and the blocks that held them go back to the system.
+TEST_F(AccessibleCells, TheCellsOfRowsThatAChangeTookAwayGoAndTheirMemoryWithThem) {
+    const std::size_t before = PiecePool<CellItem>::blocks();
+    std::vector<QAccessible::Id> read;
+    for (int row = 0; row < 20'000; ++row) {
+        for (int column = 0; column < 2; ++column) {
+            cell(row, column)->text(QAccessible::Name);
+            read.push_back(QAccessible::uniqueId(cell(row, column)));
+        }
+    }
+    // The heart's column is named without making the heart.
+    EXPECT_EQ(PiecePool<CellPart>::blocks(), 0U);
+    ASSERT_GE(PiecePool<CellItem>::blocks(), before + 9);
+    count.set(1);
+    // As a reader asks once it has heard of the change.
+    EXPECT_EQ(table()->rowCount(), 1);
+    ASSERT_TRUE(eventually([&] { return QAccessible::accessibleInterface(read.back()) == nullptr; }));
+    EXPECT_TRUE(std::ranges::all_of(
+        read | std::views::drop(2), [](QAccessible::Id id) { return !QAccessible::accessibleInterface(id); }));
+    EXPECT_EQ(cell(0, 0), QAccessible::accessibleInterface(read[0]));
+    // The one with the first row's cells, and one kept for the next.
+    EXPECT_LE(PiecePool<CellItem>::blocks(), before + 2);
 }
 
 TEST_F(AccessibleCells, ACellFollowsItsRecordWhereverTheListShowsIt) {
