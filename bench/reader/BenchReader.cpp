@@ -3,7 +3,6 @@
 // every row, and what reading the list costs the studio window.
 
 #include "Platform/Base/Allocator.h"
-#include "Platform/Base/Files.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Views/Accessibility/AccessibleCellList.h"
 #include "Platform/Views/CellView.h"
@@ -20,8 +19,12 @@
 
 #include <QAccessibleTableInterface>
 #include <QApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
 
 #include <malloc.h>
+
+#include <atomic>
 #include <thread>
 
 namespace ravo {
@@ -152,27 +155,31 @@ double enteringTheList(Orca& orca, int rows) {
     return time;
 }
 
-/// From Orca's key for the flat review's current line in the studio window, on the whole track list, to the line it
-/// has found. With its speech off it says nothing of that line, but logs where it is.
+/// From Orca's key for the flat review's current line in the studio window, on the whole track list at its top and at
+/// its end, to the line it has found. With its speech off it says nothing of that line, but logs where it is.
 void measureFlatReview(Orca& orca, int trackCount) {
     ScreenReader::setText(search, {});
     while (ScreenReader::places("Tracks", {}).count != trackCount)
         continue;
-    std::vector<double> reviews;
-    for (int run = 0; run < 3; ++run) {
-        // Moving the focus ends the review before, so that each begins anew.
-        ScreenReader::focus(before);
-        orca.awaitSaying(before);
-        const QString size = formatText("table with {} rows", trackCount);
-        pressKeys("Tab");
-        if (const QStringList said = orca.awaitSaying("table with"); !said.join(u' ').contains(size))
-            qFatal("Orca did not say \"%s\": %s", qPrintable(size), qPrintable(said.join(" | ")));
-        reviews.push_back(millisecondsFor([&] {
-            pressKeys("KP_Up");
-            orca.awaitLogging("FLAT REVIEW: On line");
-        }));
+    for (const auto& [where, key] : {std::pair{"top", "Home"}, std::pair{"end", "End"}}) {
+        std::vector<double> reviews;
+        for (int run = 0; run < 3; ++run) {
+            // Moving the focus ends the review before, so that each begins anew.
+            ScreenReader::focus(before);
+            orca.awaitSaying(before);
+            const QString size = formatText("table with {} rows", trackCount);
+            pressKeys("Tab");
+            if (const QStringList said = orca.awaitSaying("table with"); !said.join(u' ').contains(size))
+                qFatal("Orca did not say \"%s\": %s", qPrintable(size), qPrintable(said.join(" | ")));
+            pressKeys(key);
+            reviews.push_back(millisecondsFor([&] {
+                pressKeys("KP_Up");
+                orca.awaitLogging("FLAT REVIEW: On line");
+            }));
+        }
+        printFigure(formatText("Orca's flat review of the track list at its {}, to its line", where),
+            quantile(reviews, 0.5), "ms", 1000);
     }
-    printFigure("Orca's flat review of the track list, to its line", quantile(reviews, 0.5), "ms", 1000);
 }
 
 /// From Space on a page of the sidebar to Orca saying that it is chosen: Albums, then back to All Tracks.
@@ -188,35 +195,68 @@ void measurePageSwitch(Orca& orca) {
     }
 }
 
-double residentMegabytes(qint64 process) {
-    const QString status = QString::fromUtf8(readFile(FilePath(formatText("/proc/{}/status", process))));
-    const qsizetype start = status.indexOf("VmRSS:");
-    const QString kilobytes = status.mid(start + 6, status.indexOf('\n', start) - start - 6).remove("kB").trimmed();
-    return parseDouble(kilobytes).value_or(0) / 1024;
-}
+/// The longest that the player's main thread takes to answer a question over the session bus while this lives, asked
+/// again as soon as it has answered, as a client of its media controls would: how long the thread is held at most.
+class MainThreadHold {
+public:
+    MainThreadHold()
+        : m_asking([this] {
+              QDBusMessage identity = QDBusMessage::createMethodCall(QStringLiteral("org.mpris.MediaPlayer2.RavoMusic"),
+                  QStringLiteral("/org/mpris/MediaPlayer2"), QStringLiteral("org.freedesktop.DBus.Properties"),
+                  QStringLiteral("Get"));
+              identity << QStringLiteral("org.mpris.MediaPlayer2") << QStringLiteral("Identity");
+              QDBusConnection bus = QDBusConnection::sessionBus();
+              while (!m_isDone) {
+                  const double time = millisecondsFor([&] {
+                      if (bus.call(identity, QDBus::Block, 60'000).type() != QDBusMessage::ReplyMessage)
+                          qFatal("The player does not answer over the session bus.");
+                  });
+                  m_longest = std::max(m_longest.load(), time);
+              }
+          }) {}
 
-/// The player's memory as a reader over the bus reads every cell of the track list, and once a search has left one
-/// album of it.
-void measureReaderMemory(const RunningPlayer& player, int trackCount) {
-    ScreenReader::setText(search, {});
+    ~MainThreadHold() {
+        m_isDone = true;
+        m_asking.join();
+    }
+    MainThreadHold(const MainThreadHold&) = delete;
+    MainThreadHold& operator=(const MainThreadHold&) = delete;
+
+    double longest() const { return m_longest; }
+
+private:
+    std::atomic<bool> m_isDone = false;
+    std::atomic<double> m_longest = 0;
+    std::thread m_asking;
+};
+
+/// The player's memory as a reader in a process of its own reads every cell of the track list over the bus, the
+/// longest that a search that leaves one album then holds its main thread, and what it holds a minute later.
+void measureReaderMemory(int trackCount) {
+    const RunningPlayer player;
+    player.awaitLibrary();
     while (ScreenReader::places("Tracks", {}).count != trackCount)
         continue;
-    const double before = residentMegabytes(player.processID());
+    // Until the covers in sight have come.
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    const double before = memoryMegabytes("VmRSS", player.processID());
+    printFigure("The player's memory before a reader over the bus reads", before, "MB");
     if (ScreenReader::readEveryCell("Tracks") != trackCount * 6)
         qFatal("The reader did not read every cell of the track list.");
-    const double held = residentMegabytes(player.processID());
-    printFigure("The player's memory after reading every cell, beyond", held - before, "MB", 250);
-    ScreenReader::setText(search, formatText("album numbered {}", trackCount / 10 - 1));
-    while (ScreenReader::places("Tracks", {}).count == trackCount)
-        continue;
-    // The cells that went are deleted a share at a time; the least over the next seconds is what stays.
-    double least = held;
-    for (int look = 0; look < 50; ++look) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        least = std::min(least, residentMegabytes(player.processID()));
+    printFigure("The same after it read every cell", memoryMegabytes("VmRSS", player.processID()), "MB", 250);
+    const auto searched = std::chrono::steady_clock::now();
+    {
+        const MainThreadHold hold;
+        ScreenReader::setText(search, formatText("album numbered {}", trackCount / 10 - 1));
+        while (ScreenReader::places("Tracks", {}).count == trackCount)
+            continue;
+        // The cells that went are deleted a share in each turn of the event loop, which ends well within this.
+        std::this_thread::sleep_for(std::chrono::seconds(5));
+        printFigure("Main thread held by a search that left one album then", hold.longest(), "ms", 100);
     }
-    printFigure("What it still holds once a search left one album", least - before, "MB");
-    ScreenReader::setText(search, {});
+    std::this_thread::sleep_until(searched + std::chrono::seconds(60));
+    printFigure("A minute after that search, beyond the memory before",
+        memoryMegabytes("VmRSS", player.processID()) - before, "MB", 50);
 }
 
 void measureOrca(int trackCount) {
@@ -252,7 +292,6 @@ void measureOrca(int trackCount) {
 
     measureFlatReview(orca, trackCount);
     measurePageSwitch(orca);
-    measureReaderMemory(player, trackCount);
 }
 
 } // namespace
@@ -268,7 +307,9 @@ int main(int argc, char** argv) {
         qFatal("Run this through scripts/bench: it writes a library into the home folder.");
     ravoInstallTheme(playerPalette);
     storeLargeLibrary(benchTrackCount());
-    // Orca first: once this program shows a window, a reader asks it too, and it cannot answer while it waits for one.
+    // The readers first: once this program shows a window, a reader asks it too, and it cannot answer while it waits
+    // for one.
+    measureReaderMemory(benchTrackCount());
     measureOrca(benchTrackCount());
     measureStudio();
     WorkQueue::shared().drain();
