@@ -9,6 +9,7 @@
 #include <QScopedValueRollback>
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace ravo {
 namespace {
@@ -136,6 +137,13 @@ public:
     bool unselectRow(int) override { return false; }
     bool unselectColumn(int) override { return false; }
     void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+    CellParts* parts(const CellPiece& cell, bool make) {
+        const QAccessible::Id id = QAccessible::uniqueId(const_cast<CellPiece*>(&cell));
+        if (const auto found = m_parts.find(id); found != m_parts.end())
+            return &found->second;
+        return make ? &m_parts.try_emplace(id).first->second : nullptr;
+    }
 
     bool holds(const CellPiece& cell) const {
         catchUp();
@@ -284,6 +292,7 @@ private:
                 list->m_isBurying = false;
                 std::vector<QAccessible::Id>& cells = list->m_gone;
                 for (int share = 0; share < 20'000 && !cells.empty(); ++share) {
+                    list->m_parts.erase(cells.back());
                     QAccessible::deleteAccessibleInterface(cells.back());
                     cells.pop_back();
                 }
@@ -318,6 +327,8 @@ private:
         return rowNow;
     }
 
+    /// Before the cells, which it outlives.
+    std::unordered_map<QAccessible::Id, CellParts> m_parts;
     mutable AccessibleRows<CellItem> m_items;
     /// The length of the list and the keys of its rows when the reader was last told of it; the keys only while it
     /// holds cells.
@@ -342,6 +353,11 @@ QAccessibleInterface* columnHeaderOf(QAccessibleInterface* table, int column) {
 bool holdsCell(QAccessibleInterface* table, const CellPiece& cell) {
     auto* list = dynamic_cast<AccessibleCellList*>(table);
     return list && list->holds(cell);
+}
+
+CellParts* partsOf(QAccessibleInterface* table, const CellPiece& cell, bool make) {
+    auto* list = dynamic_cast<AccessibleCellList*>(table);
+    return list ? list->parts(cell, make) : nullptr;
 }
 
 QAccessibleInterface* accessibleCells(CellView* view) {

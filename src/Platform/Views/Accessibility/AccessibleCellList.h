@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Views/Accessibility/CellPart.h"
+
 class QAccessibleInterface;
 
 namespace ravo {
@@ -20,5 +22,8 @@ void updateAccessibleCells(CellView& view);
 QAccessibleInterface* columnHeaderOf(QAccessibleInterface* table, int column);
 /// Whether the table holds the cell where it is: a cell whose record has gone may wait a while to be deleted.
 bool holdsCell(QAccessibleInterface* table, const CellPiece& cell);
+/// The parts made so far of one of the table's cells, made now if `make`: the table keeps them for the few cells that
+/// a reader has asked for parts of, rather than room for them in each of the 600,000 that it may hold.
+CellParts* partsOf(QAccessibleInterface* table, const CellPiece& cell, bool make = false);
 
 } // namespace ravo

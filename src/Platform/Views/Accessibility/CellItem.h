@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <limits>
-#include <memory>
 
 // What a screen reader sees of a painted list's cells. Main thread only.
 
@@ -34,15 +33,16 @@ public:
     QAccessibleInterface* child(int part) const override {
         if (part < 0 || part >= childCount())
             return nullptr;
-        if (!m_parts)
-            m_parts = std::make_unique<Parts>();
-        return m_parts->at(
-            part, [&] { return new CellPart(m_view, m_index, m_column, part, const_cast<CellItem*>(this)); });
+        CellParts* parts = partsOf(parent(), *this, true);
+        return parts ? parts->at(
+                   part, [&] { return new CellPart(m_view, m_index, m_column, part, const_cast<CellItem*>(this)); })
+                     : nullptr;
     }
 
     int indexOfChild(const QAccessibleInterface* child) const override {
         const auto* part = dynamic_cast<const CellPart*>(child);
-        return part && m_parts && m_parts->holds(part, part->part()) ? part->part() : -1;
+        const CellParts* parts = part ? partsOf(parent(), *this) : nullptr;
+        return parts && parts->holds(part, part->part()) ? part->part() : -1;
     }
 
     QAccessibleInterface* childAt(int x, int y) const override {
@@ -178,10 +178,11 @@ public:
     /// been renamed or turned on or off since: a part keeps its place among the hit areas of its column, whatever the
     /// cell paints there now.
     void tellChangedParts() const {
-        if (!m_parts || m_parts->isEmpty())
+        CellParts* parts = partsOf(parent(), *this);
+        if (!parts || parts->isEmpty())
             return;
-        m_parts->dropFrom(childCount());
-        m_parts->forEachIn(0, allParts, [&](CellPart& piece) {
+        parts->dropFrom(childCount());
+        parts->forEachIn(0, allParts, [&](CellPart& piece) {
             if (const auto told = piece.spokenName(); told && piece.nameIn(content()) != *told) {
                 piece.text(QAccessible::Name);
                 QAccessibleEvent renamed(&piece, QAccessible::NameChanged);
@@ -217,20 +218,19 @@ public:
     /// With the parts it has made.
     void moveTo(int index) override {
         CellPiece::moveTo(index);
-        if (m_parts)
-            m_parts->forEachIn(0, allParts, [index](CellPart& part) { part.moveTo(index); });
+        if (CellParts* parts = partsOf(parent(), *this))
+            parts->forEachIn(0, allParts, [index](CellPart& part) { part.moveTo(index); });
     }
 
     /// With the parts it has made.
     void tellGone() override {
-        if (m_parts)
-            m_parts->forEachIn(0, allParts, [](CellPart& part) { part.tellGone(); });
+        if (CellParts* parts = partsOf(parent(), *this))
+            parts->forEachIn(0, allParts, [](CellPart& part) { part.tellGone(); });
         CellPiece::tellGone();
     }
 
 private:
     static constexpr int allParts = std::numeric_limits<int>::max();
-    using Parts = AccessibleRows<CellPart, 4>;
 
     /// The texts it paints in its column, or the name of the one part there.
     QString nameNow() const {
@@ -261,8 +261,6 @@ private:
         return part->isSwitchIn(shown) ? part : nullptr;
     }
 
-    /// Made when a reader first asks for one: most cells have none, and most of those that have are never asked.
-    mutable std::unique_ptr<Parts> m_parts;
     /// What the reader was last told, if it has been: a hash of its name, whether it is selected and whether it is on.
     /// Packed, as a reader may hold 600,000 cells.
     mutable std::uint32_t m_toldName = 0;

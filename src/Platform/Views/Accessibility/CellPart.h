@@ -98,10 +98,13 @@ private:
     }
 
     int m_part;
-    /// Which deletes it before it goes itself.
+    /// Which it belongs to: the table deletes it before the cell, or as the table goes.
     QAccessibleInterface* m_cell;
     mutable std::optional<QString> m_spokenName;
     mutable std::optional<bool> m_toldOn;
 };
+
+/// The parts that a reader has asked for of one cell, by their place among the cell's.
+using CellParts = AccessibleRows<CellPart, 4>;
 
 } // namespace ravo

@@ -449,7 +449,7 @@ TEST_F(AccessibleCells, TheCellsOfRowsThatAChangeTookAwayGoAndTheirMemoryWithThe
     }
     // The heart's column is named without making the heart.
     EXPECT_EQ(PiecePool<CellPart>::blocks(), 0U);
-    ASSERT_GE(PiecePool<CellItem>::blocks(), before + 9);
+    ASSERT_GE(PiecePool<CellItem>::blocks(), before + 5);
     count.set(1);
     // As a reader asks once it has heard of the change.
     EXPECT_EQ(table()->rowCount(), 1);
