@@ -125,8 +125,12 @@ void measureStudio() {
     printFigure("Its check of those rows after a frame", quantile(updates, 0.5), "ms");
     tracks.scrollTo(0);
 
-    // The heap in use, since the freed memory of earlier pages would hide it from the resident size.
-    const auto heapMegabytes = [] { return static_cast<double>(mallinfo2().uordblks) / (1024 * 1024); };
+    // The heap in use, with the blocks mapped apart from it, since the freed memory of earlier pages would hide it from
+    // the resident size.
+    const auto heapMegabytes = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024);
+    };
     const double before = heapMegabytes();
     printFigure(
         "A screen reader reading every cell of every row", millisecondsFor([&] { readEveryRow(tracks); }), "ms");

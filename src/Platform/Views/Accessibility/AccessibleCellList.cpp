@@ -9,6 +9,7 @@
 #include <QScopedValueRollback>
 
 #include <algorithm>
+#include <iterator>
 #include <unordered_map>
 
 namespace ravo {
@@ -139,6 +140,9 @@ public:
     void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
     CellParts* parts(const CellPiece& cell, bool make) {
+        // As most often, where a cell moves or is told of changes.
+        if (m_parts.empty() && !make)
+            return nullptr;
         const QAccessible::Id id = QAccessible::uniqueId(const_cast<CellPiece*>(&cell));
         if (const auto found = m_parts.find(id); found != m_parts.end())
             return &found->second;
@@ -278,7 +282,7 @@ private:
     }
 
     /// Deletes the cells that went, a share in each turn of the event loop: a reader that has read 100,000 rows holds
-    /// 600,000 cells, which take a tenth of a second to delete.
+    /// 600,000 cells, too many to delete in one turn.
     void burySoon() {
         if (m_gone.empty() || std::exchange(m_isBurying, true))
             return;

@@ -212,7 +212,7 @@ public:
 
     /// Whether it was selected when its state was last read, if it has been.
     std::optional<bool> toldSelected() const {
-        return m_isSelectedTold ? std::optional<bool>(bool(m_toldSelected)) : std::nullopt;
+        return m_isSelectedTold ? std::optional<bool>(static_cast<bool>(m_toldSelected)) : std::nullopt;
     }
 
     /// With the parts it has made.

@@ -38,7 +38,9 @@ public:
     }
 
     static void give(void* slot) {
-        auto* block = reinterpret_cast<Block*>(reinterpret_cast<std::uintptr_t>(slot) & ~(blockSize - 1));
+        // The block that it lies in begins at the last multiple of the block's size.
+        auto* block = reinterpret_cast<Block*>(
+            static_cast<std::byte*>(slot) - (reinterpret_cast<std::uintptr_t>(slot) & (blockSize - 1)));
         const bool wasFull = !block->free && block->fresh == slotCount;
         *static_cast<void**>(slot) = block->free;
         block->free = slot;

@@ -16,7 +16,6 @@
 #include <QProcess>
 
 #include <numeric>
-#include <ranges>
 
 namespace ravo {
 namespace {
@@ -454,8 +453,8 @@ TEST_F(AccessibleCells, TheCellsOfRowsThatAChangeTookAwayGoAndTheirMemoryWithThe
     // As a reader asks once it has heard of the change.
     EXPECT_EQ(table()->rowCount(), 1);
     ASSERT_TRUE(eventually([&] { return QAccessible::accessibleInterface(read.back()) == nullptr; }));
-    EXPECT_TRUE(std::ranges::all_of(
-        read | std::views::drop(2), [](QAccessible::Id id) { return !QAccessible::accessibleInterface(id); }));
+    EXPECT_TRUE(std::all_of(
+        read.begin() + 2, read.end(), [](QAccessible::Id id) { return !QAccessible::accessibleInterface(id); }));
     EXPECT_EQ(cell(0, 0), QAccessible::accessibleInterface(read[0]));
     // The one with the first row's cells, and one kept for the next.
     EXPECT_LE(PiecePool<CellItem>::blocks(), before + 2);
