@@ -181,8 +181,7 @@ void measureFlatReview(Orca& orca, int trackCount) {
                 orca.awaitLogging("FLAT REVIEW: On line");
             }));
         }
-        printFigure(formatText("Orca's flat review of the track list at its {}, to its line", where),
-            quantile(reviews, 0.5), "ms", 1000);
+        printFigure(formatText("Orca's flat review, {} of the track list", where), quantile(reviews, 0.5), "ms", 1000);
     }
 }
 
@@ -244,7 +243,7 @@ void measureReaderMemory(int trackCount) {
     // Until the covers in sight have come.
     std::this_thread::sleep_for(std::chrono::seconds(2));
     const double before = memoryMegabytes("VmRSS", player.processID());
-    printFigure("The player's memory before a reader over the bus reads", before, "MB");
+    printFigure("The player's memory before a client reads every cell", before, "MB");
     if (ScreenReader::readEveryCell("Tracks") != trackCount * 6)
         qFatal("The reader did not read every cell of the track list.");
     printFigure("The same after it read every cell", memoryMegabytes("VmRSS", player.processID()), "MB", 250);
@@ -256,7 +255,7 @@ void measureReaderMemory(int trackCount) {
             continue;
         // The cells that went are deleted a share in each turn of the event loop, which ends well within this.
         std::this_thread::sleep_for(std::chrono::seconds(5));
-        printFigure("Main thread held by a search that left one album then", hold.longest(), "ms", 100);
+        printFigure("Main thread held by a search that left one album", hold.longest(), "ms", 100);
     }
     std::this_thread::sleep_until(searched + std::chrono::seconds(60));
     printFigure("A minute after that search, beyond the memory before",
