@@ -12,11 +12,4 @@ inline void tuneAllocator() {
     ::mallopt(M_TRIM_THRESHOLD, 512 * 1024);
 }
 
-/// Hands the memory freed so far back to the system, also where it lies between blocks still in use, which the
-/// allocator otherwise keeps for the process: after a large share of many small blocks has gone at once. Takes a few
-/// milliseconds for a large heap. Any thread.
-inline void giveBackFreedMemory() {
-    ::malloc_trim(0);
-}
-
 } // namespace ravo
