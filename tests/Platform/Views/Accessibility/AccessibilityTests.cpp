@@ -117,6 +117,12 @@ protected:
     Listening() : previousHandler(QAccessible::installUpdateHandler(hear)) { heard.clear(); }
     ~Listening() override { QAccessible::installUpdateHandler(previousHandler); }
 
+    // Qt tells a reader nothing until its bridge has reached the accessibility bus, whose address it asks the session
+    // bus for without waiting: on a busy machine the answer came after a case had begun, and the case heard nothing.
+    void SetUp() override {
+        ASSERT_TRUE(eventually([] { return QAccessible::isActive(); }));
+    }
+
     static qsizetype eventsOf(QAccessible::Event type) {
         return std::ranges::count_if(heard, [type](const Heard& event) { return event.type == type; });
     }
