@@ -26,12 +26,16 @@ const QStringList allowed = {"Duplicate Track Finder", "Duplicate Finder", "core
 /// "2 48 16 7 text:84 80 72 9 finder:85": never shown to a user.
 const QRegularExpression sanitizerFrame(R"(^[0-9]+( [0-9]+ [0-9]+ [0-9]+ \S+)+$)");
 
-QStringList offendingLines(const QString& source, const QString& texts) {
+/// The lines of those texts that name a Mac service, passing over the folder of the clone: the test support that the
+/// gallery links carries it, and its path is the newcomer's, such as a home named for a user called Mac or Hal.
+QStringList offendingLines(
+    const QString& source, const QString& texts, const QString& clone = sourceFile("scripts").parent().text()) {
     QStringList found;
     for (const QString& line : texts.split('\n')) {
         if (line.contains(sanitizerFrame))
             continue;
         QString rest = line;
+        rest.remove(clone);
         for (const QString& phrase : allowed)
             rest.remove(phrase, Qt::CaseInsensitive);
         if (rest.contains(macOnlyWords))
@@ -81,6 +85,12 @@ TEST(VisibleTexts, NameWhatRunsHereInsteadOfAMacService) {
     const FilePath releaseLog = builtProgram("ravomusic").parent().parent() / "share/ravomusic/release-log.jsonl";
     found << offendingLines("release log", decodeUtf8(readFile(releaseLog)).value_or("not UTF-8"));
     EXPECT_TRUE(found.isEmpty()) << found.join('\n').toStdString();
+}
+
+TEST(VisibleTexts, PassOverTheFolderOfTheClone) {
+    EXPECT_EQ(offendingLines("gallery", "/home/mac/src/ravomusic\nOpen in Finder\n/home/hal/ravomusic/src",
+                  "/home/mac/src/ravomusic"),
+        (QStringList{"gallery: Open in Finder", "gallery: /home/hal/ravomusic/src"}));
 }
 
 } // namespace
