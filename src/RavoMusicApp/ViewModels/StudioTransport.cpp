@@ -91,13 +91,18 @@ void MusicStudioViewModel::playNext(bool userInitiated) {
 
 void MusicStudioViewModel::reportUnopenedTrack(const TrackPtr& track, const QString& reason) {
     logUnplayable({track->url.text(), reason}, "audio");
+    // A pass cut short by another choice is told before this failure, so that a notice names the file it counts from.
+    if (!m_passedOver.isEmpty() && !m_passedOver.goesOnTo(track->id))
+        tellPassedOver(false);
     m_passedOver.add(track->url.fileName().text(), reason);
     const bool isAskedFor = track->id == m_uncountedPlay || (currentTrack() && currentTrack()->id == track->id);
     const bool goesOn = isAskedFor && m_queue().goesOnPastUnopened();
     // Tried before it is shown, the next entry becomes the current track once it sounds: a pass over thousands of gone
     // files would otherwise show, publish and look for the lyrics of each.
-    if (const TrackPtr next = isAskedFor ? m_queue.edit().goPastUnopened() : nullptr)
+    if (const TrackPtr next = isAskedFor ? m_queue.edit().goPastUnopened() : nullptr) {
+        m_passedOver.goOnTo(next->id);
         return playCounted(latest(next));
+    }
     showTrackOfEngine();
     tellPassedOver(goesOn);
 }

@@ -178,6 +178,38 @@ TEST_F(Transport, NextAndPreviousGoOnPastGoneFilesTheWayTheyWerePressedAndCountO
     EXPECT_THAT(titlesOf(model->displayedTracks()), testing::ElementsAre("A", "C"));
 }
 
+TEST_F(Transport, AGoneFileChosenWhileTheQueueIsStillPassingOverOthersIsToldByItsOwnName) {
+    const FilePath chosen = writeSong("D.flac");
+    model->rescanLibrary();
+    settle();
+    const FilePath gone = track("B")->url;
+    ASSERT_TRUE(removeFile(gone));
+    ASSERT_TRUE(removeFile(chosen));
+    // Each entry of B is tried on its own, one attempt on the file opener and one event on this thread after another,
+    // so that the user chooses while the queue is still on its way.
+    TrackList queue{track("A")};
+    for (int entry = 0; entry < 40; ++entry)
+        queue.append(track("B"));
+    queue.append(track("C"));
+    const auto logged = [&] {
+        const auto entries = RavoAppLogger::shared("RavoMusic").recentEntries(100, RavoLogLevel::error);
+        return std::ranges::count_if(
+            entries, [&](const RavoLogEntry& entry) { return entry.message.contains(gone.text()); });
+    };
+    model->playTrack(track("A"), queue);
+    awaitSound();
+    model->playNext(true);
+    ASSERT_TRUE(eventually([&] { return logged() > 0; }));
+    ASSERT_LT(logged(), 40);
+
+    model->playTrack(track("D"));
+    const QString notice = "Playback error: “D.flac”: No such file or directory";
+    EXPECT_TRUE(eventually([&] { return model->toastMessage() == notice; })) << model->toastMessage()->toStdString();
+    settle();
+    EXPECT_EQ(model->toastMessage(), notice);
+    EXPECT_EQ(model->playbackState(), PlaybackState::stopped);
+}
+
 TEST_F(Transport, ATrackRenamedWhileItPlaysIsFoundAgainAfterTheOutputIsLost) {
     model->playTrack(track("A"));
     awaitSound();
