@@ -3,7 +3,10 @@
 #include "support/running/RunningPlayer.h"
 #include "support/running/ScreenReader.h"
 
+#include <QThread>
+
 #include <csignal>
+#include <memory>
 #include <numeric>
 #include <set>
 
@@ -165,6 +168,66 @@ TEST(ScreenReader, ThePlayerQuitsWhileABusyReaderHasYetToAnswerForTheLastKeys) {
     const ScreenReader::SlowKeys reader;
     runTool("xdotool", {"key", "--delay", "0", "shift", "shift", "shift"});
     EXPECT_EQ(player.endWith(SIGTERM), 0);
+}
+
+/// A busy loop on every core beside the test, for as long as it lives.
+class LoadedMachine {
+public:
+    LoadedMachine() {
+        for (int core = 0; core < QThread::idealThreadCount(); ++core)
+            m_loops.emplace_back(std::make_unique<QProcess>())->start("sh", {"-c", "while :; do :; done"});
+    }
+    ~LoadedMachine() {
+        for (const auto& loop : m_loops) {
+            loop->kill();
+            loop->waitForFinished();
+        }
+    }
+    LoadedMachine(const LoadedMachine&) = delete;
+    LoadedMachine& operator=(const LoadedMachine&) = delete;
+
+private:
+    std::vector<std::unique_ptr<QProcess>> m_loops;
+};
+
+// A reader busy with what a page change told it answers for each key later than Qt's own bridge waits, on a loaded
+// machine: the keys that it takes for itself, as Orca takes its read-line key and Where Am I, reach no control, where
+// one typed into the tag editor that had just opened and the other pressed the button that the settings page focused.
+// A person types one key at a time, as slowly as the reader answers for the events of the keys before.
+TEST(ScreenReader, KeysThatABusyReaderTakesForItselfReachNoControlOfThePlayer) {
+    writeSong(FilePath("Aria.flac"), {}, TestSound::sine(440, 0.1, 800, {8000, 1}));
+    RunningPlayer player;
+    player.awaitLibrary();
+    studioWindow.activate();
+    ASSERT_TRUE(eventually([] { return !ScreenReader::rows("Tracks").isEmpty(); }));
+    studioWindow.click(ScreenReader::whereIsRow("Tracks", "Aria") - studioWindow.frame().topLeft());
+    const LoadedMachine load;
+    // Orca knows the key by where it is on the keyboard, which the player is told as either of its keysyms.
+    ScreenReader::SlowKeys reader(std::chrono::milliseconds(300), {"KP_8", "KP_Up", "KP_Enter"});
+    const auto typeSlowly = [](const QStringList& keys) {
+        runTool("xdotool", QStringList{"key", "--delay", "700"} + keys);
+    };
+
+    const QString title = "Title (TIT2 / TITLE)";
+    typeSlowly({"Num_Lock", "Menu", "Down", "Down", "Down", "Return"});
+    ASSERT_TRUE(eventually([&] { return !ScreenReader::describe(title).isEmpty(); }));
+    QThread::msleep(600);
+    // The key that types 8 while NumLock is on.
+    pressKeys("KP_Up");
+    EXPECT_TRUE(reader.awaitTaking({"KP_8", "KP_Up"}));
+    const QString tagged = ScreenReader::texts(title).join(u'\n');
+    EXPECT_TRUE(tagged.contains("\tAria\t")) << tagged.toStdString();
+    EXPECT_FALSE(tagged.contains(u'8')) << tagged.toStdString();
+
+    const QString addFolder = "Choose music folders to scan";
+    pressKeys("ctrl+comma");
+    ASSERT_TRUE(eventually([] { return !ScreenReader::describe("Add Folder").isEmpty(); }));
+    // Once the reader has answered for the four events of those keys.
+    QThread::msleep(1500);
+    pressKeys("KP_Enter");
+    EXPECT_TRUE(reader.awaitTaking({"KP_Enter"}));
+    EXPECT_TRUE(ScreenReader::describe(addFolder).isEmpty())
+        << ScreenReader::describe(addFolder).join(u'\n').toStdString();
 }
 
 TEST(ScreenReader, OrcaHearsEachToggleOfThePlayerTurnAndTheSettingsPageOpenedByItsKey) {

@@ -139,6 +139,16 @@ bool HeardNotices::await(const QString& notice) {
     });
 }
 
-SlowKeys::SlowKeys() : RunningReader({"slow-keys"}, "The reader could not listen for keys.") {}
+SlowKeys::SlowKeys(std::chrono::milliseconds late, const QStringList& own)
+    : RunningReader(
+        QStringList{"slow-keys", QString::number(late.count())} + own, "The reader could not listen for keys.") {}
+
+bool SlowKeys::awaitTaking(const QStringList& keys) {
+    for (QByteArray line = readLine(); !line.isEmpty(); line = readLine()) {
+        if (line.startsWith("took ") && keys.contains(QString::fromUtf8(line.mid(5))))
+            return true;
+    }
+    return false;
+}
 
 } // namespace ravo::ScreenReader

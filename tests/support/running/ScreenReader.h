@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QStringList>
 
+#include <chrono>
 #include <map>
 #include <vector>
 
@@ -100,11 +101,15 @@ private:
     QStringList m_heard;
 };
 
-/// A reader that listens for every key and answers for each a twentieth of a second after it comes, as a busy one
-/// does: the player holds each key for it until then.
+/// A reader that listens for every key and answers for each some time after it comes, a twentieth of a second by
+/// default, as a busy one does, and takes the keys of those names ("KP_8") for itself: the player holds each key for
+/// it until then.
 class SlowKeys : public RunningReader {
 public:
-    SlowKeys();
+    explicit SlowKeys(std::chrono::milliseconds late = std::chrono::milliseconds(50), const QStringList& own = {});
+
+    /// Whether it has taken a key of one of those names for itself, within the time a test waits for an event.
+    [[nodiscard]] bool awaitTaking(const QStringList& keys);
 };
 
 } // namespace ravo::ScreenReader

@@ -27,9 +27,11 @@ Usage: screen-reader.py rows LIST         the names of the list's items in sight
        screen-reader.py focus NAME        moves the focus to the control of that name, as a screen reader does
        screen-reader.py notices           says "ready" once it listens, then the name of each notice as it shows,
                                           one a line, until its input ends
-       screen-reader.py slow-keys         listens for every key and answers for each a twentieth of a second after it
-                                          comes, as a busy reader does; says "ready" once it listens, and listens
-                                          until its input ends
+       screen-reader.py slow-keys [MS [KEY...]]
+                                          listens for every key and answers for each MS milliseconds (by default 50)
+                                          after it comes, as a busy reader does, and takes for itself the keys of
+                                          those names ("KP_8"), as a reader takes its own; says "ready" once it
+                                          listens, "took KEY" as it takes one, and listens until its input ends
        screen-reader.py describe NAME     what a screen reader learns of each object in sight of that name, one a
                                           line: role, description, states and value
        screen-reader.py showing NAME      the role and name of each object in sight inside the one of that name, one a
@@ -289,14 +291,27 @@ def notices():
     listen_until_input_ends()
 
 
-def slow_keys():
+def slow_keys(late="50", *own):
+    # Known by their keysyms, as Orca knows its keys.
+    gi.require_version("Gdk", "3.0")
+    from gi.repository import Gdk
+
+    taking = {Gdk.keyval_from_name(name): name for name in own}
+
     def hear(event):
-        time.sleep(0.05)
-        return False
+        time.sleep(int(late) / 1000)
+        taken = event.id in taking
+        if taken and event.type == Atspi.EventType.KEY_PRESSED_EVENT:
+            print(f"took {taking[event.id]}", flush=True)
+        return taken
 
     keys = Atspi.DeviceListener.new(hear)
     kinds = (1 << Atspi.EventType.KEY_PRESSED_EVENT) | (1 << Atspi.EventType.KEY_RELEASED_EVENT)
-    Atspi.register_keystroke_listener(keys, None, 0, kinds, Atspi.KeyListenerSyncType.SYNCHRONOUS)
+    # A reader that may take a key answers before the key goes on.
+    answering = Atspi.KeyListenerSyncType.SYNCHRONOUS | Atspi.KeyListenerSyncType.CANCONSUME
+    # With every set of modifiers, NumLock's too, as Orca listens.
+    for modifiers in range(256):
+        Atspi.register_keystroke_listener(keys, None, modifiers, kinds, answering)
     # The player hands keys to readers while any listens for its events.
     application = player()
     listener = Atspi.EventListener.new(lambda event: None)
@@ -485,7 +500,7 @@ def main(command, *arguments):
     elif command == "notices":
         notices()
     elif command == "slow-keys":
-        slow_keys()
+        slow_keys(*arguments)
     elif command == "showing":
         showing(*arguments)
     else:

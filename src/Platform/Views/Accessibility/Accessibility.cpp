@@ -37,6 +37,7 @@ QAccessibleInterface* interfaceFor(const QString&, QObject* object) {
 void installAccessibility() {
     QAccessible::installFactory(interfaceFor);
     offerTableSelection();
+    holdKeysForAReader();
     // As the event loop ends, while the windows that the keys are for are still there.
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, dropKeysHeldForAReader);
 }

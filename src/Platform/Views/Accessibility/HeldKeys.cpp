@@ -1,63 +1,184 @@
 #include "Platform/Views/Accessibility/HeldKeys.h"
 
+#include "Platform/Views/Accessibility/KeysymName.h"
+
 #include <QAccessible>
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDBusArgument>
 #include <QDBusConnection>
-#include <QDBusError>
 #include <QDBusMessage>
-#include <QEvent>
-#include <QLoggingCategory>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
 #include <chrono>
+#include <deque>
+#include <memory>
 
 namespace ravo {
 namespace {
 
-/// The bridge holds a key a tenth of a second at most. A closed window does nothing, so it waits for the bridge before
-/// it goes, with ample room on a loaded machine.
+/// As long as the desktop's other toolkit waits for a reader's answer to a key. Qt 6.4's bridge waits a tenth of a
+/// second and then hands the key on: a reader busy with what a page change told it answered later, and the key that it
+/// meant for itself reached the view, where a read-line key typed into a tag.
+constexpr auto readerAnswersWithin = std::chrono::milliseconds(500);
+/// A closed window does nothing, so it waits for the keys held for it, with ample room on a loaded machine.
 constexpr auto keysHeldForAReader = std::chrono::seconds(2);
 constexpr const char* goesOnceKeysAreHandedBack = "ravo.goesOnceKeysAreHandedBack";
 
-/// The part of Qt's bridge that holds keys for a reader. It is found among the bridge's parts from the object on the
-/// bus, which is the bridge's own or ours, a part that stands before it to answer for painted lists.
-QObject* keyHolder() {
-    const QDBusConnection bus(QStringLiteral("a11y"));
-    QObject* bridge =
-        bus.isConnected() ? bus.objectRegisteredAt(QStringLiteral("/org/a11y/atspi/accessible")) : nullptr;
-    while (bridge && bridge->parent())
-        bridge = bridge->parent();
-    if (!bridge)
-        return nullptr;
-    for (QObject* part : bridge->findChildren<QObject*>()) {
-        if (qstrcmp(part->metaObject()->className(), "QSpiApplicationAdaptor") == 0)
-            return part;
-    }
-    return nullptr;
+QDBusConnection readersBus() {
+    // Qt names the bridge's connection "a11y"; it has none before a reader's bus is there.
+    return QDBusConnection(QStringLiteral("a11y"));
 }
+
+/// A key as a reader is told of it: its keysym, keycode and the window system's modifiers, with its text, or its
+/// keysym's name where it types none.
+QDBusArgument toldKey(const QKeyEvent& key) {
+    const QString text = key.text();
+    const bool typesText = !text.isEmpty() && text.at(0).isPrint();
+    QDBusArgument told;
+    told.beginStructure();
+    told << static_cast<uint>(key.type() == QEvent::KeyPress ? 0 : 1) << static_cast<int>(key.nativeVirtualKey())
+         << static_cast<short>(key.nativeScanCode()) << static_cast<short>(key.nativeModifiers() & 0xffU)
+         << static_cast<int>(key.timestamp()) << (typesText ? text : keysymName(key.nativeVirtualKey()).value_or(text))
+         << typesText;
+    told.endStructure();
+    return told;
+}
+
+/// Holds each key that comes from the window system while a reader listens to the program's events, asks the readers
+/// whether one takes it, and hands it on, in the order the keys came, unless one took it. It stands before Qt's
+/// bridge, which then never holds a key: the bridge puts itself first among the program's filters each time a reader
+/// starts or stops listening to events, and the holder goes back before it in the next turn.
+class KeyHolder final : public QObject, public QAccessible::ActivationObserver {
+public:
+    KeyHolder() {
+        m_standFirst.setSingleShot(true);
+        m_standFirst.setInterval(0);
+        connect(&m_standFirst, &QTimer::timeout, this, &KeyHolder::standFirstWhileReadersListen);
+        QAccessible::installActivationObserver(this);
+        if (QAccessible::isActive())
+            listen();
+    }
+    ~KeyHolder() override { QAccessible::removeActivationObserver(this); }
+    KeyHolder(const KeyHolder&) = delete;
+    KeyHolder& operator=(const KeyHolder&) = delete;
+
+    void accessibilityActiveChanged(bool active) override {
+        if (active)
+            listen();
+    }
+
+    /// Once the reader's bus is there.
+    void listen() {
+        QDBusConnection bus = readersBus();
+        if (!bus.isConnected())
+            return;
+        if (!m_listening) {
+            m_listening = true;
+            for (const char* change : {"EventListenerRegistered", "EventListenerDeregistered"}) {
+                bus.connect(QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("/org/a11y/atspi/registry"),
+                    QStringLiteral("org.a11y.atspi.Registry"), QString::fromLatin1(change), &m_standFirst,
+                    SLOT(start()));
+            }
+        }
+        m_standFirst.start();
+    }
+
+    void drop() { m_held.clear(); }
+
+    bool eventFilter(QObject* target, QEvent* event) override {
+        if ((event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) || !event->spontaneous()
+            || !QAccessible::isActive())
+            return false;
+        const QDBusConnection bus = readersBus();
+        if (!bus.isConnected())
+            return false;
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        QDBusMessage ask = QDBusMessage::createMethodCall(QStringLiteral("org.a11y.atspi.Registry"),
+            QStringLiteral("/org/a11y/atspi/registry/deviceeventcontroller"),
+            QStringLiteral("org.a11y.atspi.DeviceEventController"), QStringLiteral("NotifyListenersSync"));
+        ask << QVariant::fromValue(toldKey(key));
+        const auto* answer =
+            new QDBusPendingCallWatcher(bus.asyncCall(ask, static_cast<int>(readerAnswersWithin.count())), this);
+        const quint64 serial = ++m_lastSerial;
+        // A copy that Qt does not take for one from the window system, so that it passes here once only.
+        auto copy = std::make_unique<QKeyEvent>(key.type(), key.key(), key.modifiers(), key.nativeScanCode(),
+            key.nativeVirtualKey(), key.nativeModifiers(), key.text(), key.isAutoRepeat(), key.count(), key.device());
+        copy->setTimestamp(key.timestamp());
+        m_held.push_back({serial, target, std::move(copy), Answer::Awaited});
+        connect(answer, &QDBusPendingCallWatcher::finished, this, [this, serial](QDBusPendingCallWatcher* call) {
+            const QDBusPendingReply<bool> reply = *call;
+            call->deleteLater();
+            // A reader that fails to answer in time leaves the key to the view, as one that does not take it.
+            answered(serial, reply.isValid() && reply.value() ? Answer::Taken : Answer::Left);
+        });
+        return true;
+    }
+
+private:
+    /// As the bridge holds keys while any reader listens to events, and no others.
+    void standFirstWhileReadersListen() {
+        const QDBusMessage listeners = readersBus().call(QDBusMessage::createMethodCall(
+            QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("/org/a11y/atspi/registry"),
+            QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("GetRegisteredEvents")));
+        bool listened = false;
+        if (listeners.type() == QDBusMessage::ReplyMessage && !listeners.arguments().isEmpty()) {
+            const auto events = listeners.arguments().constFirst().value<QDBusArgument>();
+            events.beginArray();
+            listened = !events.atEnd();
+            events.endArray();
+        }
+        if (listened)
+            qApp->installEventFilter(this);
+        else
+            qApp->removeEventFilter(this);
+    }
+
+    enum class Answer { Awaited, Taken, Left };
+    struct HeldKey {
+        quint64 serial;
+        QPointer<QObject> target;
+        std::unique_ptr<QKeyEvent> key;
+        Answer answer;
+    };
+
+    void answered(quint64 serial, Answer answer) {
+        for (HeldKey& held : m_held) {
+            if (held.serial == serial)
+                held.answer = answer;
+        }
+        while (!m_held.empty() && m_held.front().answer != Answer::Awaited) {
+            HeldKey& first = m_held.front();
+            if (first.answer == Answer::Left && first.target)
+                QCoreApplication::postEvent(first.target, first.key.release());
+            m_held.pop_front();
+        }
+    }
+
+    QTimer m_standFirst;
+    bool m_listening = false;
+    quint64 m_lastSerial = 0;
+    std::deque<HeldKey> m_held;
+};
+
+QPointer<KeyHolder> holder;
 
 } // namespace
 
-void dropKeysHeldForAReader() {
-    QObject* holder = keyHolder();
-    if (!holder)
+void holdKeysForAReader() {
+    if (holder)
         return;
-    // Qt 6.4 keeps the held keys where nothing else reaches them. When a reader fails to answer, the bridge hands every
-    // held key to its window, as a posted event that is freed with the rest; that answer is taken here, without the
-    // warning that the bridge writes with it, and the keys are then dropped unsent.
-    QLoggingCategory* messages = QLoggingCategory::defaultCategory();
-    const bool warns = messages->isWarningEnabled();
-    messages->setEnabled(QtWarningMsg, false);
-    const bool handedBack = QMetaObject::invokeMethod(holder, "notifyKeyboardListenerError", Qt::DirectConnection,
-        Q_ARG(QDBusError, QDBusError(QDBusError::Disconnected, QStringLiteral("The program ends."))),
-        Q_ARG(QDBusMessage, QDBusMessage()));
-    messages->setEnabled(QtWarningMsg, warns);
-    if (!handedBack)
-        qWarning("Qt's accessibility bridge no longer answers as it does for a reader that went: the keys it holds for "
-                 "a reader as the program ends are not freed.");
-    QCoreApplication::removePostedEvents(nullptr, QEvent::KeyPress);
-    QCoreApplication::removePostedEvents(nullptr, QEvent::KeyRelease);
+    holder = new KeyHolder;
+    holder->setParent(qApp);
+}
+
+void dropKeysHeldForAReader() {
+    if (holder)
+        holder->drop();
 }
 
 void deleteOnceKeysAreHandedBack(QWidget& window) {

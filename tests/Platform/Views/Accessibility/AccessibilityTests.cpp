@@ -1445,6 +1445,26 @@ TEST(AccessibleKeys, KeysHeldForAReaderAsTheProgramEndsReachNoView) {
     EXPECT_EQ(typed.get(), "b");
 }
 
+// A busy reader answers for each key later than Qt's own bridge waits, and takes some for itself: those never reach the
+// view, and the rest reach it in the order that they came. A person types them one at a time, as slowly as the reader
+// answers for a key's press and its release.
+TEST(AccessibleKeys, AKeyThatABusyReaderTakesForItselfReachesNoView) {
+    Observable<QString> typed;
+    const auto window = showView(textField(typed).id("field").padding(8));
+    BusReader reader({"slow-keys", "300", "a"});
+    ASSERT_EQ(reader.line(), "ready");
+    window->activateWindow();
+    auto* field = qobject_cast<QWidget*>(fieldIn(findView(*window, "field"))->object());
+    field->setFocus();
+    ASSERT_TRUE(eventually([&] { return field->hasFocus(); }));
+
+    QProcess typing;
+    typing.start("xdotool", {"key", "--delay", "700", "b", "a", "c", "a", "d"});
+    EXPECT_TRUE(eventually([&] { return typed.get().contains(u'd'); }));
+    typing.waitForFinished();
+    EXPECT_EQ(typed.get(), "bcd");
+}
+
 // A popover closed by Escape goes while a reader that answers slowly has yet to answer for the key's release, which
 // the bridge holds for the popover's window: it goes only once the bridge has handed that key back, and nothing of the
 // key is left (which the leak checker of the sanitizer build finds).
