@@ -99,8 +99,8 @@ PlacedItems places(const QString& list, const std::vector<int>& indexes) {
 RunningReader::RunningReader(const QStringList& arguments, const QString& failure) {
     m_reader.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_reader.start(RavoBinaryLocator::locate("python3").value_or(FilePath("python3")).text(), reading(arguments));
-    if (readLine() != "ready")
-        throw Error(failure);
+    if (const QByteArray said = readLine(); said != "ready")
+        throw Error(formatText("{} It said “{}”.", failure, QString::fromUtf8(said)));
 }
 
 RunningReader::~RunningReader() {

@@ -279,15 +279,20 @@ def listen_until_input_ends():
 
 def notices():
     application = player()
+    # The library hands on events that come while it waits for an answer, so one may come before "ready" is said.
+    # The player may not have known of the listener when it told that one: it is not heard at all, rather than
+    # said where "ready" is awaited.
+    listening = []
 
     def hear(event):
-        if event.detail1 and event.source.get_role() == Atspi.Role.NOTIFICATION:
+        if listening and event.detail1 and event.source.get_role() == Atspi.Role.NOTIFICATION:
             print(event.source.get_name(), flush=True)
 
     listener = Atspi.EventListener.new(hear)
     listener.register("object:state-changed:showing")
     # The player learns of a listener before it answers the next question.
     application.get_name()
+    listening.append(True)
     listen_until_input_ends()
 
 
