@@ -359,6 +359,34 @@ TEST(ScreenReader, OrcaHearsTheStyleInUseInTheVisualizerMenuAndTheCountThatSelec
         << mainMenu.join(" | ").toStdString();
 }
 
+// However a menu opens from a row, by its keys or the window's, Orca stays in it while it shows, and says nothing of
+// the window under it; Escape gives it the row back.
+TEST(ScreenReader, OrcaStaysInAMenuUntilEscapeAndThenHearsTheRowItCameFrom) {
+    writeSong(FilePath("Aria.flac"), {}, TestSound::sine(440, 0.1, 800, {8000, 1}));
+    Orca orca;
+    RunningPlayer player;
+    player.awaitLibrary();
+    studioWindow.activate();
+    ASSERT_TRUE(eventually([] { return !ScreenReader::rows("Tracks").filter("Aria").isEmpty(); }));
+    studioWindow.click(ScreenReader::whereIsRow("Tracks", "Aria") - studioWindow.frame().topLeft());
+    orca.awaitSaying("Aria");
+    struct Case {
+        QString keys;
+        QString item;
+    };
+    for (const auto& [keys, item] :
+        std::vector<Case>{{"Menu", "Play Now."}, {"shift+F10", "Play Now."}, {"F10", "RavoMusic."}}) {
+        pressKeys(keys);
+        const QStringList opened = orca.awaitSaying(item);
+        EXPECT_EQ(opened.sliced(opened.size() - 2), (QStringList{"popup menu.", item}))
+            << opened.join(" | ").toStdString();
+        pressKeys("Escape");
+        const QStringList closed = orca.awaitSaying("Aria");
+        EXPECT_FALSE(closed.join(u' ').contains("frame"))
+            << keys.toStdString() << ": " << closed.join(" | ").toStdString();
+    }
+}
+
 TEST(ScreenReader, OrcaSpeaksThePositionOfAPlayingTrackOnceASecond) {
     writeSong(FilePath("Aria.flac"), {}, TestSound::sine(440, 0.1, 8000 * 120, {8000, 1}));
     Orca orca;

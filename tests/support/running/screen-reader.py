@@ -27,6 +27,9 @@ Usage: screen-reader.py rows LIST         the names of the list's items in sight
        screen-reader.py focus NAME        moves the focus to the control of that name, as a screen reader does
        screen-reader.py notices           says "ready" once it listens, then the name of each notice as it shows,
                                           one a line, until its input ends
+       screen-reader.py windows           says "ready" once it listens, then, one a line, "activate" and the name of each
+                                          window of the program that is told activated, and "focus", the role and
+                                          the name of each object that is told focused, until its input ends
        screen-reader.py slow-keys [MS [KEY...]]
                                           listens for every key and answers for each MS milliseconds (by default 50)
                                           after it comes, as a busy reader does, and takes for itself the keys of
@@ -296,6 +299,28 @@ def notices():
     listen_until_input_ends()
 
 
+def windows():
+    application = player()
+
+    def hear(event):
+        try:
+            if event.sender != application:
+                return
+            if event.type == "window:activate":
+                print(f"activate\t{event.source.get_name()}", flush=True)
+            elif event.detail1:
+                print(f"focus\t{event.source.get_role_name()}\t{event.source.get_name()}", flush=True)
+        except GLib.Error:
+            pass
+
+    listener = Atspi.EventListener.new(hear)
+    listener.register("window:activate")
+    listener.register("object:state-changed:focused")
+    # The player learns of a listener before it answers the next question.
+    application.get_name()
+    listen_until_input_ends()
+
+
 def slow_keys(late="50", *own):
     # Known by their keysyms, as Orca knows its keys.
     gi.require_version("Gdk", "3.0")
@@ -504,6 +529,8 @@ def main(command, *arguments):
         describe(*arguments)
     elif command == "notices":
         notices()
+    elif command == "windows":
+        windows()
     elif command == "slow-keys":
         slow_keys(*arguments)
     elif command == "showing":

@@ -7,6 +7,7 @@
 #include "Platform/Views/Accessibility/AccessibleLazyColumn.h"
 #include "Platform/Views/Accessibility/AccessibleSlider.h"
 #include "Platform/Views/Accessibility/HeldKeys.h"
+#include "Platform/Views/Accessibility/PopupFocus.h"
 #include "Platform/Views/Accessibility/TableSelection.h"
 #include "Platform/Views/CellView.h"
 
@@ -38,6 +39,7 @@ void installAccessibility() {
     QAccessible::installFactory(interfaceFor);
     offerTableSelection();
     holdKeysForAReader();
+    keepReadersInPopups();
     // As the event loop ends, while the windows that the keys are for are still there.
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, dropKeysHeldForAReader);
 }

@@ -1396,6 +1396,54 @@ TEST(AccessibleControls, QtsOwnMenuIsNeverHeardAsAMenu) {
     bare.waitForFinished();
 }
 
+// Qt's own main window, under the menu that its field opens from a key, is heard activated again after the menu's
+// first item, and the reader leaves the menu for it (a reader of ours stays in the menu, below).
+TEST(AccessibleControls, QtsOwnMainWindowIsHeardAgainUnderItsMenu) {
+    Orca orca;
+    QProcess bare;
+    bare.start((executablePath().parent() / "bare-menuframe").text());
+    orca.awaitSaying("Bare field");
+    runTool("xdotool", {"key", "F10"});
+    EXPECT_EQ(orca.awaitSaying("One").last(), "One.");
+    EXPECT_EQ(orca.awaitSaying("Bare menu frame").last(), "Bare menu frame frame.");
+    bare.kill();
+    bare.waitForFinished();
+}
+
+// A menu opened by a key takes the keyboard from its window, and gives it back as it closes: a reader hears the menu's
+// item and then, after Escape, the control that opened it, and never that the window activated in between.
+TEST(AccessibleControls, AReaderStaysInAMenuUntilItClosesAndThenHearsTheControlItCameFrom) {
+    const auto window = showView(menuButton(label("Style"),
+        [] {
+            return Menu{{.title = "Neon"}, {.title = "Pulse"}};
+        })
+                                     .id("style")
+                                     .padding(8));
+    window->setWindowTitle("Styles");
+    BusReader reader({"windows"});
+    ASSERT_EQ(reader.line(), "ready");
+    const auto heardUntil = [&](const QString& last) {
+        QStringList said;
+        for (QString next = reader.line(); !next.isEmpty(); next = reader.line()) {
+            said << next;
+            if (next == last)
+                break;
+        }
+        return said;
+    };
+    window->activateWindow();
+    findView(*window, "style").setFocus();
+    ASSERT_THAT(heardUntil("focus\tpush button\tStyle"), testing::Contains("focus\tpush button\tStyle"));
+
+    runTool("xdotool", {"key", "space"});
+    QStringList said = heardUntil("focus\tmenu item\tNeon");
+    ASSERT_THAT(said, testing::Contains("focus\tmenu item\tNeon")) << said.join(" | ").toStdString();
+    runTool("xdotool", {"key", "Escape"});
+    said << heardUntil("focus\tpush button\tStyle");
+    EXPECT_EQ(said.last(), "focus\tpush button\tStyle") << said.join(" | ").toStdString();
+    EXPECT_THAT(said, testing::Not(testing::Contains("activate\tStyles"))) << said.join(" | ").toStdString();
+}
+
 /// Has what Qt's bridge holds for a reader dropped in the turn after the first key from the window system reaches a
 /// window, which is the turn before the reader's answer for it can come: the bridge takes the key from the window as
 /// this filter, installed after the bridge's own and so asked before it, lets it pass.
