@@ -342,9 +342,12 @@ TEST(ScreenReader, OrcaHearsTheStyleInUseInTheVisualizerMenuAndTheCountThatSelec
     EXPECT_EQ(menu.sliced(menu.size() - 2), (QStringList{"popup menu.", "Neon Equalizer checked."}))
         << menu.join(" | ").toStdString();
     pressKeys("Down");
-    EXPECT_EQ(orca.awaitSaying("Mirrored Pulse").last(), "Mirrored Pulse.");
+    // Nothing of the window under the menu, while it shows or as it closes.
+    QStringList said = orca.awaitSaying("Mirrored Pulse");
+    EXPECT_EQ(said.last(), "Mirrored Pulse.");
     pressKeys("Escape");
-    orca.awaitSaying("Visualizer Style: Neon Equalizer push button");
+    said << orca.awaitSaying("Visualizer Style: Neon Equalizer push button");
+    EXPECT_FALSE(said.join(u' ').contains("frame")) << said.join(" | ").toStdString();
 
     ScreenReader::pressButton("Batch Tag Editor");
     ScreenReader::focus("Select All Library");
