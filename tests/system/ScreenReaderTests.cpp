@@ -272,6 +272,25 @@ TEST(ScreenReader, OrcaHearsEachToggleOfThePlayerTurnAndTheSettingsPageOpenedByI
     }
 }
 
+TEST(ScreenReader, TheNowPlayingHeartSaysWhetherTheTrackIsAFavouriteAndOrcaHearsItTurnFromEitherHeart) {
+    writeSong(FilePath("Aria.flac"), {}, TestSound::sine(440, 0.1, 8000 * 120, {8000, 1}));
+    Orca orca;
+    RunningPlayer player;
+    player.awaitLibrary();
+    studioWindow.activate();
+    ScreenReader::pressRow("Tracks", "Aria");
+    ASSERT_TRUE(RunningPlayer::comesToPlay("Playing Aria"));
+
+    ScreenReader::focus("Favorite");
+    EXPECT_EQ(orca.awaitSaying("Favorite").last(), "Favorite check box not checked.");
+    pressKeys("space");
+    orca.awaitTurning("checked");
+    EXPECT_THAT(ScreenReader::describe("Favorite"), testing::Contains("check box |  | focusable focused checked"));
+    // Turned back by the list's heart, while the reader stays on the bar's.
+    ScreenReader::toggleInRow("Tracks", "Aria", "Favorite");
+    orca.awaitTurning("not checked");
+}
+
 TEST(ScreenReader, OrcaHearsTheTagEditorsFirstFieldFromARowsMenuAndFromBatchTag) {
     writeSong(FilePath("Aria.flac"), {}, TestSound::sine(440, 0.1, 800, {8000, 1}));
     Orca orca;
@@ -488,7 +507,8 @@ TEST(ScreenReader, ARowThatAReaderHoldsStaysItsTrackOrIsToldGone) {
     ScreenReader::pressRow("Tracks", song(3));
     ASSERT_TRUE(RunningPlayer::comesToPlay("Playing " + song(3)));
     ScreenReader::pressInRow("Tracks", song(3), "Favorite");
-    ASSERT_TRUE(eventually([] { return ScreenReader::describe("Favorite").contains("push button |  | checked"); }));
+    ASSERT_TRUE(
+        eventually([] { return ScreenReader::describe("Favorite").contains("check box |  | focusable checked"); }));
     expectEachItsOwn("favourite", everySong);
     // The heart's cell is read as a check box in a table, which the reader toggles and hears to be on or off.
     EXPECT_TRUE(ScreenReader::describe("Favorite").contains("table cell |  | checked"));

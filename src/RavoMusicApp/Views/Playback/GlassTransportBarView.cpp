@@ -9,10 +9,12 @@ namespace {
 
 using namespace RavoGlassTokens;
 
+// Checked to a screen reader when the track is a favourite, as the list's heart cell is, and heard as it turns.
 View favoriteHeart(MusicStudioViewModel& model) {
     const Live<bool> isFavorite = [&] { return model.currentTrack()->isFavorite; };
-    return iconButton(
-        either(isFavorite, "heart.fill", "heart"), [&] { model.toggleFavorite(model.currentTrack()->id); })
+    return checkable(
+        iconButton(either(isFavorite, "heart.fill", "heart"), [&] { model.toggleFavorite(model.currentTrack()->id); }),
+        isFavorite, QAccessible::CheckBox)
         .font(11)
         .color(either(isFavorite, danger, textMuted))
         .accessibleName(text("Favorite", "Favori"))
