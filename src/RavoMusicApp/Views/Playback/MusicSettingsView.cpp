@@ -34,7 +34,8 @@ View folderRow(MusicStudioViewModel& model, const FilePath& folder) {
         label(folder.text()).font(Font::mono(12)).color(textPrimary).lines(1, Qt::ElideMiddle), spacer(),
         iconButton("trash", [folder, &model] { model.removeWatchedFolder(folder); })
             .color(danger)
-            .accessibleName(text("Remove", "Kaldır"))
+            // Named with its folder, as a reader going through the buttons hears nothing of the row around it.
+            .accessibleName([folder] { return ravoFormat("Remove {}", "Kaldır: {}", folder.text()); })
             .id("removeFolder"))
         .padding(8)
         .background(surface1, 8)

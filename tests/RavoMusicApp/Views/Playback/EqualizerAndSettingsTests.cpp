@@ -51,6 +51,9 @@ TEST_F(Settings, SwitchesAndFoldersSurviveARestart) {
     EXPECT_THAT(findViews(*window, "watchedFolder"), SizeIs(2));
     EXPECT_THAT(model().tracks(), SizeIs(1));
     keepScreenshots("settings");
+    // A reader going through the buttons hears which folder each one removes.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(findViews(*window, "removeFolder").back())->text(QAccessible::Name),
+        "Remove " + elsewhere.path().text());
 
     for (const char* id :
         {"removeFolder", "gaplessEnabled", "showMiniBarOnMinimize", "startInMenuBarOnly", "hideDockIcon", "dotMatrix"})
