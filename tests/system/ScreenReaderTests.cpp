@@ -291,6 +291,29 @@ TEST(ScreenReader, TheNowPlayingHeartSaysWhetherTheTrackIsAFavouriteAndOrcaHears
     orca.awaitTurning("not checked");
 }
 
+TEST(ScreenReader, UpAndDownMoveThroughTheSidebarsDestinationsAsThroughAGroupOfRadioButtons) {
+    Orca orca;
+    RunningPlayer player;
+    player.awaitLibrary();
+    studioWindow.activate();
+    ScreenReader::focus("All Tracks");
+    orca.awaitSaying("All Tracks");
+    // Each is chosen as it is reached, and heard so; Up at the first goes nowhere.
+    for (const auto& [key, destination] : std::vector<std::pair<QString, QString>>{
+             {"Down", "Albums"}, {"Down", "Artists"}, {"Up", "Albums"}, {"Up", "All Tracks"}}) {
+        pressKeys(key);
+        const QStringList heard = orca.awaitSaying(destination);
+        EXPECT_THAT(heard, testing::Contains("selected radio button")) << key.toStdString();
+        EXPECT_EQ(heard.last(), destination + ".") << key.toStdString();
+        EXPECT_TRUE(eventually([&] {
+            return ScreenReader::describe(destination).contains("radio button |  | focusable focused checked");
+        })) << ScreenReader::describe(destination).join(u'\n').toStdString();
+    }
+    pressKeys("Up");
+    pressKeys("Down");
+    EXPECT_EQ(orca.awaitSaying("Albums").last(), "Albums.");
+}
+
 TEST(ScreenReader, OrcaHearsTheTagEditorsFirstFieldFromARowsMenuAndFromBatchTag) {
     writeSong(FilePath("Aria.flac"), {}, TestSound::sine(440, 0.1, 800, {8000, 1}));
     Orca orca;

@@ -14,6 +14,42 @@ bool isPressKey(const QKeyEvent& event) {
     return isBare && (event.key() == Qt::Key_Space || event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter);
 }
 
+/// The way an arrow key moves through a group of choices: back for Up and for Left (Right, from right to left).
+int arrowStep(const QKeyEvent& event, Qt::LayoutDirection direction) {
+    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return 0;
+    const int forward = direction == Qt::RightToLeft ? -1 : 1;
+    switch (event.key()) {
+    case Qt::Key_Up:
+        return -1;
+    case Qt::Key_Down:
+        return 1;
+    case Qt::Key_Left:
+        return -forward;
+    case Qt::Key_Right:
+        return forward;
+    default:
+        return 0;
+    }
+}
+
+bool isChoice(const QWidget* widget) {
+    const auto* pressable = dynamic_cast<const Pressable*>(widget);
+    return pressable && pressable->attributes().role == QAccessible::RadioButton && pressable->isChecked();
+}
+
+/// The next choice of the group that way, as the keys reach them: the group is the choices that follow one another
+/// among the controls, and it ends at the first other control.
+Pressable* neighbourChoice(Pressable& from, int step) {
+    QWidget* next = step > 0 ? from.nextInFocusChain() : from.previousInFocusChain();
+    for (; next && next != &from; next = step > 0 ? next->nextInFocusChain() : next->previousInFocusChain()) {
+        if (!(next->focusPolicy() & Qt::TabFocus) || !next->isEnabled() || !next->isVisibleTo(from.window()))
+            continue;
+        return isChoice(next) ? static_cast<Pressable*>(next) : nullptr;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 Pressable::Pressable(Action action) : m_action(std::move(action)) {
@@ -109,6 +145,15 @@ void Pressable::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void Pressable::keyPressEvent(QKeyEvent* event) {
+    // The arrows move through a group of choices and choose as they go, as with Qt's own radio buttons, and the
+    // reader hears the choice that they reach.
+    if (const int step = isChoice(this) ? arrowStep(*event, layoutDirection()) : 0) {
+        if (Pressable* next = neighbourChoice(*this, step)) {
+            next->setFocus(Qt::TabFocusReason);
+            next->press();
+        }
+        return;
+    }
     if (!isPressKey(*event))
         event->ignore();
     else if (!event->isAutoRepeat())
