@@ -305,9 +305,11 @@ TEST(ScreenReader, UpAndDownMoveThroughTheSidebarsDestinationsAsThroughAGroupOfR
         const QStringList heard = orca.awaitSaying(destination);
         EXPECT_THAT(heard, testing::Contains("selected radio button")) << key.toStdString();
         EXPECT_EQ(heard.last(), destination + ".") << key.toStdString();
+        // Captured by name: a lambda may not capture a structured binding under every compiler of the checks.
+        const QString& reached = destination;
         EXPECT_TRUE(eventually([&] {
-            return ScreenReader::describe(destination).contains("radio button |  | focusable focused checked");
-        })) << ScreenReader::describe(destination).join(u'\n').toStdString();
+            return ScreenReader::describe(reached).contains("radio button |  | focusable focused checked");
+        })) << ScreenReader::describe(reached).join(u'\n').toStdString();
     }
     pressKeys("Up");
     pressKeys("Down");
