@@ -1,8 +1,10 @@
+#include "RavoMusicCore/Models/MusicAppConfig.h"
 #include "support/orca/Orca.h"
 #include "support/running/LargeLibrary.h"
 #include "support/running/RunningPlayer.h"
 #include "support/running/ScreenReader.h"
 
+#include <QRegularExpression>
 #include <QThread>
 
 #include <csignal>
@@ -660,5 +662,77 @@ TEST(ScreenReader, OrcaSaysHowManyTracksAListOf100000Has) {
     expectOrcaToSayTheListHas(100'000);
 }
 
+// The settings page: each watched folder is a stop for Tab, heard by its path in the list of watched folders, and
+// the log is one stop, whose entries a reader walks with the arrows as the items of a list elsewhere on the desktop.
+TEST(ScreenReader, TabReachesEachWatchedFolderAndTheLogWhoseEntriesTheArrowsWalk) {
+    writeSong(FilePath("Aria.flac"), {}, TestSound::sine(440, 0.1, 800, {8000, 1}));
+    // Each run logs its scan.
+    RunningPlayer().awaitLibrary();
+    RunningPlayer player;
+    player.awaitLibrary();
+    studioWindow.activate();
+    const auto openSettings = [] {
+        pressKeys("ctrl+comma");
+        ASSERT_TRUE(eventually([] { return !ScreenReader::describe("Add Folder").isEmpty(); }));
+    };
+    openSettings();
+    // From the first control, Add Folder, round the whole page.
+    const QStringList stops = ScreenReader::focusAfter(QStringList(60, "Tab"));
+    const std::string all = stops.join(u'\n').toStdString();
+    const QString folder = "list item\t" + MusicAppConfig::defaultMusicFolderPath().text();
+    const qsizetype folderAt = stops.indexOf(folder);
+    ASSERT_GT(folderAt, 0) << all;
+    EXPECT_EQ(stops[folderAt - 1], "push button\tRescan Now") << all;
+    EXPECT_TRUE(stops.value(folderAt + 1).startsWith("push button\tRemove")) << all;
+    const QRegularExpression entry(R"(^list item\t\d\d:\d\d:\d\d (DEBUG|INFO|WARN|ERROR) \[\w+\] .+)");
+    const qsizetype entryAt = stops.indexOf(entry);
+    ASSERT_GT(entryAt, 0) << all;
+    EXPECT_EQ(stops[entryAt - 1], "push button\tClear") << all;
+    // One stop, however many entries it shows.
+    EXPECT_EQ(stops.filter(entry).size(), 1) << all;
+
+    openSettings();
+    const QStringList walked =
+        ScreenReader::focusAfter(QStringList(int(entryAt + 1), "Tab") + QStringList{"Down", "Down", "Up", "Tab"});
+    const std::string walk = walked.join(u'\n').toStdString();
+    ASSERT_EQ(walked.size(), entryAt + 5) << walk;
+    const QStringList arrows = walked.sliced(entryAt);
+    EXPECT_EQ(arrows[0], stops[entryAt]) << walk;
+    EXPECT_TRUE(entry.match(arrows[1]).hasMatch() && arrows[1] != arrows[0]) << walk;
+    EXPECT_TRUE(entry.match(arrows[2]).hasMatch() && arrows[2] != arrows[1]) << walk;
+    EXPECT_EQ(arrows[3], arrows[1]) << walk;
+    // Tab leaves the log from any entry.
+    EXPECT_EQ(arrows[4], stops.value(entryAt + 1)) << walk;
+}
+
+TEST(ScreenReader, OrcaHearsAWatchedFolderByItsPathAndWalksTheLogsEntries) {
+    writeSong(FilePath("Aria.flac"), {}, TestSound::sine(440, 0.1, 800, {8000, 1}));
+    RunningPlayer().awaitLibrary();
+    Orca orca;
+    RunningPlayer player;
+    player.awaitLibrary();
+    studioWindow.activate();
+    pressKeys("ctrl+comma");
+    orca.awaitSaying("Add Folder push button");
+    ScreenReader::focus("Rescan Now");
+    orca.awaitSaying("Rescan Now push button");
+    pressKeys("Tab");
+    const QString path = MusicAppConfig::defaultMusicFolderPath().text();
+    const QStringList folder = orca.awaitSaying(path);
+    EXPECT_THAT(
+        folder, testing::IsSupersetOf({QString("Watched Music Folders."), QString("List with 1 item."), path + "."}))
+        << folder.join(" | ").toStdString();
+
+    ScreenReader::focus("Clear");
+    orca.awaitSaying("Clear push button");
+    const QRegularExpression entry(R"(^\d\d:\d\d:\d\d INFO \[\w+\] .+)");
+    pressKeys("Tab");
+    const QStringList log = orca.awaitSaying(" INFO [");
+    EXPECT_EQ(log.filter("Rotating Runtime Logs.").size(), 1) << log.join(" | ").toStdString();
+    EXPECT_TRUE(entry.match(log.last()).hasMatch()) << log.join(" | ").toStdString();
+    pressKeys("Down");
+    const QString next = orca.awaitSaying(" INFO [").last();
+    EXPECT_TRUE(entry.match(next).hasMatch() && next != log.last()) << next.toStdString();
+}
 } // namespace
 } // namespace ravo

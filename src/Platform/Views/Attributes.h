@@ -41,6 +41,8 @@ struct Attributes {
 
     QAccessible::Role role = QAccessible::Grouping;
     QString tooltip;
+    /// Tab stops at one of the controls inside only.
+    bool isOneTabStop = false;
 
     // Unless set, these are the parent's.
     std::optional<Font> font;

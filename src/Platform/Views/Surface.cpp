@@ -1,6 +1,7 @@
 #include "Platform/Views/Surface.h"
 
 #include "Platform/Views/Containers.h"
+#include "Platform/Views/FocusOrder.h"
 #include "Platform/Views/ResizeEdges.h"
 #include "Platform/Views/Scroller.h"
 #include "Platform/Views/Theme.h"
@@ -14,31 +15,6 @@ namespace ravo {
 namespace {
 
 constexpr int popoverGap = 6;
-
-bool takesTab(const Element* element) {
-    return element->isEnabled() && element->focusPolicy() & Qt::TabFocus;
-}
-
-bool holdsFocus(const Element* element) {
-    const QWidget* focus = element->window()->focusWidget();
-    return focus && (element == focus || element->focusProxy() == focus);
-}
-
-/// In reading order. Qt's own order is that of creation, which conditional content upsets.
-/// A container that was handed the focus by a vanished control is among them, so that Tab goes on from there.
-void gatherFocusable(const Element& scope, std::vector<Element*>& found) {
-    for (Element* child : scope.items()) {
-        if (takesTab(child) || holdsFocus(child))
-            found.push_back(child);
-        gatherFocusable(*child, found);
-    }
-}
-
-std::vector<Element*> focusableIn(const Element& scope) {
-    std::vector<Element*> found;
-    gatherFocusable(scope, found);
-    return found;
-}
 
 } // namespace
 
@@ -86,7 +62,7 @@ void Surface::dismissModal(Element& modal) {
 }
 
 void Surface::focusFirstField(Element& scope) {
-    const std::vector<Element*> controls = focusableIn(scope);
+    const std::vector<Element*> controls = tabStopsIn(scope);
     const auto field = std::ranges::find(
         controls, QAccessible::EditableText, [](const Element* control) { return control->attributes().role; });
     (field == controls.end() ? &scope : *field)->setFocus();
@@ -124,7 +100,7 @@ bool Surface::event(QEvent* event) {
 }
 
 bool Surface::focusNextPrevChild(bool isForward) {
-    std::vector<Element*> controls = focusableIn(m_modals.empty() ? *this : *m_modals.back());
+    std::vector<Element*> controls = tabStopsIn(m_modals.empty() ? *this : *m_modals.back());
     if (controls.empty())
         return true;
     if (!isForward)

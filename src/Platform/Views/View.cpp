@@ -1,7 +1,9 @@
 #include "Platform/Views/View.h"
 
 #include "Platform/Views/Accessibility/NameChange.h"
+#include "Platform/Views/FocusOrder.h"
 
+#include <QKeyEvent>
 #include <QPointer>
 
 #include <cmath>
@@ -220,6 +222,23 @@ View View::accessibleName(Live<QString> name) const {
 
 View View::accessibleRole(QAccessible::Role role) const {
     attributes().role = role;
+    return *this;
+}
+
+View View::focusable() const {
+    m_element->setFocusPolicy(Qt::TabFocus);
+    return *this;
+}
+
+View View::oneTabStop() const {
+    attributes().isOneTabStop = true;
+    // The keys that the control with the focus leaves come here.
+    m_element->handle([group = m_element.get()](QEvent& event) {
+        if (event.type() != QEvent::KeyPress)
+            return false;
+        const auto& key = static_cast<QKeyEvent&>(event);
+        return (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && moveFocusWithin(*group, key.key());
+    });
     return *this;
 }
 

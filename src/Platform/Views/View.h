@@ -79,6 +79,13 @@ public:
     View accessibleName(Live<QString> name) const;
     /// What a screen reader takes it for, such as a list and its items, where it is not a control of the kit.
     View accessibleRole(QAccessible::Role role) const;
+    /// Lets the focus rest on a view that is no control, such as a row that a screen reader should reach from the
+    /// keyboard: Tab reaches it, it shows the focus ring, and the reader hears it as its role, by its accessible name
+    /// or else by the texts inside it.
+    View focusable() const;
+    /// Tab stops at one of the controls inside only, the one with the focus or else the first, and Up, Down, Home and
+    /// End move among them, as through the items of a list elsewhere on the desktop.
+    View oneTabStop() const;
     /// A notice, which a screen reader speaks as it shows, wherever the focus is; a change of its text while it shows
     /// is told as the notice showing again, since a reader speaks nothing else of it.
     View notice(Live<QString> text) const;

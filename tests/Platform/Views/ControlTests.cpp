@@ -176,6 +176,31 @@ TEST(Controls, TabWalksALazyColumnAndGoesOnFromWhereAControlVanished) {
     EXPECT_LT(pressed(), 10) << "the first of the rows that exist comes next, not the top of the window";
 }
 
+TEST(Controls, AGroupIsOneStopForTabWhoseItemsTheArrowsWalk) {
+    const auto item = [](const QString& name) {
+        return row({}, label("Item " + name)).focusable().accessibleRole(QAccessible::ListItem).id(name);
+    };
+    const auto window = showView(column({}, button(label("Before"), {}).id("before"),
+        column({}, viewsOf(QStringList{"a", "b", "c"}, item)).oneTabStop(), button(label("After"), {}).id("after")));
+    const auto focused = [&] { return QApplication::focusWidget()->objectName(); };
+    QStringList walked;
+    for (const auto& [key, modifiers] :
+        std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>{{Qt::Key_Tab, {}}, {Qt::Key_Tab, {}}, {Qt::Key_Down, {}},
+            {Qt::Key_Down, {}}, {Qt::Key_Down, {}}, {Qt::Key_Up, {}}, {Qt::Key_Home, {}}, {Qt::Key_End, {}},
+            {Qt::Key_Tab, {}}, {Qt::Key_Tab, Qt::ShiftModifier}, {Qt::Key_Tab, Qt::ShiftModifier}}) {
+        pressKey(key, modifiers);
+        walked << focused();
+    }
+    EXPECT_EQ(walked, QStringList({"before", "a", "b", "c", "c", "b", "a", "c", "after", "a", "before"}));
+
+    // A reader hears the item that has the focus as its role, by what it shows.
+    findView(*window, "b").setFocus(Qt::TabFocusReason);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&findView(*window, "b"));
+    EXPECT_EQ(accessible->role(), QAccessible::ListItem);
+    EXPECT_EQ(accessible->text(QAccessible::Name), "Item b");
+    EXPECT_TRUE(accessible->state().focusable && accessible->state().focused);
+}
+
 TEST(Controls, ChoicesEditTheirValues) {
     Observable<bool> isOn = false;
     Observable<int> number = 98;

@@ -71,6 +71,10 @@ void focus(const QString& control) {
     ask({"focus", control});
 }
 
+QStringList focusAfter(const QStringList& keys) {
+    return QString::fromUtf8(ask(QStringList{"keys"} + keys)).split(u'\n', Qt::SkipEmptyParts);
+}
+
 QStringList describe(const QString& name) {
     return QString::fromUtf8(ask({"describe", name})).split(u'\n', Qt::SkipEmptyParts);
 }

@@ -34,6 +34,9 @@ void toggleInRow(const QString& list, const QString& cellText, const QString& co
 void setText(const QString& field, const QString& text);
 /// Moves the focus to the control of that name in sight, as a screen reader does.
 void focus(const QString& control);
+/// Presses each key ("Tab", "shift+Tab") as a person does and returns, for each, the role and name of the object that
+/// the focus went to, as "list item\tName", or "stayed" if it went nowhere.
+QStringList focusAfter(const QStringList& keys);
 /// What a screen reader learns of each object in sight with the name, one a line: "slider | Its tooltip |
 /// focusable focused | 85 0 100 5", with those of its states that are editable, read-only, focusable, focused or
 /// checked, and its value, minimum, maximum and step if it has a value.

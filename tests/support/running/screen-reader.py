@@ -25,6 +25,9 @@ Usage: screen-reader.py rows LIST         the names of the list's items in sight
        screen-reader.py set-text FIELD TEXT
                                           sets a field's text as a dictation tool does
        screen-reader.py focus NAME        moves the focus to the control of that name, as a screen reader does
+       screen-reader.py keys KEY...       presses each key ("Tab", "shift+Tab") as a person does, and says after each
+                                          the role and name of the object that the focus went to, one a line, or
+                                          "stayed" if it went nowhere
        screen-reader.py notices           says "ready" once it listens, then the name of each notice as it shows,
                                           one a line, until its input ends
        screen-reader.py windows           says "ready" once it listens, then, one a line, "activate" and the name of each
@@ -61,6 +64,7 @@ Usage: screen-reader.py rows LIST         the names of the list's items in sight
 """
 
 import os
+import subprocess
 import sys
 import time
 
@@ -491,6 +495,35 @@ def focus(name):
         sys.exit(f"{name!r} does not take the focus.")
 
 
+def keys(*names):
+    application = player()
+    focused = []
+
+    def hear(event):
+        if event.detail1:
+            focused.append(event.source)
+
+    listener = Atspi.EventListener.new(hear)
+    listener.register("object:state-changed:focused")
+    # The player learns of a listener before it answers the next question.
+    application.get_name()
+    context = GLib.MainContext.default()
+
+    def hear_for(seconds, until=lambda: False):
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline and not until():
+            if not context.iteration(False):
+                time.sleep(0.01)
+
+    for name in names:
+        focused.clear()
+        subprocess.run(["xdotool", "key", name], check=True)
+        # A focus that moves is told at once; a key that moves it nowhere is given a moment.
+        hear_for(5, lambda: bool(focused))
+        hear_for(0.1)
+        print(f"{focused[-1].get_role_name()}\t{focused[-1].get_name()}" if focused else "stayed", flush=True)
+
+
 def main(command, *arguments):
     if command == "rows":
         for row_cells in items(*arguments):
@@ -525,6 +558,8 @@ def main(command, *arguments):
         texts(*arguments)
     elif command == "focus":
         focus(*arguments)
+    elif command == "keys":
+        keys(*arguments)
     elif command == "describe":
         describe(*arguments)
     elif command == "notices":

@@ -65,6 +65,7 @@ View entryRow(const RavoLogEntry& entry, const QColor& accent) {
         .padding(6, 3)
         .background(faded(surface1, 0.65), 6)
         .accessibleRole(QAccessible::ListItem)
+        .focusable()
         .id("logEntry");
 }
 
@@ -104,7 +105,9 @@ View runtimeLogsCard(RavoAppLogger& logger, const QColor& accent) {
             forEach([state] { return state->entries(); },
                 [accent](const RavoLogEntry& entry) { return entryRow(entry, accent); }))
             .accessibleRole(QAccessible::List)
-            .accessibleName(logsTitle);
+            .accessibleName(logsTitle)
+            // A reader walks the entries with the arrows, and Tab passes the log in one step.
+            .oneTabStop();
     };
     const View list = when([state] { return !state->entries().empty(); }, entries, emptyText);
     return RavoGlassCard(16, 14, column({.spacing = 12}, toolbar(*state), list))

@@ -39,12 +39,15 @@ View folderRow(MusicStudioViewModel& model, const FilePath& folder) {
             .id("removeFolder"))
         .padding(8)
         .background(surface1, 8)
-        .id("watchedFolder");
+        .id("watchedFolder")
+        // A reader reaches each folder from the keyboard and hears its path, in the list of watched folders.
+        .accessibleRole(QAccessible::ListItem)
+        .focusable();
 }
 
 View foldersCard(MusicStudioViewModel& model) {
-    const View header = row({}, cardTitle(text("Watched Music Folders", "İzlenen Müzik Klasörleri"), "folder.fill"),
-        spacer(),
+    constexpr LocalizedText title = text("Watched Music Folders", "İzlenen Müzik Klasörleri");
+    const View header = row({}, cardTitle(title, "folder.fill"), spacer(),
         primaryButton(text("Add Folder", "Klasör Ekle"), "folder.badge.plus", [&] { model.addWatchedFolderViaPanel(); })
             .id("addWatchedFolder"),
         glassButton(text("Rescan Now", "Şimdi Tara"), "arrow.clockwise", [&] {
@@ -55,8 +58,12 @@ View foldersCard(MusicStudioViewModel& model) {
                                .color(textSecondary);
     return RavoGlassCard(16, 14,
         column({.spacing = 12}, header, emptyText.visible([&] { return model.config().watchedFolders.empty(); }),
-            forEach([&] { return model.config().watchedFolders; },
-                [&](const FilePath& folder) { return folderRow(model, folder); })));
+            column({.spacing = 12},
+                forEach([&] { return model.config().watchedFolders; },
+                    [&](const FilePath& folder) { return folderRow(model, folder); }))
+                .accessibleRole(QAccessible::List)
+                .accessibleName(title)
+                .visible([&] { return !model.config().watchedFolders.empty(); })));
 }
 
 struct Preference {
