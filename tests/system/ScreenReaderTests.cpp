@@ -734,5 +734,32 @@ TEST(ScreenReader, OrcaHearsAWatchedFolderByItsPathAndWalksTheLogsEntries) {
     const QString next = orca.awaitSaying(" INFO [").last();
     EXPECT_TRUE(entry.match(next).hasMatch() && next != log.last()) << next.toStdString();
 }
+// Write Tags is disabled while its job runs, and the focus stays on it, where the reader still reads it: Qt hands the
+// focus of a control that turns disabled on, and the reader was left on a nameless panel.
+TEST(ScreenReader, TheFocusStaysOnWriteTagsWhileItIsBusyAndAfter) {
+    writeSong(FilePath("Aria.flac"), {}, TestSound::sine(440, 0.1, 800, {8000, 1}));
+    Orca orca;
+    RunningPlayer player;
+    player.awaitLibrary();
+    studioWindow.activate();
+    ScreenReader::showMenuOfRow("Tracks", "Aria");
+    orca.awaitSaying("Play Now");
+    for (const char* item : {"Play Next", "Add to Queue", "Edit Tags…"}) {
+        pressKeys("Down");
+        orca.awaitSaying(item);
+    }
+    pressKeys("Return");
+    orca.awaitSaying("Title (TIT2 / TITLE) text");
+    const QString write = "Write Tags to 1 Track(s)";
+    ScreenReader::focus(write);
+    orca.awaitSaying(write + " push button");
+    pressKeys("space");
+    const QStringList heard = orca.awaitSaying("Updated tags on 1 track(s)");
+    EXPECT_TRUE(heard.filter("panel").isEmpty()) << heard.join(" | ").toStdString();
+    EXPECT_TRUE(eventually([&] {
+        return ScreenReader::describe(write).contains("push button |  | focusable focused");
+    })) << ScreenReader::describe(write).join(u'\n').toStdString();
+}
+
 } // namespace
 } // namespace ravo

@@ -160,6 +160,15 @@ void Pressable::keyPressEvent(QKeyEvent* event) {
         press();
 }
 
+bool Pressable::focusNextPrevChild(bool isForward) {
+    // Qt hands the focus of a control that turns disabled on to the next one, as it asks here. A busy button keeps
+    // it: a screen reader stays on what was pressed and can still read it, a second press does nothing, and Tab goes
+    // on from there. A key reaches a disabled button's container, so that Tab asks this only as the button turns.
+    if (!isEnabled() && window()->focusWidget() == this)
+        return true;
+    return Element::focusNextPrevChild(isForward);
+}
+
 void Pressable::paintContent(QPainter& painter, const QRect&) {
     if (const double radius = attributes().box.radius; radius > 0 && isHovered() && isEnabled())
         drawBox(painter, rect(), {.fill = Theme::hoverWash, .radius = radius});

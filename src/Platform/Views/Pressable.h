@@ -4,7 +4,8 @@
 
 namespace ravo {
 
-/// The element behind buttons and toggles: it acts on a click, on Space and on Return. Main thread only.
+/// The element behind buttons and toggles: it acts on a click, on Space and on Return. One with the focus keeps it
+/// while it is disabled, as a busy one is. Main thread only.
 class Pressable final : public Element {
 public:
     explicit Pressable(Action action = {});
@@ -31,6 +32,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool isForward) override;
     void paintContent(QPainter& painter, const QRect& content) override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "Platform/Views/Accessibility/NameChange.h"
 #include "Platform/Views/FocusOrder.h"
+#include "Platform/Views/Pressable.h"
 
 #include <QKeyEvent>
 #include <QPointer>
@@ -183,7 +184,10 @@ View View::direction(Live<Qt::LayoutDirection> direction) const {
 View View::enabled(Live<bool> isEnabled) const {
     m_element->track([self = m_element.get(), isEnabled] {
         const bool enables = isEnabled();
-        if (!enables)
+        // A button keeps its own focus while disabled; the focus on a control inside goes to its container, since
+        // Qt would move it on to some other control.
+        const bool keepsFocus = dynamic_cast<Pressable*>(self) && self->window()->focusWidget() == self;
+        if (!enables && !keepsFocus)
             self->releaseFocus();
         self->setEnabled(enables);
     });

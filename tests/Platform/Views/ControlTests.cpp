@@ -33,10 +33,28 @@ TEST(Button, ActsOnAFinishedClickOnKeysAndForScreenReadersButNotWhileDisabled) {
     accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(presses, 3);
 
+    // As a busy button is: it keeps the focus, where a reader reads it as disabled.
     isEnabled.set(false);
     click(play);
     pressKey(Qt::Key_Space);
     EXPECT_EQ(presses, 3);
+    EXPECT_TRUE(play.hasFocus());
+    EXPECT_TRUE(accessible->state().focused && accessible->state().disabled);
+    isEnabled.set(true);
+    pressKey(Qt::Key_Space);
+    EXPECT_EQ(presses, 4);
+}
+
+TEST(Button, ABusyButtonKeepsTheFocusAndTabGoesOnFromIt) {
+    Observable<bool> isBusy = false;
+    const auto window = showView(column({}, button(label("Write"), {}).disabled(isBusy).id("write"),
+        button(label("Next"), {}).id("next"), button(label("Last"), {}).id("last")));
+    pressKey(Qt::Key_Tab);
+    isBusy.set(true);
+    processEvents();
+    EXPECT_TRUE(findView(*window, "write").hasFocus());
+    pressKey(Qt::Key_Tab);
+    EXPECT_TRUE(findView(*window, "next").hasFocus());
 }
 
 TEST(Button, TakesBothHalvesOfADoubleClickButNotTheSecondHalfOfAnothers) {
