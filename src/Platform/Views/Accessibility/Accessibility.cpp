@@ -6,6 +6,7 @@
 #include "Platform/Views/Accessibility/AccessibleField.h"
 #include "Platform/Views/Accessibility/AccessibleLazyColumn.h"
 #include "Platform/Views/Accessibility/AccessibleSlider.h"
+#include "Platform/Views/Accessibility/ChangesInSight.h"
 #include "Platform/Views/Accessibility/HeldKeys.h"
 #include "Platform/Views/Accessibility/PopupFocus.h"
 #include "Platform/Views/Accessibility/TableSelection.h"
@@ -37,6 +38,7 @@ QAccessibleInterface* interfaceFor(const QString&, QObject* object) {
 
 void installAccessibility() {
     QAccessible::installFactory(interfaceFor);
+    tellReadersOnlyChangesInSight();
     offerTableSelection();
     holdKeysForAReader();
     keepReadersInPopups();

@@ -1,4 +1,5 @@
 #include "Platform/Views/Accessibility/CellItem.h"
+#include "Platform/Views/Accessibility/ChangesInSight.h"
 #include "Platform/Views/Accessibility/HeldKeys.h"
 #include "Platform/Views/ToolkitLanguage.h"
 #include "Platform/Views/Views.h"
@@ -1629,6 +1630,26 @@ TEST_F(AccessibleViews, AListThatGivesWayToAnotherIsToldGoneAndTheOtherCome) {
     };
     EXPECT_TRUE(toldOf(QAccessible::ObjectDestroyed, before));
     EXPECT_TRUE(toldOf(QAccessible::ObjectCreated, after));
+}
+
+// A reader hears that a view came, and then what changes in it, but nothing of what changes inside one that has yet to
+// show: Orca took the focus silently from the caret of a field filled as its page was built, and never said the
+// field's name when the focus came to it.
+TEST(ChangesInSight, OnlyTheComingAndTheFocusOfAViewNotShownAreToldToAReader) {
+    QWidget page;
+    auto* field = new QLineEdit(&page);
+    QAccessibleTextCursorEvent caret(field, 2);
+    QAccessibleEvent renamed(field, QAccessible::NameChanged);
+    QAccessibleEvent created(field, QAccessible::ObjectCreated);
+    QAccessibleEvent focused(field, QAccessible::Focus);
+    for (const bool isShown : {false, true}) {
+        SCOPED_TRACE(isShown);
+        page.setVisible(isShown);
+        EXPECT_EQ(isToldToReaders(caret), isShown);
+        EXPECT_EQ(isToldToReaders(renamed), isShown);
+        EXPECT_TRUE(isToldToReaders(created));
+        EXPECT_TRUE(isToldToReaders(focused));
+    }
 }
 
 TEST_F(AccessibleViews, AHiddenViewIsNotThereForTheReader) {

@@ -1,0 +1,47 @@
+#include "Platform/Views/Accessibility/ChangesInSight.h"
+
+#include <QAccessible>
+#include <QWidget>
+
+namespace ravo {
+namespace {
+
+void tellInSight(QAccessibleEvent* event) {
+    // Qt 6.4's bridge drops a table's model change, and Qt has already handed it to the table before this is asked.
+    if (!QAccessible::isActive() || event->type() == QAccessible::TableModelChanged || !isToldToReaders(*event))
+        return;
+    // Qt hands an event to its bridge only while no handler stands before it.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(tellInSight);
+}
+
+} // namespace
+
+bool isToldToReaders(const QAccessibleEvent& event) {
+    switch (event.type()) {
+    case QAccessible::NameChanged:
+    case QAccessible::DescriptionChanged:
+    case QAccessible::ValueChanged:
+    case QAccessible::StateChanged:
+    case QAccessible::TextCaretMoved:
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated:
+    case QAccessible::TextSelectionChanged:
+    case QAccessible::TextAttributeChanged:
+    case QAccessible::TextColumnChanged:
+    case QAccessible::LocationChanged:
+        break;
+    default:
+        return true;
+    }
+    const auto* view = qobject_cast<const QWidget*>(event.object());
+    return !view || view->isVisible();
+}
+
+void tellReadersOnlyChangesInSight() {
+    QAccessible::installUpdateHandler(tellInSight);
+}
+
+} // namespace ravo
