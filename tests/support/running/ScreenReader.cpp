@@ -143,6 +143,16 @@ bool HeardNotices::await(const QString& notice) {
     });
 }
 
+CountedEvents::CountedEvents(const QString& kind)
+    : RunningReader({"count", kind}, formatText("The reader could not listen for {}.", kind)) {}
+
+int CountedEvents::count() {
+    m_reader.write("count\n");
+    bool isNumber = false;
+    const int heard = readLine().toInt(&isNumber);
+    return isNumber ? heard : -1;
+}
+
 SlowKeys::SlowKeys(std::chrono::milliseconds late, const QStringList& own)
     : RunningReader(
         QStringList{"slow-keys", QString::number(late.count())} + own, "The reader could not listen for keys.") {}

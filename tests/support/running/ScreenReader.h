@@ -115,4 +115,15 @@ public:
     [[nodiscard]] bool awaitTaking(const QStringList& keys);
 };
 
+/// A reader that counts the player's events of a kind ("object:children-changed:add") from the moment it is made, as
+/// a reader that keeps its own picture of the player's objects hears them.
+class CountedEvents : public RunningReader {
+public:
+    explicit CountedEvents(const QString& kind);
+
+    /// How many it has heard since it was made or last asked, once all that the player told before has arrived; -1
+    /// if it does not answer.
+    int count();
+};
+
 } // namespace ravo::ScreenReader

@@ -38,6 +38,9 @@ Usage: screen-reader.py rows LIST         the names of the list's items in sight
                                           after it comes, as a busy reader does, and takes for itself the keys of
                                           those names ("KP_8"), as a reader takes its own; says "ready" once it
                                           listens, "took KEY" as it takes one, and listens until its input ends
+       screen-reader.py count KIND        listens for the player's events of that kind ("object:children-changed:add");
+                                          says "ready" once it listens, then at each line read the number heard
+                                          since the one before, and listens until its input ends
        screen-reader.py describe NAME     what a screen reader learns of each object in sight of that name, one a
                                           line: role, description, states and value
        screen-reader.py showing NAME      the role and name of each object in sight inside the one of that name, one a
@@ -325,6 +328,38 @@ def windows():
     listen_until_input_ends()
 
 
+def count(kind):
+    application = player()
+    heard = []
+
+    def hear(event):
+        if event.sender == application:
+            heard.append(event.type)
+
+    listener = Atspi.EventListener.new(hear)
+    listener.register(kind)
+    # The player learns of a listener before it answers the next question.
+    application.get_name()
+    print("ready", flush=True)
+
+    def tell(source, condition):
+        if not source.readline():
+            loop.quit()
+            return False
+        # What the player told before it answers this has arrived, and is heard before it is counted.
+        application.clear_cache()
+        application.get_name()
+        while GLib.MainContext.default().pending():
+            GLib.MainContext.default().iteration(False)
+        print(len(heard), flush=True)
+        heard.clear()
+        return True
+
+    loop = GLib.MainLoop()
+    GLib.io_add_watch(sys.stdin, GLib.IO_IN | GLib.IO_HUP, tell)
+    loop.run()
+
+
 def slow_keys(late="50", *own):
     # Known by their keysyms, as Orca knows its keys.
     gi.require_version("Gdk", "3.0")
@@ -566,6 +601,8 @@ def main(command, *arguments):
         notices()
     elif command == "windows":
         windows()
+    elif command == "count":
+        count(*arguments)
     elif command == "slow-keys":
         slow_keys(*arguments)
     elif command == "showing":
