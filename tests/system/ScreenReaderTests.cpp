@@ -761,5 +761,61 @@ TEST(ScreenReader, TheFocusStaysOnWriteTagsWhileItIsBusyAndAfter) {
     })) << ScreenReader::describe(write).join(u'\n').toStdString();
 }
 
+/// How many events of its kind the reader hears from now until the player tells none for a quarter of a second; -1 if
+/// the reader stops answering.
+int toldUntilQuiet(ScreenReader::CountedEvents& events) {
+    int told = 0;
+    for (int more = events.count(); more != 0; more = events.count()) {
+        if (more < 0)
+            return -1;
+        told += more;
+        QThread::msleep(250);
+    }
+    return told;
+}
+
+bool isNamedCheckedOrFocused(const QString& name, const QString& state) {
+    return ScreenReader::describe(name).join(u'\n').contains(state);
+}
+
+// A page that comes is told to a reader in few events, with all that it holds: told of each of its views as it was
+// shown, Orca worked through a hundred and more before it heard the page, while its own keys went on to the player.
+// The field that takes the focus as a page opens is still heard, as the tag editor's first field is by Orca above.
+TEST(ScreenReader, APageThatComesIsToldInFewEvents) {
+    writeSong(FilePath("Aria.flac"), {}, TestSound::sine(440, 0.1, 800, {8000, 1}));
+    RunningPlayer player;
+    player.awaitLibrary();
+    studioWindow.activate();
+    ScreenReader::CountedEvents added("object:children-changed:add");
+    const auto expectFewOnceIn = [&](const QString& page, const QString& name, const QString& state) {
+        SCOPED_TRACE(page.toStdString());
+        ASSERT_TRUE(eventually([&] { return isNamedCheckedOrFocused(name, state); }));
+        EXPECT_LE(toldUntilQuiet(added), 30);
+    };
+    for (const char* page : {"Albums", "Artists", "Synced Lyrics (.lrc)", "Batch Tag Editor", "Duplicate Finder",
+             "DAC & 10-Band EQ", "Settings & Logs", "All Tracks"}) {
+        ScreenReader::pressButton(page);
+        expectFewOnceIn(page, page, "checked");
+    }
+    pressKeys("ctrl+comma");
+    expectFewOnceIn("Settings by its key", "Settings & Logs", "checked");
+    ScreenReader::pressButton("All Tracks");
+    expectFewOnceIn("All Tracks again", "All Tracks", "checked");
+
+    const QString field = "Title (TIT2 / TITLE)";
+    ScreenReader::showMenuOfRow("Tracks", "Aria");
+    ASSERT_TRUE(eventually([] { return !ScreenReader::describe("Edit Tags…").isEmpty(); }));
+    toldUntilQuiet(added);
+    for (const char* key : {"Down", "Down", "Down", "Return"})
+        pressKeys(key);
+    expectFewOnceIn("Edit Tags… in a row's menu", field, "focused");
+
+    ScreenReader::pressButton("All Tracks");
+    expectFewOnceIn("All Tracks after the tag editor", "All Tracks", "checked");
+    ScreenReader::focus("Batch Tag");
+    pressKeys("space");
+    expectFewOnceIn("Batch Tag", field, "focused");
+}
+
 } // namespace
 } // namespace ravo

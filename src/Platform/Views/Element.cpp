@@ -201,8 +201,11 @@ bool Element::dispatch(QEvent* event) {
         break;
     case QEvent::ShowToParent:
     case QEvent::HideToParent:
-        // A screen reader sees only what is shown, so that for it the element comes and goes.
-        if (QAccessible::isActive() && !isWindow())
+        // A screen reader sees only what is shown, so that for it the element comes and goes. Only where its parent
+        // shows: one that is shown inside what has yet to show comes with that, and is told as part of it. A page of
+        // hundreds of views told one by one kept Orca busy for seconds before it heard the page, and the field that
+        // took the focus there is heard all the same, since nothing of it is told before it shows.
+        if (QAccessible::isActive() && !isWindow() && parentWidget() && parentWidget()->isVisible())
             tellShownOrHidden(*this, event->type() == QEvent::ShowToParent);
         break;
     case QEvent::FocusIn:

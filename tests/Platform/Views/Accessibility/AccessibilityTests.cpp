@@ -1632,6 +1632,34 @@ TEST_F(AccessibleViews, AListThatGivesWayToAnotherIsToldGoneAndTheOtherCome) {
     EXPECT_TRUE(toldOf(QAccessible::ObjectCreated, after));
 }
 
+// A page of hundreds of views is told as the one view that came: told of each, Orca took seconds to hear the page.
+TEST_F(AccessibleViews, AViewThatComesIsToldOnceWithWhatIsInIt) {
+    Observable<bool> isShown = false;
+    const auto window = showView(column({},
+        when([&] { return isShown(); },
+            [] {
+                return column({}, viewsOf(std::vector<int>(50), [](int) {
+                    return row({}, label("A"), label("B"));
+                })).id("page");
+            })));
+    heard.clear();
+    isShown.set(true);
+    ASSERT_TRUE(eventually([&] { return eventsOf(QAccessible::ObjectCreated) > 0; }));
+    processEvents();
+    QAccessibleInterface* page = QAccessible::queryAccessibleInterface(&findView(*window, "page"));
+    // The page, and the panel that holds it for the condition, which a reader sees only while it holds something.
+    EXPECT_LE(eventsOf(QAccessible::ObjectCreated), 2);
+    for (const Heard& event : heard) {
+        if (event.type != QAccessible::ObjectCreated)
+            continue;
+        QAccessibleInterface* holder = page;
+        while (holder && holder != event.about)
+            holder = holder->parent();
+        EXPECT_TRUE(holder);
+    }
+    EXPECT_EQ(namesOf(page->child(0), QAccessible::StaticText), QStringList({"A", "B"}));
+}
+
 // A reader hears that a view came, and then what changes in it, but nothing of what changes inside one that has yet to
 // show: Orca took the focus silently from the caret of a field filled as its page was built, and never said the
 // field's name when the focus came to it.
