@@ -792,8 +792,9 @@ TEST(ScreenReader, APageThatComesIsToldInFewEvents) {
         ASSERT_TRUE(eventually([&] { return isNamedCheckedOrFocused(name, state); }));
         EXPECT_LE(toldUntilQuiet(added), 30);
     };
-    for (const char* page : {"Albums", "Artists", "Synced Lyrics (.lrc)", "Batch Tag Editor", "Duplicate Finder",
-             "DAC & 10-Band EQ", "Settings & Logs", "All Tracks"}) {
+    for (const char* page :
+        {"Favorites", "Hi-Res / Lossless", "Play Queue", "Albums", "Artists", "Synced Lyrics (.lrc)",
+            "Batch Tag Editor", "Duplicate Finder", "DAC & 10-Band EQ", "Settings & Logs", "All Tracks"}) {
         ScreenReader::pressButton(page);
         expectFewOnceIn(page, page, "checked");
     }
