@@ -185,9 +185,11 @@ void measureFlatReview(Orca& orca, int trackCount) {
     }
 }
 
-/// From Space on a page of the sidebar to Orca saying that it is chosen: Albums, then back to All Tracks.
+/// From Space on a page of the sidebar to Orca saying that it is chosen: Albums, the two pages of the most views, then
+/// back to All Tracks.
 void measurePageSwitch(Orca& orca) {
-    for (const QString& page : {QStringLiteral("Albums"), QStringLiteral("All Tracks")}) {
+    for (const QString& page : {QStringLiteral("Albums"), QStringLiteral("Batch Tag Editor"),
+             QStringLiteral("Settings & Logs"), QStringLiteral("All Tracks")}) {
         ScreenReader::focus(page);
         orca.awaitSaying("radio button");
         printFigure("Orca, from Space on a page to its choice, " + page, millisecondsFor([&] {
