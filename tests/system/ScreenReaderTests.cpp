@@ -818,5 +818,29 @@ TEST(ScreenReader, APageThatComesIsToldInFewEvents) {
     expectFewOnceIn("Batch Tag", field, "focused");
 }
 
+// Orca's Where Am I is the keypad's Enter, which is also the key that answers an alert: Qt tries a key against the
+// shortcuts before any window is told of it, so that a busy reader that took the key still had the alert create a
+// playlist, as if the key had been left to the player.
+TEST(ScreenReader, AKeyThatABusyReaderTakesForItselfAnswersNoAlertByItsShortcut) {
+    RunningPlayer player;
+    player.awaitLibrary();
+    studioWindow.activate();
+    ScreenReader::SlowKeys reader(std::chrono::milliseconds(300), {"KP_Enter"});
+    ScreenReader::pressButton("New Playlist");
+    ASSERT_TRUE(eventually([] { return !ScreenReader::describe("Playlist Name").isEmpty(); }));
+    ScreenReader::setText("Playlist Name", "Road");
+    ScreenReader::focus("Playlist Name");
+    pressKeys("KP_Enter");
+    EXPECT_TRUE(reader.awaitTaking({"KP_Enter"}));
+    // The keys go on in the order they came, so once the next has typed, the reader's is done with.
+    pressKeys("s");
+    EXPECT_TRUE(eventually([] { return ScreenReader::texts("Playlist Name").join(u'\n').contains("\tRoads\t"); }));
+    EXPECT_FALSE(ScreenReader::describe("Create").isEmpty());
+    EXPECT_TRUE(ScreenReader::describe("Road").isEmpty() && ScreenReader::describe("Roads").isEmpty());
+    // A key that it leaves to the player still answers the alert.
+    pressKeys("Return");
+    EXPECT_TRUE(eventually([] { return !ScreenReader::describe("Roads").isEmpty(); }));
+}
+
 } // namespace
 } // namespace ravo

@@ -91,12 +91,21 @@ public:
     void drop() { m_held.clear(); }
 
     bool eventFilter(QObject* target, QEvent* event) override {
-        if ((event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) || !event->spontaneous()
-            || !QAccessible::isActive())
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
+            || !event->spontaneous() || !QAccessible::isActive())
             return false;
         const QDBusConnection bus = readersBus();
         if (!bus.isConnected())
             return false;
+        // Qt tries a key from the window system against the shortcuts before any window is told of it, unless the
+        // window takes it first, as a text field takes the keys that it types: then a reader's own key that is also a
+        // shortcut, as the keypad's Enter answers an alert, acted before the reader was even asked. Taken here, the key
+        // comes to be held, and Qt tries it against the shortcuts as it is handed on, as for a key sent by a program.
+        if (type == QEvent::ShortcutOverride) {
+            event->accept();
+            return true;
+        }
         const auto& key = static_cast<const QKeyEvent&>(*event);
         QDBusMessage ask = QDBusMessage::createMethodCall(QStringLiteral("org.a11y.atspi.Registry"),
             QStringLiteral("/org/a11y/atspi/registry/deviceeventcontroller"),
