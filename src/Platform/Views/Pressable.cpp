@@ -1,10 +1,13 @@
 #include "Platform/Views/Pressable.h"
 
+#include "Platform/Views/Surface.h"
 #include "Platform/Views/Theme.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QPointer>
+
+#include <algorithm>
 
 namespace ravo {
 namespace {
@@ -38,12 +41,20 @@ bool isChoice(const QWidget* widget) {
     return pressable && pressable->attributes().role == QAccessible::RadioButton && pressable->isChecked();
 }
 
-/// The next choice of the group that way, as the keys reach them: the group is the choices that follow one another
-/// among the controls, and it ends at the first other control.
+/// The next choice of the group that way, as Tab reaches them: the group is the choices that follow one another among
+/// the controls, and it ends at the first other control. Qt's own order of the controls is that in which they were
+/// made, so that the row of a playlist made later came last.
 Pressable* neighbourChoice(Pressable& from, int step) {
-    QWidget* next = step > 0 ? from.nextInFocusChain() : from.previousInFocusChain();
-    for (; next && next != &from; next = step > 0 ? next->nextInFocusChain() : next->previousInFocusChain()) {
-        if (!(next->focusPolicy() & Qt::TabFocus) || !next->isEnabled() || !next->isVisibleTo(from.window()))
+    const auto* surface = dynamic_cast<const Surface*>(from.window());
+    if (!surface)
+        return nullptr;
+    const std::vector<Element*> controls = surface->tabStops();
+    const auto at = std::ranges::find(controls, &from);
+    if (at == controls.end())
+        return nullptr;
+    for (auto index = at - controls.begin() + step; index >= 0 && index < std::ssize(controls); index += step) {
+        Element* next = controls[index];
+        if (!next->isVisibleTo(surface))
             continue;
         return isChoice(next) ? static_cast<Pressable*>(next) : nullptr;
     }

@@ -99,8 +99,12 @@ bool Surface::event(QEvent* event) {
     return Element::event(event);
 }
 
+std::vector<Element*> Surface::tabStops() const {
+    return tabStopsIn(m_modals.empty() ? static_cast<const Element&>(*this) : *m_modals.back());
+}
+
 bool Surface::focusNextPrevChild(bool isForward) {
-    std::vector<Element*> controls = tabStopsIn(m_modals.empty() ? *this : *m_modals.back());
+    std::vector<Element*> controls = tabStops();
     if (controls.empty())
         return true;
     if (!isForward)

@@ -35,6 +35,9 @@ public:
 
     void setVisible(bool isVisible) override;
 
+    /// The controls that Tab goes through, in reading order: those of the view that the keyboard is kept in, if any.
+    std::vector<Element*> tabStops() const;
+
 protected:
     /// Its size while it fits its content.
     virtual QSize fittedSize() const { return idealSize(); }

@@ -219,6 +219,37 @@ TEST(Controls, AGroupIsOneStopForTabWhoseItemsTheArrowsWalk) {
     EXPECT_TRUE(accessible->state().focusable && accessible->state().focused);
 }
 
+// The arrows move through the radio buttons that follow one another as Tab reaches them, choosing as they go, and the
+// group ends at the first other control; from right to left, Left goes on and Right back. One made after the rest, as a
+// new playlist's row in the sidebar is, takes its place in that order, not the last, where Qt's own order put it.
+TEST(Controls, TheArrowsMoveThroughAGroupOfRadioButtonsAsTabReachesThem) {
+    Observable<int> chosen = 1;
+    Observable<std::vector<int>> later;
+    const auto choice = [&chosen](int value) {
+        return checkableButton(
+            label(QString::number(value)), [&chosen, value] { return chosen() == value; },
+            [&chosen, value] { chosen.set(value); })
+            .id(QString::number(value));
+    };
+    const auto window = showView(column({}, choice(1), forEach([&] { return later(); }, choice), choice(3),
+        button(label("Other"), {}).id("other"), choice(4)));
+    later.set({2});
+    processEvents();
+    findView(*window, "1").setFocus();
+    const std::vector<std::pair<Qt::Key, int>> steps{
+        {Qt::Key_Down, 2}, {Qt::Key_Right, 3}, {Qt::Key_Down, 3}, {Qt::Key_Up, 2}, {Qt::Key_Left, 1}, {Qt::Key_Up, 1}};
+    for (const auto& [key, reached] : steps) {
+        pressKey(key);
+        EXPECT_EQ(chosen(), reached) << QKeySequence(key).toString().toStdString();
+        EXPECT_TRUE(findView(*window, QString::number(reached)).hasFocus()) << reached;
+    }
+    window->setLayoutDirection(Qt::RightToLeft);
+    pressKey(Qt::Key_Left);
+    EXPECT_EQ(chosen(), 2);
+    pressKey(Qt::Key_Right);
+    EXPECT_EQ(chosen(), 1);
+}
+
 TEST(Controls, ChoicesEditTheirValues) {
     Observable<bool> isOn = false;
     Observable<int> number = 98;
