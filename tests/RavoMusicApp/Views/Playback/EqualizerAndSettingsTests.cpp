@@ -89,6 +89,11 @@ TEST_F(Settings, TurkishRelabelsThePageAndTheBarAtOnce) {
     press("languagePicker");
     chooseMenuItem(RavoLanguage(RavoLanguage::tr).displayName());
     EXPECT_THAT(shownTexts(*window), IsSupersetOf({"İzlenen Müzik Klasörleri", "Sürüm Bilgileri", "Oynatılmıyor"}));
+    const TemporaryFolder elsewhere;
+    player.choose = [&](const FileRequest&) { return std::vector{elsewhere.path()}; };
+    press("addWatchedFolder");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(findViews(*window, "removeFolder").back())->text(QAccessible::Name),
+        "Kaldır: " + elsewhere.path().text());
 
     window->resize(1020, 660);
     processEvents();
