@@ -159,30 +159,45 @@ double enteringTheList(Orca& orca, int rows) {
     return time;
 }
 
-/// From Orca's key for the flat review's current line in the studio window, on the whole track list at its top and at
-/// its end, to the line it has found. With its speech off it says nothing of that line, but logs where it is.
+/// From Orca's key for the flat review's current line in the studio window, on the whole track list at its top, five
+/// pages down and at its end, and on one album after a search, to the line it has found. With its speech off it says
+/// nothing of that line, but logs where it is.
 void measureFlatReview(Orca& orca, int trackCount) {
-    ScreenReader::setText(search, {});
-    while (ScreenReader::places("Tracks", {}).count != trackCount)
-        continue;
-    for (const auto& [where, key] : {std::pair{"top", "Home"}, std::pair{"end", "End"}}) {
+    struct Place {
+        QString where;
+        QStringList keys;
+        QString query;
+        int rows;
+    };
+    const QString album = formatText("album numbered {}", trackCount / 10 - 1);
+    const std::vector<Place> places{{"top of the track list", {"Home"}, {}, trackCount},
+        {"five pages down the track list", {"Home", "Next", "Next", "Next", "Next", "Next"}, {}, trackCount},
+        {"end of the track list", {"End"}, {}, trackCount}, {"one album after a search", {}, album, 10}};
+    for (const Place& place : places) {
+        ScreenReader::setText(search, place.query);
+        while (ScreenReader::places("Tracks", {}).count != place.rows)
+            continue;
         std::vector<double> reviews;
         for (int run = 0; run < 3; ++run) {
             // Moving the focus ends the review before, so that each begins anew.
             ScreenReader::focus(before);
             orca.awaitSaying(before);
-            const QString size = formatText("table with {} rows", trackCount);
+            const QString size = formatText("table with {} rows", place.rows);
             pressKeys("Tab");
             if (const QStringList said = orca.awaitSaying("table with"); !said.join(u' ').contains(size))
                 qFatal("Orca did not say \"%s\": %s", qPrintable(size), qPrintable(said.join(" | ")));
-            pressKeys(key);
+            for (const QString& key : place.keys)
+                pressKeys(key);
             reviews.push_back(millisecondsFor([&] {
                 pressKeys("KP_Up");
                 orca.awaitLogging("FLAT REVIEW: On line");
             }));
         }
-        printFigure(formatText("Orca's flat review, {} of the track list", where), quantile(reviews, 0.5), "ms", 1000);
+        printFigure("Orca's flat review, " + place.where, quantile(reviews, 0.5), "ms", 1000);
     }
+    ScreenReader::setText(search, {});
+    while (ScreenReader::places("Tracks", {}).count != trackCount)
+        continue;
 }
 
 /// From Space on a page of the sidebar to Orca saying that it is chosen: Albums, the two pages of the most views, then
