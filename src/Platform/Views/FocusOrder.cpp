@@ -16,9 +16,14 @@ void gather(const Element& scope, bool keepsGroups, std::vector<Element*>& found
         if (keepsGroups && child->attributes().isOneTabStop) {
             std::vector<Element*> inside;
             gather(*child, false, inside);
+            // The group itself holds the focus once the item that had it went, as a log's entry does as it rotates.
             const auto held = std::ranges::find_if(inside, holdsFocus);
-            if (!inside.empty())
-                found.push_back(held == inside.end() ? inside.front() : *held);
+            if (held != inside.end())
+                found.push_back(*held);
+            else if (holdsFocus(child))
+                found.push_back(child);
+            else if (!inside.empty())
+                found.push_back(inside.front());
             continue;
         }
         if (takesTab(child) || holdsFocus(child))
@@ -48,11 +53,14 @@ bool moveFocusWithin(Element& group, int key) {
         return false;
     std::vector<Element*> controls;
     gather(group, false, controls);
-    const auto current = std::ranges::find_if(controls, holdsFocus);
-    if (current == controls.end())
+    if (controls.empty())
         return false;
-    const auto index =
-        std::clamp<std::int64_t>(std::int64_t{current - controls.begin()} + move->second, 0, std::ssize(controls) - 1);
+    const auto current = std::ranges::find_if(controls, holdsFocus);
+    // Where the group itself holds the focus, since the item that had it went, the keys start from its first item.
+    if (current == controls.end() && !holdsFocus(&group))
+        return false;
+    const std::int64_t from = current == controls.end() ? (move->second > 0 ? -1 : 0) : current - controls.begin();
+    const auto index = std::clamp<std::int64_t>(from + move->second, 0, std::ssize(controls) - 1);
     Element* next = controls[static_cast<std::size_t>(index)];
     next->setFocus(Qt::TabFocusReason);
     scrollIntoSight(*next, next->rect());

@@ -219,6 +219,34 @@ TEST(Controls, AGroupIsOneStopForTabWhoseItemsTheArrowsWalk) {
     EXPECT_TRUE(accessible->state().focusable && accessible->state().focused);
 }
 
+// A log that rotates or is cleared takes away the item with the focus: the focus stays in the group, where the arrows
+// and Tab go on from it, and never falls to the window.
+TEST(Controls, TheFocusStaysInAGroupWhoseFocusedItemGoes) {
+    Observable<QStringList> items = QStringList{"a", "b", "c"};
+    const auto item = [](const QString& name) {
+        return row({}, label("Item " + name)).focusable().accessibleRole(QAccessible::ListItem).id(name);
+    };
+    const auto window = showView(column({}, button(label("Before"), {}).id("before"),
+        column({}, forEach([&] { return items(); }, item)).oneTabStop().id("group"),
+        button(label("After"), {}).id("after")));
+    const auto focused = [&] { return QApplication::focusWidget()->objectName(); };
+    const QWidget& group = findView(*window, "group");
+    for (const auto& [key, modifiers, reached] :
+        std::vector<std::tuple<Qt::Key, Qt::KeyboardModifiers, QString>>{{Qt::Key_Down, {}, "a"},
+            {Qt::Key_End, {}, "c"}, {Qt::Key_Tab, {}, "after"}, {Qt::Key_Tab, Qt::ShiftModifier, "before"}}) {
+        SCOPED_TRACE(reached.toStdString());
+        findView(*window, "b").setFocus(Qt::TabFocusReason);
+        items.set({"a", "c"});
+        processEvents();
+        EXPECT_TRUE(group.isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == &group)
+            << focused().toStdString();
+        pressKey(key, modifiers);
+        EXPECT_EQ(focused(), reached);
+        items.set({"a", "b", "c"});
+        processEvents();
+    }
+}
+
 // The arrows move through the radio buttons that follow one another as Tab reaches them, choosing as they go, and the
 // group ends at the first other control; from right to left, Left goes on and Right back. One made after the rest, as a
 // new playlist's row in the sidebar is, takes its place in that order, not the last, where Qt's own order put it.
