@@ -174,8 +174,9 @@ void Pressable::keyPressEvent(QKeyEvent* event) {
 bool Pressable::focusNextPrevChild(bool isForward) {
     // Qt hands the focus of a control that turns disabled on to the next one, as it asks here. A busy button keeps
     // it: a screen reader stays on what was pressed and can still read it, a second press does nothing, and Tab goes
-    // on from there. A key reaches a disabled button's container, so that Tab asks this only as the button turns.
-    if (!isEnabled() && window()->focusWidget() == this)
+    // on from there. A key reaches a disabled button's container, so that Tab asks this only as the button turns, or
+    // as it hides, when it hands the focus on as any control does.
+    if (!isEnabled() && isVisible() && window()->focusWidget() == this)
         return true;
     return Element::focusNextPrevChild(isForward);
 }

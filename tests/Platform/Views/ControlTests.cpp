@@ -57,6 +57,27 @@ TEST(Button, ABusyButtonKeepsTheFocusAndTabGoesOnFromIt) {
     EXPECT_TRUE(findView(*window, "next").hasFocus());
 }
 
+// A busy button that then hides, as a job's button does once the job's panel closes, hands the focus on as any that
+// hides: kept on what is hidden, the focus was heard by no reader and Tab went nowhere from it.
+TEST(Button, ABusyButtonThatHidesHandsTheFocusOn) {
+    Observable<bool> isBusy = false;
+    Observable<bool> isShown = true;
+    const auto window = showView(column({}, button(label("First"), {}).id("first"),
+        button(label("Write"), {}).disabled(isBusy).visible(isShown).id("write"), button(label("Next"), {}).id("next")));
+    pressKey(Qt::Key_Tab);
+    pressKey(Qt::Key_Tab);
+    ASSERT_TRUE(findView(*window, "write").hasFocus());
+    isBusy.set(true);
+    processEvents();
+    isShown.set(false);
+    processEvents();
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus);
+    EXPECT_TRUE(focus->isVisible()) << focus->objectName().toStdString();
+    pressKey(Qt::Key_Tab);
+    EXPECT_TRUE(QApplication::focusWidget()->isVisible()) << QApplication::focusWidget()->objectName().toStdString();
+}
+
 TEST(Button, TakesBothHalvesOfADoubleClickButNotTheSecondHalfOfAnothers) {
     int presses = 0;
     Observable<std::vector<int>> items({1, 2, 3});
