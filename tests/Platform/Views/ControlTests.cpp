@@ -63,7 +63,8 @@ TEST(Button, ABusyButtonThatHidesHandsTheFocusOn) {
     Observable<bool> isBusy = false;
     Observable<bool> isShown = true;
     const auto window = showView(column({}, button(label("First"), {}).id("first"),
-        button(label("Write"), {}).disabled(isBusy).visible(isShown).id("write"), button(label("Next"), {}).id("next")));
+        button(label("Write"), {}).disabled(isBusy).visible(isShown).id("write"),
+        button(label("Next"), {}).id("next")));
     pressKey(Qt::Key_Tab);
     pressKey(Qt::Key_Tab);
     ASSERT_TRUE(findView(*window, "write").hasFocus());

@@ -19,11 +19,10 @@ void tellInSight(QAccessibleEvent* event) {
 } // namespace
 
 bool isToldToReaders(const QAccessibleEvent& event) {
+    // A reader keeps a view's name, description and state from when it last read them, and learns of a change only
+    // as it is told: a toggle changed on a page out of sight was heard as it was once the page showed again.
     switch (event.type()) {
-    case QAccessible::NameChanged:
-    case QAccessible::DescriptionChanged:
     case QAccessible::ValueChanged:
-    case QAccessible::StateChanged:
     case QAccessible::TextCaretMoved:
     case QAccessible::TextInserted:
     case QAccessible::TextRemoved:

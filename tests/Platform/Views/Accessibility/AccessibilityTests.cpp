@@ -1660,23 +1660,32 @@ TEST_F(AccessibleViews, AViewThatComesIsToldOnceWithWhatIsInIt) {
     EXPECT_EQ(namesOf(page->child(0), QAccessible::StaticText), QStringList({"A", "B"}));
 }
 
-// A reader hears that a view came, and then what changes in it, but nothing of what changes inside one that has yet to
-// show: Orca took the focus silently from the caret of a field filled as its page was built, and never said the
-// field's name when the focus came to it.
-TEST(ChangesInSight, OnlyTheComingAndTheFocusOfAViewNotShownAreToldToAReader) {
+// A reader hears that a view came, and then what changes in it, but not the text or caret of one that is not shown:
+// Orca took the focus silently from the caret of a field filled as its page was built, and never said the field's name
+// when the focus came to it. A change of a name or state is told wherever it is, since a reader keeps those from when
+// it last read them: a toggle changed on a page out of sight was heard unchanged once the page came back.
+TEST(ChangesInSight, OnlyWhatAReaderKeepsAndTheFocusOfAViewNotShownAreToldToAReader) {
     QWidget page;
     auto* field = new QLineEdit(&page);
     QAccessibleTextCursorEvent caret(field, 2);
+    QAccessibleTextInsertEvent typed(field, 0, "8");
     QAccessibleEvent renamed(field, QAccessible::NameChanged);
+    QAccessibleEvent described(field, QAccessible::DescriptionChanged);
+    QAccessibleStateChangeEvent toggled(field, [] {
+        QAccessible::State checked;
+        checked.checked = true;
+        return checked;
+    }());
     QAccessibleEvent created(field, QAccessible::ObjectCreated);
     QAccessibleEvent focused(field, QAccessible::Focus);
     for (const bool isShown : {false, true}) {
         SCOPED_TRACE(isShown);
         page.setVisible(isShown);
         EXPECT_EQ(isToldToReaders(caret), isShown);
-        EXPECT_EQ(isToldToReaders(renamed), isShown);
-        EXPECT_TRUE(isToldToReaders(created));
-        EXPECT_TRUE(isToldToReaders(focused));
+        EXPECT_EQ(isToldToReaders(typed), isShown);
+        for (const QAccessibleEvent* event :
+            {&renamed, &described, static_cast<QAccessibleEvent*>(&toggled), &created, &focused})
+            EXPECT_TRUE(isToldToReaders(*event)) << event->type();
     }
 }
 
