@@ -274,13 +274,26 @@ TEST(ScreenReader, OrcaHearsEachToggleOfThePlayerTurnAndTheSettingsPageOpenedByI
     }
 }
 
-TEST(ScreenReader, TheNowPlayingHeartSaysWhetherTheTrackIsAFavouriteAndOrcaHearsItTurnFromEitherHeart) {
-    writeSong(FilePath("Aria.flac"), {}, TestSound::sine(440, 0.1, 8000 * 120, {8000, 1}));
+/// A song of two minutes, written before the player starts.
+struct AriaWritten {
+    AriaWritten() { writeSong(FilePath("Aria.flac"), {}, TestSound::sine(440, 0.1, 8000 * 120, {8000, 1})); }
+};
+
+/// Orca listening to the player, whose studio window has the keyboard, and the song pressed in the track list.
+struct OrcaAndAriaPressed : AriaWritten {
+    OrcaAndAriaPressed() {
+        player.awaitLibrary();
+        studioWindow.activate();
+        ScreenReader::pressRow("Tracks", "Aria");
+    }
+
     Orca orca;
     RunningPlayer player;
-    player.awaitLibrary();
-    studioWindow.activate();
-    ScreenReader::pressRow("Tracks", "Aria");
+};
+
+TEST(ScreenReader, TheNowPlayingHeartSaysWhetherTheTrackIsAFavouriteAndOrcaHearsItTurnFromEitherHeart) {
+    OrcaAndAriaPressed started;
+    Orca& orca = started.orca;
     ASSERT_TRUE(RunningPlayer::comesToPlay("Playing Aria"));
 
     ScreenReader::focus("Favorite");
@@ -437,12 +450,8 @@ TEST(ScreenReader, OrcaStaysInAMenuUntilEscapeAndThenHearsTheRowItCameFrom) {
 }
 
 TEST(ScreenReader, OrcaSpeaksThePositionOfAPlayingTrackOnceASecond) {
-    writeSong(FilePath("Aria.flac"), {}, TestSound::sine(440, 0.1, 8000 * 120, {8000, 1}));
-    Orca orca;
-    RunningPlayer player;
-    player.awaitLibrary();
-    studioWindow.activate();
-    ScreenReader::pressRow("Tracks", "Aria");
+    OrcaAndAriaPressed started;
+    Orca& orca = started.orca;
     ASSERT_TRUE(RunningPlayer::comesToPlay("Playing Aria"));
 
     ScreenReader::focus("Position");
