@@ -325,12 +325,13 @@ int main(int argc, char** argv) {
     const QApplication application(argc, argv);
     if (!qEnvironmentVariableIsSet("RAVO_PRIVATE_DESKTOP"))
         qFatal("Run this through scripts/bench: it writes a library into the home folder.");
-    ravoInstallTheme(playerPalette);
     storeLargeLibrary(benchTrackCount());
-    // The readers first: once this program shows a window, a reader asks it too, and it cannot answer while it waits
-    // for one.
+    // The readers first. Once this program's accessibility is set up, it is an application on the reader's bus too,
+    // and cannot answer while it waits for a reader's command, which asks each application for its name and waits
+    // about 15 s for this one. The theme sets it up, with the key holder that asks whether readers listen.
     measureReaderMemory(benchTrackCount());
     measureOrca(benchTrackCount());
+    ravoInstallTheme(playerPalette);
     measureStudio();
     WorkQueue::shared().drain();
 }
