@@ -20,6 +20,10 @@ void waitForDecoder(AudioSource& source, std::size_t frames) {
     }
 }
 
+std::size_t framesIn(double seconds, const AudioFormat& format) {
+    return static_cast<std::size_t>(std::llround(seconds * format.sampleRate));
+}
+
 } // namespace
 
 void RecordingSink::open(const AudioFormat& format, AudioSource& source) {
@@ -31,13 +35,20 @@ void RecordingSink::open(const AudioFormat& format, AudioSource& source) {
     ++m_openCount;
 }
 
-void RecordingSink::close() {
-    m_source = nullptr;
-    m_isRunning = false;
+void RecordingSink::setRunning(bool isRunning) {
+    if (m_isRunning && !isRunning)
+        ++m_restCount;
+    m_isRunning = isRunning;
 }
 
-void RecordingSink::pull(std::size_t frames) {
-    while (frames > 0 && m_isRunning) {
+void RecordingSink::close() {
+    setRunning(false);
+    m_source = nullptr;
+}
+
+bool RecordingSink::pullUntilRest(std::size_t frames) {
+    const int restsBefore = m_restCount;
+    while (frames > 0 && m_isRunning && m_restCount == restsBefore) {
         const std::size_t count = std::min(frames, blockFrames);
         waitForDecoder(*m_source, count);
         m_recording.resize(m_recording.size() + m_format.samplesIn(count));
@@ -45,15 +56,19 @@ void RecordingSink::pull(std::size_t frames) {
         frames -= count;
         processEvents();
     }
+    return m_restCount != restsBefore || !m_isRunning;
+}
+
+void RecordingSink::pull(std::size_t frames) {
+    pullUntilRest(frames);
 }
 
 void RecordingSink::pullSeconds(double seconds) {
-    pull(static_cast<std::size_t>(std::llround(seconds * m_format.sampleRate)));
+    pull(framesIn(seconds, m_format));
 }
 
 void RecordingSink::pullToEnd() {
-    pullSeconds(600);
-    if (m_isRunning)
+    if (!pullUntilRest(framesIn(600, m_format)))
         throw Error("Playback does not end.");
 }
 

@@ -12,10 +12,11 @@ namespace ravo {
 class RecordingSink final : public AudioSink {
 public:
     void open(const AudioFormat& format, AudioSource& source) override;
-    void setRunning(bool isRunning) override { m_isRunning = isRunning; }
+    void setRunning(bool isRunning) override;
     void close() override;
 
-    /// Plays that many frames, running the event loop after each block. Ends early if the stream rests or closes.
+    /// Plays that many frames, running the event loop after each block. Ends early if the stream rests or closes, also
+    /// when it runs again within the same turn of the event loop, as when the next track opened at once.
     void pull(std::size_t frames);
     void pullSeconds(double seconds);
     /// Plays until the stream rests or closes, as it does when the last track has ended.
@@ -37,10 +38,14 @@ public:
     std::int64_t latencyFrames = 0;
 
 private:
+    /// Whether the stream rested or closed before that many frames were played.
+    bool pullUntilRest(std::size_t frames);
+
     AudioSource* m_source = nullptr;
     AudioFormat m_format;
     bool m_isRunning = false;
     int m_openCount = 0;
+    int m_restCount = 0;
     std::vector<float> m_recording;
 };
 
