@@ -56,14 +56,16 @@ View foldersCard(MusicStudioViewModel& model) {
     const View emptyText = label(text("No watched folders configured.", "İzlenen klasör tanımlanmadı."))
                                .font(Fonts::caption)
                                .color(textSecondary);
+    // The list holds its empty text, so that it stays as its last folder goes: the focus of that folder's Remove
+    // button goes to the list, where a reader hears it, and Tab goes on from there, where a list that hid took the
+    // focus with it to the top of the window.
     return RavoGlassCard(16, 14,
-        column({.spacing = 12}, header, emptyText.visible([&] { return model.config().watchedFolders.empty(); }),
-            column({.spacing = 12},
+        column({.spacing = 12}, header,
+            column({.spacing = 12}, emptyText.visible([&] { return model.config().watchedFolders.empty(); }),
                 forEach([&] { return model.config().watchedFolders; },
                     [&](const FilePath& folder) { return folderRow(model, folder); }))
                 .accessibleRole(QAccessible::List)
-                .accessibleName(title)
-                .visible([&] { return !model.config().watchedFolders.empty(); })));
+                .accessibleName(title)));
 }
 
 struct Preference {

@@ -1,5 +1,7 @@
 #include "RavoMusicApp/Views/Playback/PlaybackTest.h"
 
+#include <QApplication>
+
 namespace ravo {
 namespace {
 
@@ -67,6 +69,30 @@ TEST_F(Settings, SwitchesAndFoldersSurviveARestart) {
     expected.startInMenuBarOnly = expected.hideDockIcon = true;
     expected.visualizerStyle = SpectrumVisualizerStyle::dotMatrix;
     EXPECT_EQ(player.start().config(), expected);
+}
+
+// A folder removed from the keyboard leaves the focus on the list of folders, named for a reader, and Tab goes on
+// from there: as the last one went, the list hid and took the focus with it to the top of the window.
+TEST_F(Settings, RemovingAFolderFromTheKeyboardLeavesTheFocusOnTheListOfFolders) {
+    const TemporaryFolder elsewhere;
+    open();
+    showPage(MusicSidebarDestination::settings);
+    player.choose = [&](const FileRequest&) { return std::vector{elsewhere.path()}; };
+    press("addWatchedFolder");
+    ASSERT_THAT(findViews(*window, "removeFolder"), SizeIs(2));
+    for (const char* after : {"watchedFolder", "gaplessEnabled"}) {
+        findViews(*window, "removeFolder").front()->setFocus(Qt::TabFocusReason);
+        pressKey(Qt::Key_Space);
+        settle();
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus && focus->isVisible()) << after;
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(focus)->text(QAccessible::Name), "Watched Music Folders")
+            << after;
+        pressKey(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), after);
+    }
+    EXPECT_THAT(model().config().watchedFolders, IsEmpty());
+    keepScreenshots("settings-no-folders");
 }
 
 TEST_F(Settings, AnExportedLibraryImportsAsAPlaylist) {
