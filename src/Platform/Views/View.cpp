@@ -199,6 +199,12 @@ View View::disabled(Live<bool> isDisabled) const {
 }
 
 View View::visible(Live<bool> isVisible) const {
+    // The focus inside a view that hides goes to its container, as from one that turns disabled: Qt hands it on as if
+    // by Tab, and with the view already out of the order of Tab, that began anew at the top of the window.
+    m_element->track([self = m_element.get(), isVisible] {
+        if (!isVisible())
+            self->releaseFocus();
+    });
     return bound(attributes().isVisible, std::move(isVisible), Effect::Relayout);
 }
 

@@ -269,6 +269,23 @@ TEST(Controls, TheFocusStaysInAGroupWhoseFocusedItemGoes) {
     }
 }
 
+// A control that hides with the focus hands it to its container, as one that turns disabled does, and Tab goes on from
+// there: Qt handed it on as by Tab from a control already out of the order, which began anew at the top of the window.
+TEST(Controls, TheFocusOfAControlThatHidesGoesToItsContainer) {
+    Observable<bool> isShown = true;
+    const auto window = showView(column({}, button(label("Top"), {}).id("top"),
+        column({}, button(label("Before"), {}).id("before"),
+            button(label("Hiding"), {}).id("hiding").visible([&] { return isShown(); }),
+            button(label("After"), {}).id("after"))
+            .id("group")));
+    findView(*window, "hiding").setFocus(Qt::TabFocusReason);
+    isShown.set(false);
+    processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), &findView(*window, "group"));
+    pressKey(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "before");
+}
+
 // The arrows move through the radio buttons that follow one another as Tab reaches them, choosing as they go, and the
 // group ends at the first other control; from right to left, Left goes on and Right back. One made after the rest, as a
 // new playlist's row in the sidebar is, takes its place in that order, not the last, where Qt's own order put it.
