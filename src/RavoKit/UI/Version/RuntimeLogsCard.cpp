@@ -100,16 +100,15 @@ View emptyText() {
 
 View runtimeLogsCard(RavoAppLogger& logger, const QColor& accent) {
     const auto state = std::make_shared<RavoVersionLogsViewState>(logger);
-    const auto entries = [state, accent] {
-        return column({.spacing = 4},
+    // A reader walks the entries with the arrows, and Tab passes the log in one step. An empty log is a stop too, where
+    // a reader hears that it is empty, as after Clear or a filter that leaves nothing.
+    const View list =
+        column({.spacing = 4}, emptyText().focusable().visible([state] { return state->entries().empty(); }),
             forEach([state] { return state->entries(); },
                 [accent](const RavoLogEntry& entry) { return entryRow(entry, accent); }))
             .accessibleRole(QAccessible::List)
             .accessibleName(logsTitle)
-            // A reader walks the entries with the arrows, and Tab passes the log in one step.
             .oneTabStop();
-    };
-    const View list = when([state] { return !state->entries().empty(); }, entries, emptyText);
     return RavoGlassCard(16, 14, column({.spacing = 12}, toolbar(*state), list))
         .onAppear([state] { state->reload(); })
         .keep(state);

@@ -7,6 +7,8 @@
 #include "support/loopback/RecordingBrowser.h"
 #include "support/views/ViewDriver.h"
 
+#include <QApplication>
+
 namespace ravo {
 namespace {
 
@@ -45,6 +47,29 @@ TEST_F(VersionViews, TheLogIsFilteredCopiedAndCleared) {
     press("clearLog");
     EXPECT_FALSE(fileExists(logger.currentLogFileURL()));
     EXPECT_THAT(shownTexts(*window), Contains("No runtime log entries match the filter yet."));
+}
+
+// An empty log is a stop for Tab, where a reader hears that it is empty; as an entry comes, the focus stays in the log,
+// where it went to the top of the window, and the arrows reach the entry.
+TEST_F(VersionViews, AnEmptyLogIsAStopForTabThatKeepsTheFocusAsAnEntryComes) {
+    logger.info("Started", "app");
+    show(RavoVersionAndLogsView{"Sample", version, logger, RavoProductPalette::deepEmerald}.view());
+    click(findText(*window, "ERROR"));
+    ASSERT_THAT(entries(), IsEmpty());
+    findView(*window, "clearLog").setFocus(Qt::TabFocusReason);
+    pressKey(Qt::Key_Tab);
+    const auto focusName = [] {
+        QWidget* focus = QApplication::focusWidget();
+        return focus ? QAccessible::queryAccessibleInterface(focus)->text(QAccessible::Name) : QString();
+    };
+    EXPECT_EQ(focusName(), "No runtime log entries match the filter yet.");
+
+    logger.error("Newest", "disk");
+    press("refreshLog");
+    ASSERT_THAT(entries(), SizeIs(1));
+    EXPECT_EQ(focusName(), "Rotating Runtime Logs");
+    pressKey(Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), entries().front());
 }
 
 TEST_F(VersionViews, FallbackReleasesShowOnlyForAnAppWithoutHistoryAndFollowTheLanguage) {
