@@ -93,7 +93,8 @@ View emptyText() {
     return label(text("No runtime log entries match the filter yet.", "Filtreye uyan çalışma logu henüz yok."))
         .font(Fonts::caption)
         .color(textSecondary)
-        .padding(0, 8);
+        // Inset as an entry's text is, inside the ring that shows as it takes the focus.
+        .padding(6, 8);
 }
 
 } // namespace
