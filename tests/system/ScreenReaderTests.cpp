@@ -10,6 +10,7 @@
 #include <csignal>
 #include <memory>
 #include <numeric>
+#include <optional>
 #include <set>
 
 namespace ravo {
@@ -170,6 +171,68 @@ TEST(ScreenReader, ThePlayerQuitsWhileABusyReaderHasYetToAnswerForTheLastKeys) {
     const ScreenReader::SlowKeys reader;
     runTool("xdotool", {"key", "--delay", "0", "shift", "shift", "shift"});
     EXPECT_EQ(player.endWith(SIGTERM), 0);
+}
+
+/// Stops a process of the private desktop for as long as this lives.
+class StoppedProcess {
+public:
+    explicit StoppedProcess(qint64 process) : m_process(pid_t(process)) {
+        if (m_process > 0)
+            ::kill(m_process, SIGSTOP);
+    }
+    ~StoppedProcess() {
+        if (m_process > 0)
+            ::kill(m_process, SIGCONT);
+    }
+    StoppedProcess(const StoppedProcess&) = delete;
+    StoppedProcess& operator=(const StoppedProcess&) = delete;
+
+private:
+    pid_t m_process;
+};
+
+/// The process of the registry that the accessibility bus has readers and programs meet through.
+qint64 accessibilityRegistry() {
+    // What dbus-send answers follows its type: `   string "unix:path=…"`, `   uint32 1234`.
+    const auto answered = [](const QStringList& arguments) {
+        const QString answer = QString::fromUtf8(runTool("dbus-send", QStringList{"--print-reply"} + arguments));
+        return answer.section(u'\n', 1).trimmed().section(u' ', 1).remove(u'"');
+    };
+    const QString bus = answered({"--session", "--dest=org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus.GetAddress"});
+    return answered({"--bus=" + bus, "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+                        "org.freedesktop.DBus.GetConnectionUnixProcessID", "string:org.a11y.atspi.Registry"})
+        .toLongLong();
+}
+
+/// Whether the player answers a client over the session bus within a few seconds.
+bool answersAClient() {
+    QProcess asking;
+    asking.start("dbus-send",
+        {"--session", "--print-reply", "--reply-timeout=5000", "--dest=org.mpris.MediaPlayer2.RavoMusic",
+            "/org/mpris/MediaPlayer2", "org.freedesktop.DBus.Properties.Get", "string:org.mpris.MediaPlayer2",
+            "string:Identity"});
+    return asking.waitForFinished(10'000) && asking.exitStatus() == QProcess::NormalExit && asking.exitCode() == 0;
+}
+
+// The player learns from the accessibility registry that a reader starts or stops listening, and asks it which events
+// readers listen to. Qt's bridge asks it too, and waits for the answer for as long as the bus waits, 25 s, which no
+// program of Qt 6.4 escapes; the player's own question waits for no answer, where it held the player for another 25 s
+// once the bridge's had failed, with the registry stopped as here.
+TEST(ScreenReader, ARegistryThatStopsAnsweringHoldsThePlayerNoLongerThanQtsBridgeWaits) {
+    RunningPlayer player;
+    player.awaitLibrary();
+    const qint64 registry = accessibilityRegistry();
+    ASSERT_GT(registry, 0);
+    ASSERT_TRUE(answersAClient());
+    // The player hears that a reader listens only once the registry has stopped.
+    std::optional<StoppedProcess> heldPlayer(std::in_place, player.processID());
+    const ScreenReader::RunningReader reader(
+        {"listen", "object:state-changed:focused"}, "The reader could not listen.");
+    const StoppedProcess heldRegistry(registry);
+    heldPlayer.reset();
+    // Once the bridge's own question has failed, with the registry still stopped.
+    QThread::sleep(30);
+    EXPECT_TRUE(answersAClient());
 }
 
 /// A busy loop on every core beside the test, for as long as it lives.

@@ -41,6 +41,8 @@ Usage: screen-reader.py rows LIST         the names of the list's items in sight
        screen-reader.py count KIND        listens for the player's events of that kind ("object:children-changed:add");
                                           says "ready" once it listens, then at each line read the number heard
                                           since the one before, and listens until its input ends
+       screen-reader.py listen KIND       listens for the events of that kind of every program, asking nothing of any;
+                                          says "ready" once it listens, and listens until its input ends
        screen-reader.py describe NAME     what a screen reader learns of each object in sight of that name, one a
                                           line: role, description, states and value
        screen-reader.py showing NAME      the role and name of each object in sight inside the one of that name, one a
@@ -360,6 +362,12 @@ def count(kind):
     loop.run()
 
 
+def listen(kind):
+    listener = Atspi.EventListener.new(lambda event: None)
+    listener.register(kind)
+    listen_until_input_ends()
+
+
 def slow_keys(late="50", *own):
     # Known by their keysyms, as Orca knows its keys.
     gi.require_version("Gdk", "3.0")
@@ -603,6 +611,8 @@ def main(command, *arguments):
         windows()
     elif command == "count":
         count(*arguments)
+    elif command == "listen":
+        listen(*arguments)
     elif command == "slow-keys":
         slow_keys(*arguments)
     elif command == "showing":

@@ -129,18 +129,30 @@ public:
     }
 
 private:
-    /// As the bridge holds keys while any reader listens to events, and no others.
+    /// As the bridge holds keys while any reader listens to events, and no others. The registry is asked without
+    /// waiting for it: a registry slow to answer held the whole program, for as long as the bus waits (25 s), each
+    /// time a reader started or stopped listening. Only the answer to the last question counts.
     void standFirstWhileReadersListen() {
-        const QDBusMessage listeners = readersBus().call(QDBusMessage::createMethodCall(
+        const QDBusPendingCall asked = readersBus().asyncCall(QDBusMessage::createMethodCall(
             QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("/org/a11y/atspi/registry"),
             QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("GetRegisteredEvents")));
-        bool listened = false;
-        if (listeners.type() == QDBusMessage::ReplyMessage && !listeners.arguments().isEmpty()) {
-            const auto events = listeners.arguments().constFirst().value<QDBusArgument>();
-            events.beginArray();
-            listened = !events.atEnd();
-            events.endArray();
-        }
+        const quint64 question = ++m_lastQuestion;
+        connect(new QDBusPendingCallWatcher(asked, this), &QDBusPendingCallWatcher::finished, this,
+            [this, question](QDBusPendingCallWatcher* call) {
+                call->deleteLater();
+                if (question == m_lastQuestion)
+                    listenedTo(call->reply());
+            });
+    }
+
+    /// A registry that failed to answer tells nothing of its readers, so the holder stays as it was.
+    void listenedTo(const QDBusMessage& listeners) {
+        if (listeners.type() != QDBusMessage::ReplyMessage || listeners.arguments().isEmpty())
+            return;
+        const auto events = listeners.arguments().constFirst().value<QDBusArgument>();
+        events.beginArray();
+        const bool listened = !events.atEnd();
+        events.endArray();
         if (listened)
             qApp->installEventFilter(this);
         else
@@ -171,6 +183,7 @@ private:
     QTimer m_standFirst;
     bool m_listening = false;
     quint64 m_lastSerial = 0;
+    quint64 m_lastQuestion = 0;
     std::deque<HeldKey> m_held;
 };
 
