@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QPointer>
 #include <QWindow>
 
 namespace ravo {
@@ -12,18 +13,37 @@ namespace {
 /// still the active window, so the bridge tells the reader that it activated. Orca then left the menu for the window,
 /// said its title, and came back only with the next key. The window itself acts on such an event only for the Tab and
 /// Backtab reasons, so the event stops here; the focused control still hears of the popup, and tells a reader that it
-/// has the focus again as the popup closes.
+/// has the focus again as the popup closes. A menu closed by choosing an item gives the keyboard back with the reason
+/// of a window that the window system activated, and Orca said the window's title after the control: the first focus
+/// that comes back to the window stops here too, unless the keyboard went to another window or left the program
+/// meanwhile.
 class PopupFocusFilter final : public QObject {
 public:
     using QObject::QObject;
 
     bool eventFilter(QObject* target, QEvent* event) override {
-        if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut)
+        if ((event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut) || !target->isWindowType())
             return false;
-        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason || !target->isWindowType())
+        auto* window = static_cast<QWindow*>(target);
+        const bool isFromPopup = static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason;
+        if (window->type() == Qt::Popup) {
+            // The keyboard went to no popup of the program, as it does when another program is activated.
+            if (event->type() == QEvent::FocusOut && !isFromPopup)
+                m_lentToPopup = nullptr;
             return false;
-        return static_cast<QWindow*>(target)->type() != Qt::Popup;
+        }
+        if (event->type() == QEvent::FocusOut) {
+            if (isFromPopup)
+                m_lentToPopup = window;
+            return isFromPopup;
+        }
+        const bool isBack = isFromPopup || window == m_lentToPopup;
+        m_lentToPopup = nullptr;
+        return isBack;
     }
+
+private:
+    QPointer<QWindow> m_lentToPopup;
 };
 
 } // namespace

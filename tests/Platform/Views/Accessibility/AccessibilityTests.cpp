@@ -1411,14 +1411,17 @@ TEST(AccessibleControls, QtsOwnMainWindowIsHeardAgainUnderItsMenu) {
     bare.waitForFinished();
 }
 
-// A menu opened by a key takes the keyboard from its window, and gives it back as it closes: a reader hears the menu's
-// item and then, after Escape, the control that opened it, and never that the window activated in between.
+// A menu opened by a key takes the keyboard from its window, and gives it back as it closes, by Escape or by the item
+// chosen: a reader hears the menu's item and then the control that opened it, and never that the window activated in
+// between or after, while Tab goes on to the next window as before.
 TEST(AccessibleControls, AReaderStaysInAMenuUntilItClosesAndThenHearsTheControlItCameFrom) {
-    const auto window = showView(menuButton(label("Style"),
-        [] {
-            return Menu{{.title = "Neon"}, {.title = "Pulse"}};
-        })
-                                     .id("style")
+    const auto window = showView(column({},
+        menuButton(label("Style"),
+            [] {
+                return Menu{{.title = "Neon"}, {.title = "Pulse"}};
+            })
+            .id("style"),
+        button(label("Next"), [] {}).id("next"))
                                      .padding(8));
     window->setWindowTitle("Styles");
     BusReader reader({"windows"});
@@ -1436,13 +1439,22 @@ TEST(AccessibleControls, AReaderStaysInAMenuUntilItClosesAndThenHearsTheControlI
     findView(*window, "style").setFocus();
     ASSERT_THAT(heardUntil("focus\tpush button\tStyle"), testing::Contains("focus\tpush button\tStyle"));
 
-    runTool("xdotool", {"key", "space"});
-    QStringList said = heardUntil("focus\tmenu item\tNeon");
-    ASSERT_THAT(said, testing::Contains("focus\tmenu item\tNeon")) << said.join(" | ").toStdString();
-    runTool("xdotool", {"key", "Escape"});
-    said << heardUntil("focus\tpush button\tStyle");
-    EXPECT_EQ(said.last(), "focus\tpush button\tStyle") << said.join(" | ").toStdString();
-    EXPECT_THAT(said, testing::Not(testing::Contains("activate\tStyles"))) << said.join(" | ").toStdString();
+    for (const char* closing : {"Escape", "Return"}) {
+        SCOPED_TRACE(closing);
+        runTool("xdotool", {"key", "space"});
+        QStringList said = heardUntil("focus\tmenu item\tNeon");
+        ASSERT_THAT(said, testing::Contains("focus\tmenu item\tNeon")) << said.join(" | ").toStdString();
+        runTool("xdotool", {"key", closing});
+        said << heardUntil("focus\tpush button\tStyle");
+        EXPECT_EQ(said.last(), "focus\tpush button\tStyle") << said.join(" | ").toStdString();
+        // What the window tells after the menu has closed comes before what the next key does.
+        runTool("xdotool", {"key", "Tab"});
+        said << heardUntil("focus\tpush button\tNext");
+        EXPECT_EQ(said.last(), "focus\tpush button\tNext") << said.join(" | ").toStdString();
+        EXPECT_THAT(said, testing::Not(testing::Contains("activate\tStyles"))) << said.join(" | ").toStdString();
+        runTool("xdotool", {"key", "shift+Tab"});
+        heardUntil("focus\tpush button\tStyle");
+    }
 }
 
 /// Has what Qt's bridge holds for a reader dropped in the turn after the first key from the window system reaches a
