@@ -32,6 +32,8 @@ bool isInSight(const QString& name) {
 /// Writes the genre into every track of the library with the tag editor, as a screen reader drives it.
 void writeGenreIntoAll(int trackCount, const QString& genre) {
     ScreenReader::pressButton("Batch Tag Editor");
+    // As a user would, once the page is in sight.
+    ASSERT_TRUE(eventually([] { return isInSight("Select All Library"); }));
     ScreenReader::pressButton("Select All Library");
     const QString write = formatText("Write Tags to {} Track(s)", trackCount);
     ASSERT_TRUE(eventually([&] { return isInSight(write); }));

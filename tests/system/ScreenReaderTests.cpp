@@ -472,6 +472,7 @@ TEST(ScreenReader, OrcaHearsTheStyleInUseInTheVisualizerMenuAndTheCountThatSelec
     EXPECT_FALSE(said.join(u' ').contains("frame")) << said.join(" | ").toStdString();
 
     ScreenReader::pressButton("Batch Tag Editor");
+    ASSERT_TRUE(eventually([] { return !ScreenReader::describe("Select All Library").isEmpty(); }));
     ScreenReader::focus("Select All Library");
     orca.awaitSaying("Select All Library push button");
     pressKeys("space");
