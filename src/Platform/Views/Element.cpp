@@ -208,6 +208,11 @@ bool Element::dispatch(QEvent* event) {
         if (QAccessible::isActive() && !isWindow() && parentWidget() && parentWidget()->isVisible())
             tellShownOrHidden(*this, event->type() == QEvent::ShowToParent);
         break;
+    case QEvent::Show:
+    case QEvent::Hide:
+        m_hasShown = event->type() == QEvent::Show;
+        m_hasEverShown = m_hasEverShown || m_hasShown;
+        break;
     case QEvent::FocusIn:
         if (const auto reason = static_cast<QFocusEvent*>(event)->reason(); reason != Qt::ActiveWindowFocusReason)
             m_hasKeyboardFocus = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;

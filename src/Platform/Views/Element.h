@@ -85,6 +85,11 @@ public:
     void place(const QRect& frame);
     void layOutIfNeeded();
 
+    /// Whether it has been shown since it last hid: Qt shows the views inside one as it shows, before it.
+    bool hasShown() const { return m_hasShown; }
+    /// Whether it has ever been shown, and so may be known to a screen reader.
+    bool hasEverShown() const { return m_hasEverShown; }
+
     virtual QString spokenName() const;
     virtual QString spokenValue() const { return {}; }
     /// One of Qt's own controls that this element only frames, such as a field. A screen reader knows that control
@@ -133,6 +138,8 @@ private:
     mutable std::map<int, Extent> m_contentHeights;
     bool m_needsLayout = true;
     bool m_hasKeyboardFocus = false;
+    bool m_hasShown = false;
+    bool m_hasEverShown = false;
 };
 
 } // namespace ravo

@@ -2,6 +2,7 @@
 
 #include "Platform/Views/Pressable.h"
 
+#include <algorithm>
 #include <typeinfo>
 
 namespace ravo {
@@ -25,6 +26,16 @@ bool tellsNothing(QAccessibleInterface& child) {
     const auto* element = dynamic_cast<const Element*>(child.object());
     return element && typeid(child) == typeid(AccessibleElement) && isPlainPanel(*element)
         && shownChildren(*element) == 0;
+}
+
+/// Whether a control or a field is at or inside the view, which a reader may reach there.
+bool holdsAControl(const QWidget& view) {
+    if (view.focusPolicy() != Qt::NoFocus)
+        return true;
+    return std::ranges::any_of(view.children(), [](const QObject* child) {
+        const auto* widget = qobject_cast<const QWidget*>(child);
+        return widget && !widget->isWindow() && holdsAControl(*widget);
+    });
 }
 
 } // namespace
@@ -107,11 +118,15 @@ Pressable* AccessibleElement::pressable() const {
 }
 
 std::vector<QAccessibleInterface*> AccessibleElement::readableChildren() const {
+    // What a button shows, its title and icon, is its name, as it is of Qt's own buttons, which have no children: Orca
+    // read each title again as a label of the page, asking of every view inside every button over the bus as it did.
+    const bool isButton = pressable() != nullptr;
     std::vector<QAccessibleInterface*> shown;
     for (int index = 0, count = QAccessibleWidget::childCount(); index < count; ++index) {
         QAccessibleInterface* child = QAccessibleWidget::child(index);
         const auto* childWidget = child ? qobject_cast<const QWidget*>(child->object()) : nullptr;
-        if (child && !(childWidget && childWidget->isHidden()) && !tellsNothing(*child))
+        if (child && !(childWidget && childWidget->isHidden()) && !tellsNothing(*child)
+            && !(isButton && childWidget && !holdsAControl(*childWidget)))
             shown.push_back(child);
     }
     return shown;

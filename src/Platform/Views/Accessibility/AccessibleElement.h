@@ -21,7 +21,7 @@ public:
     void doAction(const QString& action) override;
 
     // A hidden child, such as a badge with nothing to count, is not there for the reader either, nor is a plain panel
-    // with nothing shown inside.
+    // with nothing shown inside, nor what a button shows, which is its name.
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;

@@ -1,5 +1,7 @@
 #include "Platform/Views/Accessibility/ChangesInSight.h"
 
+#include "Platform/Views/Element.h"
+
 #include <QAccessible>
 #include <QWidget>
 
@@ -21,7 +23,31 @@ void tellInSight(QAccessibleEvent* event) {
 bool isToldToReaders(const QAccessibleEvent& event) {
     // A reader keeps a view's name, description and state from when it last read them, and learns of a change only
     // as it is told: a toggle changed on a page out of sight was heard as it was once the page showed again.
+    const auto* view = qobject_cast<const QWidget*>(event.object());
     switch (event.type()) {
+    case QAccessible::ObjectShow:
+    case QAccessible::ObjectHide: {
+        // Qt tells of each view inside one that shows or hides, as well as of that one: a page of two hundred views
+        // kept a loaded Orca busy for most of a second with them, before it heard the page and while its own keys
+        // waited. They come and go with the view around them, which a reader is told of. Qt shows those inside
+        // before the view around them has shown, and hides them once it is hidden. A notice is told as it shows.
+        const QWidget* parent = view && !view->isWindow() ? view->parentWidget() : nullptr;
+        const QAccessibleInterface* told = event.accessibleInterface();
+        if (!parent || !told || told->role() == QAccessible::Notification)
+            return true;
+        if (event.type() == QAccessible::ObjectHide)
+            return parent->isVisible();
+        const auto* element = dynamic_cast<const Element*>(parent);
+        return !element || element->hasShown();
+    }
+    case QAccessible::NameChanged:
+    case QAccessible::DescriptionChanged:
+    case QAccessible::StateChanged: {
+        // A view that has never shown is known to no reader, as that of a page being built, whose names are set as it
+        // is: the reader reads them as the page comes.
+        const auto* element = dynamic_cast<const Element*>(view);
+        return !element || element->hasEverShown();
+    }
     case QAccessible::ValueChanged:
     case QAccessible::TextCaretMoved:
     case QAccessible::TextInserted:
@@ -35,7 +61,6 @@ bool isToldToReaders(const QAccessibleEvent& event) {
     default:
         return true;
     }
-    const auto* view = qobject_cast<const QWidget*>(event.object());
     return !view || view->isVisible();
 }
 

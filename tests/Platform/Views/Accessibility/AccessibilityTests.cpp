@@ -1672,6 +1672,50 @@ TEST_F(AccessibleViews, AViewThatComesIsToldOnceWithWhatIsInIt) {
     EXPECT_EQ(namesOf(page->child(0), QAccessible::StaticText), QStringList({"A", "B"}));
 }
 
+std::vector<QAccessible::Event> toldTypes;
+
+void hearWhatIsTold(QAccessibleEvent* event) {
+    if (isToldToReaders(*event))
+        toldTypes.push_back(event->type());
+    hear(event);
+}
+
+// A page that shows is told shown as the one view that holds the rest, and of the names it was given as it was built
+// nothing: told of each of its two hundred views as Qt showed it, a loaded Orca answered its own keys too late. Its
+// buttons are known by their names alone, as Qt's own are, with nothing inside that a reader reads again as a label.
+TEST_F(AccessibleViews, APageIsToldShownOnceAndItsButtonsAreNamedByWhatTheyShow) {
+    Observable<bool> isShown = false;
+    const auto window = showView(column({},
+        when([&] { return isShown(); },
+            [] {
+                return column({}, viewsOf(std::vector<int>(30), [](int) {
+                    return row({}, label("Gapless playback"),
+                        button(row({}, label("Play"), label("now")), [] {}).id("play"),
+                        row({}, label("Named")).accessibleName([] { return QString("Named as built"); }));
+                })).id("page");
+            })));
+    const QAccessible::UpdateHandler listening = QAccessible::installUpdateHandler(hearWhatIsTold);
+    toldTypes.clear();
+    isShown.set(true);
+    ASSERT_TRUE(eventually([] { return std::ranges::count(toldTypes, QAccessible::ObjectShow) > 0; }));
+    processEvents();
+    QAccessible::installUpdateHandler(listening);
+    // The page, and the panel that holds it for the condition.
+    EXPECT_LE(std::ranges::count(toldTypes, QAccessible::ObjectShow), 2);
+    EXPECT_EQ(std::ranges::count(toldTypes, QAccessible::NameChanged), 0);
+    QAccessibleInterface* play = QAccessible::queryAccessibleInterface(&findView(*window, "play"));
+    EXPECT_EQ(play->childCount(), 0);
+    EXPECT_EQ(play->text(QAccessible::Name), "Play now");
+    QAccessibleInterface* page = QAccessible::queryAccessibleInterface(&findView(*window, "page"));
+    EXPECT_EQ(namesOf(page->child(0), QAccessible::StaticText).first(), "Gapless playback");
+
+    // It goes as the one view too.
+    toldTypes.clear();
+    isShown.set(false);
+    processEvents();
+    EXPECT_LE(std::ranges::count(toldTypes, QAccessible::ObjectHide), 2);
+}
+
 // A reader hears that a view came, and then what changes in it, but not the text or caret of one that is not shown:
 // Orca took the focus silently from the caret of a field filled as its page was built, and never said the field's name
 // when the focus came to it. A change of a name or state is told wherever it is, since a reader keeps those from when
