@@ -915,5 +915,29 @@ TEST(ScreenReader, AKeyThatABusyReaderTakesForItselfAnswersNoAlertByItsShortcut)
     EXPECT_TRUE(eventually([] { return !ScreenReader::describe("Roads").isEmpty(); }));
 }
 
+// Orca's Where Am I half a second after the settings key, on a loaded machine, tells where the focus is and presses
+// nothing, and the page is still heard by its name. Qt told Orca that each of the page's two hundred views showed, and
+// Orca read every title inside its buttons as a label of the page: it worked through all that before it answered the
+// key, later than the key holder waits, so that the key went on to Add Folder, which then had the focus.
+TEST(ScreenReader, OrcasWhereAmIJustAfterTheSettingsKeyPressesNothingOnALoadedMachine) {
+    Orca orca;
+    RunningPlayer player;
+    player.awaitLibrary();
+    studioWindow.activate();
+    ScreenReader::focus("All Tracks");
+    orca.awaitSaying("All Tracks");
+    const LoadedMachine load;
+    pressKeys("ctrl+comma");
+    QThread::msleep(500);
+    pressKeys("KP_Enter");
+    EXPECT_THAT(orca.awaitSaying("Add Folder push button"), testing::Contains("Settings & Logs panel."));
+    orca.awaitLogging("Handler is Perform the basic Where Am I operation");
+    // Long enough for the dialog to show, had the key gone on.
+    QThread::sleep(2);
+    const QString addFolder = "Choose music folders to scan";
+    EXPECT_TRUE(ScreenReader::describe(addFolder).isEmpty())
+        << ScreenReader::describe(addFolder).join(u'\n').toStdString();
+}
+
 } // namespace
 } // namespace ravo
