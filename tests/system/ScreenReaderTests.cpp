@@ -369,13 +369,22 @@ TEST(ScreenReader, TheNowPlayingHeartSaysWhetherTheTrackIsAFavouriteAndOrcaHears
     orca.awaitTurning("not checked");
 }
 
-TEST(ScreenReader, UpAndDownMoveThroughTheSidebarsDestinationsAsThroughAGroupOfRadioButtons) {
+/// Orca listening to the player, whose studio window has the keyboard on All Tracks in the sidebar.
+struct OrcaOnAllTracks {
+    OrcaOnAllTracks() {
+        player.awaitLibrary();
+        studioWindow.activate();
+        ScreenReader::focus("All Tracks");
+        orca.awaitSaying("All Tracks");
+    }
+
     Orca orca;
     RunningPlayer player;
-    player.awaitLibrary();
-    studioWindow.activate();
-    ScreenReader::focus("All Tracks");
-    orca.awaitSaying("All Tracks");
+};
+
+TEST(ScreenReader, UpAndDownMoveThroughTheSidebarsDestinationsAsThroughAGroupOfRadioButtons) {
+    OrcaOnAllTracks started;
+    Orca& orca = started.orca;
     // Each is chosen as it is reached, and heard so; Up at the first goes nowhere.
     for (const auto& [key, destination] : std::vector<std::pair<QString, QString>>{
              {"Down", "Albums"}, {"Down", "Artists"}, {"Up", "Albums"}, {"Up", "All Tracks"}}) {
@@ -920,12 +929,8 @@ TEST(ScreenReader, AKeyThatABusyReaderTakesForItselfAnswersNoAlertByItsShortcut)
 // Orca read every title inside its buttons as a label of the page: it worked through all that before it answered the
 // key, later than the key holder waits, so that the key went on to Add Folder, which then had the focus.
 TEST(ScreenReader, OrcasWhereAmIJustAfterTheSettingsKeyPressesNothingOnALoadedMachine) {
-    Orca orca;
-    RunningPlayer player;
-    player.awaitLibrary();
-    studioWindow.activate();
-    ScreenReader::focus("All Tracks");
-    orca.awaitSaying("All Tracks");
+    OrcaOnAllTracks started;
+    Orca& orca = started.orca;
     const LoadedMachine load;
     pressKeys("ctrl+comma");
     QThread::msleep(500);
