@@ -210,8 +210,12 @@ bool Element::dispatch(QEvent* event) {
         break;
     case QEvent::Show:
     case QEvent::Hide:
-        m_hasShown = event->type() == QEvent::Show;
-        m_hasEverShown = m_hasEverShown || m_hasShown;
+        // Not as its window is minimised and comes back, when Qt hides and shows every view inside spontaneously and
+        // tells a reader nothing of it: the reader still reads them, and a view that showed meanwhile went untold.
+        if (!event->spontaneous()) {
+            m_hasShown = event->type() == QEvent::Show;
+            m_hasEverShown = m_hasEverShown || m_hasShown;
+        }
         break;
     case QEvent::FocusIn:
         if (const auto reason = static_cast<QFocusEvent*>(event)->reason(); reason != Qt::ActiveWindowFocusReason)

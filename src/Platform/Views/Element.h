@@ -85,7 +85,8 @@ public:
     void place(const QRect& frame);
     void layOutIfNeeded();
 
-    /// Whether it has been shown since it last hid: Qt shows the views inside one as it shows, before it.
+    /// Whether it has been shown since it last hid, as its window's being minimised hides nothing: Qt shows the views
+    /// inside one as it shows, before it.
     bool hasShown() const { return m_hasShown; }
     /// Whether it has ever been shown, and so may be known to a screen reader.
     bool hasEverShown() const { return m_hasEverShown; }
