@@ -1699,7 +1699,6 @@ TEST_F(AccessibleViews, APageIsToldShownOnceAndItsButtonsAreNamedByWhatTheyShow)
     isShown.set(true);
     ASSERT_TRUE(eventually([] { return std::ranges::count(toldTypes, QAccessible::ObjectShow) > 0; }));
     processEvents();
-    QAccessible::installUpdateHandler(listening);
     // The page, and the panel that holds it for the condition.
     EXPECT_LE(std::ranges::count(toldTypes, QAccessible::ObjectShow), 2);
     EXPECT_EQ(std::ranges::count(toldTypes, QAccessible::NameChanged), 0);
@@ -1709,11 +1708,20 @@ TEST_F(AccessibleViews, APageIsToldShownOnceAndItsButtonsAreNamedByWhatTheyShow)
     QAccessibleInterface* page = QAccessible::queryAccessibleInterface(&findView(*window, "page"));
     EXPECT_EQ(namesOf(page->child(0), QAccessible::StaticText).first(), "Gapless playback");
 
-    // It goes as the one view too.
+    // It goes as the one view too, whether it is dropped or hidden.
     toldTypes.clear();
     isShown.set(false);
     processEvents();
     EXPECT_LE(std::ranges::count(toldTypes, QAccessible::ObjectHide), 2);
+    Observable<bool> isVisible = true;
+    const auto other = showView(column({}, viewsOf(std::vector<int>(30), [](int) {
+        return row({}, label("Gapless playback"), button(label("Play"), [] {}));
+    })).visible([&] { return isVisible(); }));
+    toldTypes.clear();
+    isVisible.set(false);
+    processEvents();
+    QAccessible::installUpdateHandler(listening);
+    EXPECT_EQ(std::ranges::count(toldTypes, QAccessible::ObjectHide), 1);
 }
 
 // A reader hears that a view came, and then what changes in it, but not the text or caret of one that is not shown:
