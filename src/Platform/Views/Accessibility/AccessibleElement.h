@@ -21,7 +21,8 @@ public:
     void doAction(const QString& action) override;
 
     // A hidden child, such as a badge with nothing to count, is not there for the reader either, nor is a plain panel
-    // with nothing shown inside, nor what a button shows, which is its name.
+    // with nothing shown inside, nor what a button shows, which is its name, unless it shows more than a name of its
+    // own says or holds a control.
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;

@@ -1724,6 +1724,48 @@ TEST_F(AccessibleViews, APageIsToldShownOnceAndItsButtonsAreNamedByWhatTheyShow)
     EXPECT_EQ(std::ranges::count(toldTypes, QAccessible::ObjectHide), 1);
 }
 
+/// The names of the texts below the interface, depth first.
+QStringList textsBelow(QAccessibleInterface* parent) {
+    QStringList texts;
+    for (QAccessibleInterface* object : objectsIn(parent)) {
+        if (object->role() == QAccessible::StaticText)
+            texts << object->text(QAccessible::Name);
+    }
+    return texts;
+}
+
+// A button is named by what it shows, but what it shows beside a name of its own stays for a reader to find, as a
+// sidebar destination's count, and so does a button inside it that Tab passes by, as a window's Close: flat review
+// read the count beside its destination until the button's labels went from the reader.
+TEST_F(AccessibleViews, WhatAButtonShowsBesideItsOwnNameAndAButtonInsideItStayThereForAReader) {
+    Observable<int> count = 0;
+    View close = iconButton("xmark", [] {}).tooltip("Close");
+    close.element().setFocusPolicy(Qt::NoFocus);
+    const auto window = showView(column({},
+        button(row({}, icon("music.note.list"), label("All Tracks"),
+                   label([&] { return QString::number(count()); }).visible([&] { return count() > 0; })),
+            [] {})
+            .accessibleName("All Tracks")
+            .id("destination"),
+        button(row({}, label("Album X"), close), [] {}).accessibleName("Album X").id("album")));
+    QAccessibleInterface* destination = QAccessible::queryAccessibleInterface(&findView(*window, "destination"));
+    EXPECT_EQ(destination->childCount(), 0);
+
+    count.set(4);
+    processEvents();
+    EXPECT_EQ(textsBelow(destination), QStringList({"All Tracks", "4"}));
+    EXPECT_EQ(destination->text(QAccessible::Name), "All Tracks");
+    count.set(0);
+    processEvents();
+    EXPECT_EQ(destination->childCount(), 0);
+
+    QAccessibleInterface* album = QAccessible::queryAccessibleInterface(&findView(*window, "album"));
+    const std::vector<QAccessibleInterface*> inAlbum = objectsIn(album);
+    EXPECT_TRUE(std::ranges::any_of(inAlbum, [](QAccessibleInterface* object) {
+        return object->role() == QAccessible::Button && object->text(QAccessible::Name) == "Close";
+    }));
+}
+
 // A reader hears that a view came, and then what changes in it, but not the text or caret of one that is not shown:
 // Orca took the focus silently from the caret of a field filled as its page was built, and never said the field's name
 // when the focus came to it. A change of a name or state is told wherever it is, since a reader keeps those from when
