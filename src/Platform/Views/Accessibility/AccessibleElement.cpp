@@ -39,6 +39,18 @@ bool holdsAControl(const QWidget& view) {
     });
 }
 
+/// The first text that a reader finds at or inside the object, depth first.
+QString firstTextIn(const QAccessibleInterface& object) {
+    if (object.role() == QAccessible::StaticText)
+        return object.text(QAccessible::Name);
+    for (int index = 0, count = object.childCount(); index < count; ++index) {
+        const QAccessibleInterface* child = object.child(index);
+        if (QString text = child ? firstTextIn(*child) : QString(); !text.isEmpty())
+            return text;
+    }
+    return {};
+}
+
 /// The texts that a reader finds at or inside the object, in order, joined by spaces.
 QString textsIn(QAccessibleInterface& object) {
     if (object.role() == QAccessible::StaticText)
@@ -94,6 +106,13 @@ QString AccessibleElement::text(QAccessible::Text kind) const {
     if (kind == QAccessible::Name && widget()->isWindow() && widget()->accessibleName().isEmpty()
         && !widget()->windowTitle().isEmpty())
         return widget()->windowTitle();
+    // A sheet is known by its title, the first text it shows, as Qt's own dialog is by its window's: Orca said all the
+    // texts of one as it opened, "New Playlist Cancel Create", and the whole changelog and log of Version & Logs.
+    if (kind == QAccessible::Name && element().attributes().role == QAccessible::Dialog
+        && widget()->accessibleName().isEmpty()) {
+        if (QString title = firstTextIn(*this); !title.isEmpty())
+            return title;
+    }
     switch (kind) {
     case QAccessible::Name:
         return element().spokenName();

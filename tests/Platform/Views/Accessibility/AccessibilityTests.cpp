@@ -1766,6 +1766,21 @@ TEST_F(AccessibleViews, WhatAButtonShowsBesideItsOwnNameAndAButtonInsideItStayTh
     }));
 }
 
+// A sheet is a dialog named by its title, as Qt's own dialog is by its window's title: named by all its texts, it was
+// heard as "New Playlist Cancel Create", and Version & Logs with every line of its changelog and log.
+TEST_F(AccessibleViews, ASheetIsADialogNamedByItsTitle) {
+    Observable<bool> isPresented = true;
+    Observable<QString> name;
+    const auto window = showView(label("Library").fill(Align::Top).sheet(isPresented, [&] {
+        return column({}, icon("music.note.list"), label("New Playlist"), textField(name).accessibleName("Name"),
+            row({}, button(label("Cancel"), [] {}), button(label("Create"), [] {})));
+    }));
+    const std::vector<QAccessibleInterface*> all = objectsIn(QAccessible::queryAccessibleInterface(window.get()));
+    const auto dialog = std::ranges::find(all, QAccessible::Dialog, &QAccessibleInterface::role);
+    ASSERT_NE(dialog, all.end());
+    EXPECT_EQ((*dialog)->text(QAccessible::Name), "New Playlist");
+}
+
 // A reader hears that a view came, and then what changes in it, but not the text or caret of one that is not shown:
 // Orca took the focus silently from the caret of a field filled as its page was built, and never said the field's name
 // when the focus came to it. A change of a name or state is told wherever it is, since a reader keeps those from when
