@@ -18,6 +18,14 @@ void tellInSight(QAccessibleEvent* event) {
     QAccessible::installUpdateHandler(tellInSight);
 }
 
+/// The view of the kit that the widget is, or that frames it as one of Qt's own controls, as a selectable label.
+const Element* elementOf(const QWidget* view) {
+    if (const auto* element = dynamic_cast<const Element*>(view))
+        return element;
+    const auto* frame = view ? dynamic_cast<const Element*>(view->parentWidget()) : nullptr;
+    return frame && frame->hostedControl() == view ? frame : nullptr;
+}
+
 } // namespace
 
 bool isToldToReaders(const QAccessibleEvent& event) {
@@ -44,8 +52,8 @@ bool isToldToReaders(const QAccessibleEvent& event) {
     case QAccessible::DescriptionChanged:
     case QAccessible::StateChanged: {
         // A view that has never shown is known to no reader, as that of a page being built, whose names are set as it
-        // is: the reader reads them as the page comes.
-        const auto* element = dynamic_cast<const Element*>(view);
+        // is: the reader reads them as the page comes. Qt's own label tells its new name as its text is set.
+        const Element* element = elementOf(view);
         return !element || element->hasEverShown();
     }
     case QAccessible::ValueChanged:

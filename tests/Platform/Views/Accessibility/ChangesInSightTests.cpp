@@ -1,5 +1,6 @@
 #include "Platform/Views/Accessibility/ChangesInSight.h"
 #include "Platform/Views/Element.h"
+#include "Platform/Views/Views.h"
 #include "support/views/ViewDriver.h"
 
 #include <QAccessible>
@@ -62,6 +63,20 @@ TEST(ChangesInSight, AViewThatComesOrGoesOnAWindowMinimisedOrOpenedAgainIsToldAs
         badge->hide();
         EXPECT_TRUE(isToldShown(*badge, false));
     }
+}
+
+// Qt's own label tells its new name as its text is set: one that a view frames on a page being built is known to no
+// reader yet, as the log's entries were when Orca was told each of their names before it heard the page.
+TEST(ChangesInSight, TheNameOfQtsOwnControlIsToldOnceTheViewThatFramesItHasShown) {
+    Surface page(selectableLabel("Scanned 0 audio tracks").id("message"));
+    const auto* message = page.findChild<Element*>("message");
+    QWidget* control = message ? message->hostedControl() : nullptr;
+    ASSERT_NE(control, nullptr);
+    QAccessibleEvent renamed(control, QAccessible::NameChanged);
+    EXPECT_FALSE(isToldToReaders(renamed));
+    page.resize(300, 100);
+    showWindow(page);
+    EXPECT_TRUE(isToldToReaders(renamed));
 }
 
 } // namespace
