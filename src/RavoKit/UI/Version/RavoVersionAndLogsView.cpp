@@ -77,6 +77,8 @@ View releaseHistoryCard(const RavoVersionAndLogsView& app) {
         const auto bundled = RavoReleaseLogReader::loadBundled(app.appName);
         releases->set(bundled.empty() ? app.fallbackReleases : bundled);
     };
+    // Built with its releases, so that a reader is not told of an empty history and then of each release as it shows.
+    reload();
     const View emptyText =
         label(text("No release log records found for this build.", "Bu derleme için sürüm geçmişi kaydı bulunamadı."));
     return RavoGlassCard(16, 14,

@@ -101,6 +101,9 @@ View emptyText() {
 
 View runtimeLogsCard(RavoAppLogger& logger, const QColor& accent) {
     const auto state = std::make_shared<RavoVersionLogsViewState>(logger);
+    // Built with its entries, so that a reader is not told of an empty log and then of each entry as the card shows;
+    // each time it shows again it reads the log anew.
+    state->reload();
     // A reader walks the entries with the arrows, and Tab passes the log in one step. An empty log is a stop too, where
     // a reader hears that it is empty, as after Clear or a filter that leaves nothing.
     const View list =

@@ -72,6 +72,26 @@ TEST_F(VersionViews, AnEmptyLogIsAStopForTabThatKeepsTheFocusAsAnEntryComes) {
     EXPECT_EQ(QApplication::focusWidget(), entries().front());
 }
 
+// The log and the release history are there as the view is built, so that a reader is told neither of an empty log
+// nor of each entry and release a turn after the page shows, while it works out what the page says; the log is read
+// anew each time it shows again.
+TEST_F(VersionViews, TheLogAndTheHistoryComeWithTheViewAndTheLogIsReadAgainAsItShows) {
+    logger.info("Started", "app");
+    RavoReleaseLogRecord fallback;
+    fallback.summary = "First";
+    const Surface built(
+        RavoVersionAndLogsView{"Sample", version, logger, RavoProductPalette::deepEmerald, {fallback}}.view());
+    EXPECT_THAT(built.findChildren<Element*>("logEntry"), SizeIs(1));
+    EXPECT_THAT(built.findChildren<Element*>("release"), SizeIs(1));
+
+    show(RavoVersionAndLogsView{"Sample", version, logger, RavoProductPalette::deepEmerald}.view());
+    window->hide();
+    logger.info("Again", "app");
+    showWindow(*window);
+    processEvents();
+    EXPECT_THAT(entries(), SizeIs(2));
+}
+
 TEST_F(VersionViews, FallbackReleasesShowOnlyForAnAppWithoutHistoryAndFollowTheLanguage) {
     RavoReleaseLogRecord fallback;
     fallback.summary = "First";
