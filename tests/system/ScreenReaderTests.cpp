@@ -904,6 +904,19 @@ TEST(ScreenReader, APageThatComesIsToldInFewEvents) {
     expectFewOnceIn("Batch Tag", field, "focused");
 }
 
+// The settings page comes with its final names: a reader was told of a new name for the place that the page takes and
+// for each entry of the log, filled a turn after the page showed, and Orca worked through each before it answered its
+// own keys.
+TEST(ScreenReader, TheSettingsPageComesWithItsNames) {
+    RunningPlayer player;
+    player.awaitLibrary();
+    studioWindow.activate();
+    ScreenReader::CountedEvents renamed("object:property-change:accessible-name");
+    pressKeys("ctrl+comma");
+    ASSERT_TRUE(eventually([] { return isNamedCheckedOrFocused("Add Folder", "focused"); }));
+    EXPECT_EQ(toldUntilQuiet(renamed), 0);
+}
+
 // Orca's Where Am I is the keypad's Enter, which is also the key that answers an alert: Qt tries a key against the
 // shortcuts before any window is told of it, so that a busy reader that took the key still had the alert create a
 // playlist, as if the key had been left to the player.

@@ -53,13 +53,13 @@ PageBuilder builderOf(MusicSidebarDestination::Page page) {
 
 View centerWorkspace(MusicStudioViewModel& model) {
     const auto builder = [&] { return builderOf(model.selectedDestination().page); };
-    // A reader entering a tool's page hears its name, where a nameless one is read out whole.
-    const auto name = [&] {
+    // A reader entering a tool's page hears its name, where a nameless one is read out whole. The page is built with
+    // it, so that a reader is told of no new name for the place that the page takes, on top of the page that comes.
+    const View workspace = switchOn(builder, [&](PageBuilder build) {
+        const View page = build(model);
         const std::optional<LocalizedText> title = toolTitle(model.selectedDestination().page);
-        return title ? (*title)() : QString();
-    };
-    const View workspace =
-        switchOn(builder, [&](PageBuilder build) { return build(model); }).accessibleName(name).id("workspace");
+        return title ? page.accessibleName(*title) : page;
+    }).id("workspace");
     // A page that takes the place of the one with the focus, as Edit Tags… in a row's menu or Batch Tag opens one,
     // takes it on its first field or control, as a dialog does: the control that had it is gone, and a reader would
     // hear nothing of the page. One chosen in the sidebar leaves the focus on its row. The focus comes on the next
