@@ -80,7 +80,7 @@ TEST(OtherProgramsFiles, AWriteKeepsWhatOtherTaggersChangedSinceTheScanAndTellsW
     const FilePath locked = writeSong("e.mp3", old);
     const QByteArray lockedBefore = readFile(locked);
     RunningPlayer player;
-    player.awaitLibrary();
+    player.awaitTracks(5);
     runTool("metaflac", {"--remove-tag=ALBUM", "--set-tag=ALBUM=Other Program Album", flac.text()});
     runMutagen("tag = id3.ID3(sys.argv[1])\ntag.add(id3.TALB(encoding=3, text=['Other Program Album']))\ntag.save()",
         {mp3.text()});
@@ -236,7 +236,7 @@ TEST(OtherProgramsFiles, AKillInTheMiddleOfABatchLeavesTheRecordsOfTheFilesWritt
 TEST(OtherProgramsFiles, AWriteToAFileThatHasGoneSaysThatNoTagsWereUpdated) {
     const FilePath gone = writeSong("a.flac", {"genre=Folk"});
     RunningPlayer player;
-    player.awaitLibrary();
+    player.awaitTracks(1);
     removeFile(gone);
 
     ScreenReader::HeardNotices notices;

@@ -3,6 +3,7 @@
 #include "Platform/Base/Files.h"
 #include "RavoKit/Suite/RavoSuiteTelemetryBus.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -82,6 +83,19 @@ void RunningPlayer::awaitLibrary() const {
             return !tiles.empty() && tiles[0].senderPID == processID();
         },
         Seconds(120)));
+}
+
+void RunningPlayer::awaitTracks(int count) const {
+    const QString counted = formatText("{} tracks", count);
+    EXPECT_TRUE(eventually(
+        [&] {
+            const auto tiles = RavoSuiteTelemetryBus::shared().readLiveTiles(currentDate(), Seconds(3600));
+            return std::ranges::any_of(tiles, [&](const RavoLiveActivityTile& tile) {
+                return tile.senderPID == processID() && tile.primaryMetric == counted;
+            });
+        },
+        Seconds(120)))
+        << counted.toStdString();
 }
 
 std::optional<std::int64_t> RunningPlayer::bytesWrittenIn(const FilePath& folder) const {

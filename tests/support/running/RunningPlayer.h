@@ -25,6 +25,9 @@ public:
     static bool comesToPlay(const QString& statusAndTitle);
     /// Waits until the library has loaded.
     void awaitLibrary() const;
+    /// Waits until its scan has brought the library to that many tracks, as the suite's tile counts them while
+    /// nothing plays: the first tile may come before the scan at launch has read a file that a test then changes.
+    void awaitTracks(int count) const;
     /// How far it has got with replacing a file in the folder. None while it is not at that.
     std::optional<std::int64_t> bytesWrittenIn(const FilePath& folder) const;
 
