@@ -805,11 +805,7 @@ TEST(ScreenReader, OrcaHearsAWatchedFolderByItsPathAndWalksTheLogsEntries) {
         folder, testing::IsSupersetOf({QString("Watched Music Folders."), QString("List with 1 item."), path + "."}))
         << folder.join(" | ").toStdString();
 
-    // Clear is far below, out of sight until the focus comes to it, as Tab brings it there.
-    QString stop;
-    for (int count = 0; count < 40 && stop != "push button\tClear"; ++count)
-        stop = ScreenReader::focusAfter({"Tab"}).value(0);
-    ASSERT_EQ(stop, "push button\tClear");
+    ScreenReader::focus("Clear");
     orca.awaitSaying("Clear push button");
     const QRegularExpression entry(R"(^\d\d:\d\d:\d\d INFO \[\w+\] .+)");
     pressKeys("Tab");

@@ -1,9 +1,6 @@
 #include "Platform/Views/Accessibility/AccessibleElement.h"
 
 #include "Platform/Views/Pressable.h"
-#include "Platform/Views/Scroller.h"
-
-#include <QApplication>
 
 #include <algorithm>
 #include <typeinfo>
@@ -73,22 +70,6 @@ bool showsMoreThan(QAccessibleInterface& inside, const QString& name) {
     return !shown.isEmpty() && !name.contains(shown);
 }
 
-/// Whether a scroll around the view shows none of it, as a row of a long list out of sight: Orca reads a page by the
-/// labels that show inside it, and walked the changelog and the log far below the fold, asking the player of each view
-/// over the bus, before it answered its own keys.
-bool isScrolledOutOfSight(const QWidget& view) {
-    for (const QWidget* inside = &view; !inside->isWindow() && inside->parentWidget();
-         inside = inside->parentWidget()) {
-        const QWidget* around = inside->parentWidget();
-        if (!dynamic_cast<const Scroller*>(around))
-            continue;
-        if (const QRect placed(view.mapTo(around, QPoint()), view.size());
-            !placed.isEmpty() && !placed.intersects(around->rect()))
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 bool isPlainPanel(const QWidget& view) {
@@ -155,10 +136,6 @@ QAccessible::State AccessibleElement::state() const {
     const std::optional<bool> isChecked = pressable() ? pressable()->isChecked() : std::nullopt;
     state.checkable = isChecked.has_value();
     state.checked = isChecked.value_or(false);
-    // The view with the focus, and each around it, is in sight, or on its way there as its scroll glides.
-    const QWidget* focus = QApplication::focusWidget();
-    const bool holdsFocus = focus && (focus == widget() || widget()->isAncestorOf(focus));
-    state.offscreen = state.offscreen || (!holdsFocus && isScrolledOutOfSight(*widget()));
     return state;
 }
 

@@ -16,7 +16,6 @@ public:
 
     QAccessible::Role role() const override;
     QString text(QAccessible::Text kind) const override;
-    /// Out of sight where its scroll shows nothing of it, unless it has or holds the focus.
     QAccessible::State state() const override;
     QStringList actionNames() const override;
     void doAction(const QString& action) override;

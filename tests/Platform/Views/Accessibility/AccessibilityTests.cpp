@@ -1781,37 +1781,6 @@ TEST_F(AccessibleViews, ASheetIsADialogNamedByItsTitle) {
     EXPECT_EQ((*dialog)->text(QAccessible::Name), "New Playlist");
 }
 
-bool isOffscreen(Element& view) {
-    return QAccessible::queryAccessibleInterface(&view)->state().offscreen;
-}
-
-// A view that its scroll shows nothing of is out of sight for a reader, as a row of a long list is, unless it has or
-// holds the focus: Orca reads a page by the labels that show inside it, and walked the changelog and the log far below
-// the fold, asking the player of each view over the bus, while its own keys waited.
-TEST_F(AccessibleViews, AViewThatItsScrollShowsNothingOfIsOutOfSightForAReader) {
-    const View page = scroll(column({.spacing = 8}, button(label("Top"), [] {}).id("top"),
-        viewsOf(std::vector<int>(40), [](int) { return label("Between"); }),
-        column({}, button(label("Bottom"), [] {}).id("bottom"))));
-    const auto window = showView(page, {300, 200});
-    Element& top = findView(*window, "top");
-    Element& bottom = findView(*window, "bottom");
-    EXPECT_FALSE(isOffscreen(top));
-    EXPECT_TRUE(isOffscreen(bottom));
-    EXPECT_TRUE(isOffscreen(static_cast<Element&>(*bottom.parentWidget())));
-
-    static_cast<Scroller&>(page.element()).scrollTo(10'000);
-    processEvents();
-    EXPECT_TRUE(isOffscreen(top));
-    EXPECT_FALSE(isOffscreen(bottom));
-    top.setFocus(Qt::TabFocusReason);
-    EXPECT_FALSE(isOffscreen(top));
-    bottom.setFocus(Qt::TabFocusReason);
-    static_cast<Scroller&>(page.element()).scrollTo(0);
-    processEvents();
-    EXPECT_FALSE(isOffscreen(bottom));
-    EXPECT_FALSE(isOffscreen(static_cast<Element&>(*bottom.parentWidget())));
-}
-
 // A reader hears that a view came, and then what changes in it, but not the text or caret of one that is not shown:
 // Orca took the focus silently from the caret of a field filled as its page was built, and never said the field's name
 // when the focus came to it. A change of a name or state is told wherever it is, since a reader keeps those from when
