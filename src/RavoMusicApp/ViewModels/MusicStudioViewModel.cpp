@@ -35,12 +35,23 @@ MusicStudioViewModel::MusicStudioViewModel(
 }
 
 void MusicStudioViewModel::wireStore() {
-    m_store->onSaveFailed = [this, lifetime = std::weak_ptr(m_lifetime)](const FilePath& file, const QString& reason) {
-        postToMainThread([this, lifetime, name = file.fileName().text(), reason] {
+    m_store->onSaveFailed = [this, lifetime = std::weak_ptr(m_lifetime), untold = m_untoldSaveFailures](
+                                const FilePath& file, const QString& reason) {
+        ++*untold;
+        postToMainThread([this, lifetime, untold, file, reason] {
+            --*untold;
             if (!lifetime.expired())
-                showToast(ravoFormat("Could not save {}: {}", "{} kaydedilemedi: {}", name, reason), true);
+                reportFailedSave(file, reason);
         });
     };
+}
+
+void MusicStudioViewModel::reportFailedSave(const FilePath& file, const QString& reason) {
+    // What became of the user's action is the last word: a rename refused because the library could not be saved
+    // asks for a save as it ends, whose failure comes after the refusal, as may those of changes made meanwhile.
+    if (file == m_store->libraryFileURL() && m_noticeTellsOfUnsavedLibrary && toastMessage())
+        return;
+    showToast(ravoFormat("Could not save {}: {}", "{} kaydedilemedi: {}", file.fileName().text(), reason), true);
 }
 
 void MusicStudioViewModel::wirePlaybackEngine() {
@@ -97,6 +108,11 @@ bool MusicStudioViewModel::isBusy() const {
     return m_readingJobs.isRunning() || m_changingJobs.isRunning() || std::ranges::any_of(tasks, &Task::isRunning);
 }
 
+bool MusicStudioViewModel::isSaving() const {
+    // In this order: a write that fails has told of it before it is done.
+    return m_store->isWriting() || *m_untoldSaveFailures > 0;
+}
+
 void MusicStudioViewModel::prepareForTermination() {
     if (std::exchange(m_isTerminating, true))
         return;
@@ -124,6 +140,7 @@ void MusicStudioViewModel::setLanguage(RavoLanguage language) {
 }
 
 void MusicStudioViewModel::showToast(const QString& message, bool isError) {
+    m_noticeTellsOfUnsavedLibrary = false;
     m_toastMessage.set(message);
     m_toastIsError.set(isError);
     m_toastTimer.start(toastDuration, [this] { m_toastMessage.set(std::nullopt); });

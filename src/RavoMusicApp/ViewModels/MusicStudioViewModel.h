@@ -59,6 +59,8 @@ public:
 
     /// Whether any background work, other than playing, has yet to report. Not observable.
     bool isBusy() const;
+    /// Whether a save handed to the store has yet to be written, or the failure of one to be told. Not observable.
+    bool isSaving() const;
     /// Lets the jobs that change files come to rest, then saves everything.
     void prepareForTermination();
 
@@ -225,6 +227,8 @@ private:
     void scheduleLibrarySave(Save when);
     /// Shows a failure that no action has a text of its own for.
     void reportError(const std::exception& error);
+    /// Unless the notice that shows says so already.
+    void reportFailedSave(const FilePath& file, const QString& reason);
 
     void loadLibrary();
     /// Changes wait for the stored library, which they would otherwise replace.
@@ -298,10 +302,14 @@ private:
     PlayerSuiteLink m_suiteLink;
     /// Watched by calls from the store, which a job may keep alive for longer than this.
     const std::shared_ptr<void> m_lifetime = std::make_shared<bool>();
+    /// Failed saves on their way to the main thread.
+    const std::shared_ptr<std::atomic<int>> m_untoldSaveFailures = std::make_shared<std::atomic<int>>(0);
 
     Observable<MusicAppConfig> m_config;
     Observable<std::optional<QString>> m_toastMessage;
     Observable<bool> m_toastIsError;
+    /// The notice says that the library could not be saved, as a job refused for it does.
+    bool m_noticeTellsOfUnsavedLibrary = false;
     bool m_isStudioWindowVisible = true;
     bool m_isMiniBarVisible = false;
     bool m_isPopoverVisible = false;

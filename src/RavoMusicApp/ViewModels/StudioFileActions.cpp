@@ -31,6 +31,12 @@ std::vector<TrackEdit> displacedRecords(const TrackCatalog& catalog, const QHash
     return removals;
 }
 
+/// A job that did not begin, since the library could not be saved before it.
+class UnsavedLibraryError : public Error {
+public:
+    using Error::Error;
+};
+
 /// Runs the job only after the library as it is now has reached the disk.
 FileJob onceSaved(std::shared_ptr<MusicLibraryStore> store, FileJob job) {
     const QString refusal = ravoText("No file was renamed, because the library could not be saved.",
@@ -39,7 +45,7 @@ FileJob onceSaved(std::shared_ptr<MusicLibraryStore> store, FileJob job) {
                const TrackList& targets, const std::stop_token& stop, FileJobHandover& handover) {
         store->flush();
         if (store->failedToSaveLibrary())
-            throw Error(refusal);
+            throw UnsavedLibraryError(refusal);
         return job(targets, stop, handover);
     };
 }
@@ -151,6 +157,7 @@ void MusicStudioViewModel::endTagJob(const FileJobResult& result) {
 void MusicStudioViewModel::failTagJob(const std::exception& error, const FileJobResult& doneSoFar) {
     endTagJob(doneSoFar);
     reportError(error);
+    m_noticeTellsOfUnsavedLibrary = dynamic_cast<const UnsavedLibraryError*>(&error) != nullptr;
 }
 
 void MusicStudioViewModel::applyFileJobResult(const FileJobResult& result) {

@@ -5,6 +5,8 @@
 #include "Platform/Base/UserFolders.h"
 #include "RavoKit/Utilities/RavoAppLogger.h"
 
+#include <QScopeGuard>
+
 namespace ravo {
 
 template <typename Decode>
@@ -91,8 +93,13 @@ void MusicLibraryStore::save(StoredFile& file, Encoder encode) {
         return std::exchange(file.waiting, std::move(next));
     };
     const bool isJobQueued = exchangeWaiting(std::move(encode)) != nullptr;
-    if (!isJobQueued)
-        m_ioQueue.add([this, &file, exchangeWaiting] { file.write(exchangeWaiting(nullptr), onSaveFailed); });
+    if (isJobQueued)
+        return;
+    ++m_unwrittenSaves;
+    m_ioQueue.add([this, &file, exchangeWaiting] {
+        const auto written = qScopeGuard([this] { --m_unwrittenSaves; });
+        file.write(exchangeWaiting(nullptr), onSaveFailed);
+    });
 }
 
 Json MusicLibraryStore::withKnownSettings(const Json& settings) const {

@@ -40,6 +40,8 @@ public:
     void flush() { m_ioQueue.drain(); }
     /// Whether the latest attempt to write the library failed.
     bool failedToSaveLibrary() const { return m_library.failedToSave; }
+    /// Whether a save asked for has yet to be written. One that failed has been told to `onSaveFailed` by then.
+    bool isWriting() const { return m_unwrittenSaves > 0; }
 
     void saveLibrary(MusicLibrarySnapshot snapshot);
     void saveConfig(MusicAppConfig config);
@@ -65,6 +67,7 @@ private:
     const FilePath m_baseDirectory;
     const ExperienceModeSetting m_experienceMode;
     std::mutex m_mutex;
+    std::atomic<int> m_unwrittenSaves = 0;
     StoredFile m_library;
     StoredFile m_config;
     /// Last, so that its jobs end before the rest is destroyed.

@@ -42,6 +42,11 @@ struct Library : testing::Test, TestPlayer {
         model->prepareForTermination();
         start();
     }
+    /// Also waits for the saves asked for so far, and for what a failed one tells, which no job waits for.
+    void settleWithSaves() {
+        settle();
+        EXPECT_TRUE(eventually([this] { return !model->isSaving(); }));
+    }
     /// Copies of one song tagged with the genre, under names in the order of the library.
     std::vector<FilePath> songsOfGenre(const QString& genre, int count) {
         const QByteArray song = readFile(writeSong("0000.mp3", {"genre=" + genre}));
@@ -549,16 +554,32 @@ TEST_F(Library, ASaveThatFailsIsShownAndHoldsBackRenames) {
     start();
     restart();
     std::filesystem::permissions(MusicLibraryStore().libraryFileURL().c_str(), std::filesystem::perms(0444));
+    const QString refusal = "No file was renamed, because the library could not be saved.";
+    const auto saveFailureShows = [this] {
+        settleWithSaves();
+        return model->toastIsError() && model->toastMessage().value_or("").startsWith("Could not save library.json: ");
+    };
 
     model->createPlaylist("Mix");
-    ASSERT_TRUE(eventually([&] { return model->toastIsError(); }));
-    EXPECT_TRUE(model->toastMessage()->startsWith("Could not save library.json: "));
+    EXPECT_TRUE(saveFailureShows());
 
+    // The rename ends with a save of its own, which fails after the refusal.
     model->renameFilesFromTags(everyID(), FilenameTemplate::artistTitle);
-    settle();
-    EXPECT_EQ(model->toastMessage(), "No file was renamed, because the library could not be saved.");
+    settleWithSaves();
+    EXPECT_EQ(model->toastMessage(), refusal);
     EXPECT_TRUE(fileExists(song));
     EXPECT_FALSE(model->isProcessingTags());
+
+    // Once the refusal has gone, or another notice has taken its place, a failed save is told again.
+    clock.advance(Seconds(3.5));
+    model->toggleFavorite(track("a")->id);
+    clock.advance(Seconds(0.6));
+    EXPECT_TRUE(saveFailureShows());
+    model->renameFilesFromTags(everyID(), FilenameTemplate::artistTitle);
+    settleWithSaves();
+    EXPECT_EQ(model->toastMessage(), refusal);
+    model->createPlaylist("Later");
+    EXPECT_TRUE(saveFailureShows());
 }
 
 TEST_F(Library, ARenameGetsPastWhatVanishedFilesLeftInTheLibrary) {
