@@ -810,7 +810,9 @@ TEST(ScreenReader, OrcaHearsAWatchedFolderByItsPathAndWalksTheLogsEntries) {
     const QRegularExpression entry(R"(^\d\d:\d\d:\d\d INFO \[\w+\] .+)");
     pressKeys("Tab");
     const QStringList log = orca.awaitSaying(" INFO [");
-    EXPECT_EQ(log.filter("Rotating Runtime Logs.").size(), 1) << log.join(" | ").toStdString();
+    // The log's name and size, once, as a list box's: "Rotating Runtime Logs List with 3 items".
+    EXPECT_EQ(log.filter(QRegularExpression(R"(^Rotating Runtime Logs List with \d+ items)")).size(), 1)
+        << log.join(" | ").toStdString();
     EXPECT_TRUE(entry.match(log.last()).hasMatch()) << log.join(" | ").toStdString();
     pressKeys("Down");
     const QString next = orca.awaitSaying(" INFO [").last();

@@ -1,5 +1,6 @@
 #include "Platform/Views/Accessibility/TableSelection.h"
 
+#include "Platform/Views/Accessibility/ListBoxRole.h"
 #include "Platform/Views/CellView.h"
 
 #include <QAccessible>
@@ -24,16 +25,19 @@ QString pathOf(QAccessibleInterface* object) {
                   : QStringLiteral("/org/a11y/atspi/null");
 }
 
-/// A painted list's table at the path, if it is one.
-QAccessibleInterface* tableAt(const QString& path) {
+/// The accessible object at the path, if there is one.
+QAccessibleInterface* objectAt(const QString& path) {
     if (!path.startsWith(accessiblePath + u'/'))
         return nullptr;
     bool isNumber = false;
     const uint id = path.mid(accessiblePath.size() + 1).toUInt(&isNumber);
     QAccessibleInterface* object = isNumber ? QAccessible::accessibleInterface(id) : nullptr;
-    return object && object->isValid() && object->tableInterface() && dynamic_cast<CellView*>(object->object())
-        ? object
-        : nullptr;
+    return object && object->isValid() ? object : nullptr;
+}
+
+/// Whether the object is a painted list's table.
+bool isPaintedTable(QAccessibleInterface& object) {
+    return object.tableInterface() && dynamic_cast<CellView*>(object.object());
 }
 
 /// The interfaces that Qt's bridge names for a table, and the selection.
@@ -63,7 +67,7 @@ private:
 };
 
 /// Stands before the bridge's own object for every accessible object on the bus: it answers what a reader asks of a
-/// painted list's selection, and hands every other question to the bridge as it came.
+/// painted list's selection and of a list box's role, and hands every other question to the bridge as it came.
 class SelectionOnBus final : public QDBusVirtualObject {
 public:
     explicit SelectionOnBus(QDBusVirtualObject* bridge) : m_bridge(bridge) {}
@@ -71,8 +75,12 @@ public:
     QString introspect(const QString& path) const override { return m_bridge ? m_bridge->introspect(path) : QString(); }
 
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
-        if (QAccessibleInterface* table = tableAt(message.path()); table && answer(*table, message, connection))
-            return true;
+        if (QAccessibleInterface* object = objectAt(message.path())) {
+            if (const std::optional<QVariant> role = listBoxRoleAnswer(message); role && isListBox(*object))
+                return connection.send(message.createReply(*role));
+            if (isPaintedTable(*object) && answer(*object, message, connection))
+                return true;
+        }
         return m_bridge && m_bridge->handleMessage(message, connection);
     }
 

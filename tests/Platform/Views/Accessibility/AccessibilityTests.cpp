@@ -23,6 +23,7 @@ namespace {
 
 using testing::DoubleNear;
 using testing::ElementsAre;
+using testing::IsSupersetOf;
 using testing::UnorderedElementsAre;
 
 struct Heard {
@@ -1779,6 +1780,36 @@ TEST_F(AccessibleViews, ASheetIsADialogNamedByItsTitle) {
     const auto dialog = std::ranges::find(all, QAccessible::Dialog, &QAccessibleInterface::role);
     ASSERT_NE(dialog, all.end());
     EXPECT_EQ((*dialog)->text(QAccessible::Name), "New Playlist");
+}
+
+// A list of views is a list box for a reader on the bus, the role that the desktop's other toolkit gives a list of
+// rows, with its items inside, each named by what it shows: Orca walks a plain list for the labels of the page as it
+// presents a control there, asking over the bus of each view inside while its own keys wait, and went through the whole
+// log and release history of the settings page. A list box it reads by its items, and an item's controls with the
+// item: a list whose items hold one, as a watched folder its Remove button, stays a plain list, where Orca says the
+// button once, as Tab comes to it.
+TEST_F(AccessibleViews, AListOfViewsIsAListBoxForAReaderOverTheBusUnlessItsItemsHoldControls) {
+    const auto list = [](const QString& name, bool withButtons) {
+        return column({},
+            viewsOf(std::vector<int>{1, 2},
+                [=](int number) {
+                    return row({}, label("Entry"), label(QString::number(number)),
+                        button(label("Remove"), [] {}).visible([=] { return withButtons; }))
+                        .accessibleRole(QAccessible::ListItem)
+                        .focusable();
+                }))
+            .accessibleRole(QAccessible::List)
+            .accessibleName(name)
+            .oneTabStop();
+    };
+    const auto window = showView(column({}, list("Entries", false), list("Folders", true)));
+    const auto roleOf = [](const QString& name) {
+        return BusReader({"describe", name}).allLines().value(0).section(" | ", 0, 0);
+    };
+    EXPECT_EQ(roleOf("Entries"), "list box");
+    EXPECT_EQ(roleOf("Folders"), "list");
+    EXPECT_THAT(BusReader({"showing", "Entries"}).allLines(),
+        IsSupersetOf({"list item\tEntry 1", "label\t1", "list item\tEntry 2", "label\t2"}));
 }
 
 // A reader hears that a view came, and then what changes in it, but not the text or caret of one that is not shown:
