@@ -68,6 +68,8 @@ View releaseBlock(const RavoReleaseLogRecord& release, const QColor& accent) {
             details, [](const QString& line) { return label("• " + line).font(Fonts::caption).color(textSecondary); }))
         .padding(10)
         .background(surface1, 10)
+        .accessibleRole(QAccessible::ListItem)
+        .focusable()
         .id("release");
 }
 
@@ -79,16 +81,22 @@ View releaseHistoryCard(const RavoVersionAndLogsView& app) {
     };
     // Built with its releases, so that a reader is not told of an empty history and then of each release as it shows.
     reload();
+    constexpr LocalizedText title = text("Release History (CHANGELOG)", "Sürüm Geçmişi (Değişiklik Logu)");
     const View emptyText =
         label(text("No release log records found for this build.", "Bu derleme için sürüm geçmişi kaydı bulunamadı."));
-    return RavoGlassCard(16, 14,
-        column({.spacing = 12},
-            label(text("Release History (CHANGELOG)", "Sürüm Geçmişi (Değişiklik Logu)"), "clock.arrow.circlepath")
-                .font(Fonts::headline),
-            emptyText.font(Fonts::caption).color(textSecondary).visible([releases] { return releases->get().empty(); }),
+    // A list of releases, as the log is of entries: a reader walks them with the arrows, and Tab passes them in one
+    // step.
+    const View list =
+        column({.spacing = 12}, emptyText.font(Fonts::caption).color(textSecondary).focusable().visible([releases] {
+            return releases->get().empty();
+        }),
             forEach([releases] { return releases->get(); },
                 [accent = accentColor(app.palette)](const auto& release) { return releaseBlock(release, accent); }))
-            .fillWidth())
+            .accessibleRole(QAccessible::List)
+            .accessibleName(title)
+            .oneTabStop();
+    return RavoGlassCard(
+        16, 14, column({.spacing = 12}, label(title, "clock.arrow.circlepath").font(Fonts::headline), list).fillWidth())
         .onAppear(reload);
 }
 

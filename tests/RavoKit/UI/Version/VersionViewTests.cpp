@@ -92,6 +92,30 @@ TEST_F(VersionViews, TheLogAndTheHistoryComeWithTheViewAndTheLogIsReadAgainAsItS
     EXPECT_THAT(entries(), SizeIs(2));
 }
 
+// The release history is a list of releases, as the log is of entries: Tab stops at it once, after the version card,
+// and the arrows walk the releases, each heard by what it shows.
+TEST_F(VersionViews, TheReleaseHistoryIsAListThatTabReachesAndTheArrowsWalk) {
+    std::vector<RavoReleaseLogRecord> fallback(2);
+    fallback[0].summary = "Second";
+    fallback[1].summary = "First";
+    show(RavoVersionAndLogsView{"Sample", version, logger, RavoProductPalette::deepEmerald, fallback}.view());
+    const std::vector<Element*> releases = findViews(*window, "release");
+    ASSERT_THAT(releases, SizeIs(2));
+    QWidget* list = releases.front()->parentWidget();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(list)->role(), QAccessible::List);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(list)->text(QAccessible::Name), "Release History (CHANGELOG)");
+    EXPECT_THAT(QAccessible::queryAccessibleInterface(releases.back())->text(QAccessible::Name).toStdString(),
+        HasSubstr("First"));
+
+    findView(*window, "feedback").setFocus(Qt::TabFocusReason);
+    pressKey(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), releases.front());
+    pressKey(Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), releases.back());
+    pressKey(Qt::Key_Tab);
+    EXPECT_FALSE(list->isAncestorOf(QApplication::focusWidget()));
+}
+
 TEST_F(VersionViews, FallbackReleasesShowOnlyForAnAppWithoutHistoryAndFollowTheLanguage) {
     RavoReleaseLogRecord fallback;
     fallback.summary = "First";
