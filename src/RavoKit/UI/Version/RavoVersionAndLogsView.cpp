@@ -8,6 +8,9 @@
 #include "RavoKit/UI/Feedback/RavoFeedbackButton.h"
 #include "RavoKit/UI/Version/RuntimeLogsCard.h"
 
+#include <memory>
+#include <utility>
+
 namespace ravo {
 namespace {
 
@@ -79,8 +82,10 @@ View releaseHistoryCard(const RavoVersionAndLogsView& app) {
         const auto bundled = RavoReleaseLogReader::loadBundled(app.appName);
         releases->set(bundled.empty() ? app.fallbackReleases : bundled);
     };
-    // Built with its releases, so that a reader is not told of an empty history and then of each release as it shows.
+    // Built with its releases, so that a reader is not told of an empty history and then of each release as it shows;
+    // read again each time it shows after that.
     reload();
+    const auto isFresh = std::make_shared<bool>(true);
     constexpr LocalizedText title = text("Release History (CHANGELOG)", "Sürüm Geçmişi (Değişiklik Logu)");
     const View emptyText =
         label(text("No release log records found for this build.", "Bu derleme için sürüm geçmişi kaydı bulunamadı."));
@@ -97,7 +102,10 @@ View releaseHistoryCard(const RavoVersionAndLogsView& app) {
             .oneTabStop();
     return RavoGlassCard(
         16, 14, column({.spacing = 12}, label(title, "clock.arrow.circlepath").font(Fonts::headline), list).fillWidth())
-        .onAppear(reload);
+        .onAppear([reload, isFresh] {
+            if (!std::exchange(*isFresh, false))
+                reload();
+        });
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "RavoKit/UI/Version/RuntimeLogsCard.h"
 
+#include "Platform/Base/Files.h"
 #include "Platform/Views/Clipboard.h"
 #include "RavoKit/Design/RavoDesign.h"
+
+#include <tuple>
 
 namespace ravo {
 namespace {
@@ -23,10 +26,30 @@ const LevelLook& lookOf(RavoLogLevel level) {
     return looks[static_cast<std::size_t>(level)];
 }
 
+/// What a log file was like, none where there is none: a new entry, a rotation or a clear changes it.
+using LogStamp = std::optional<std::tuple<std::int64_t, Date, Date, FileIdentity>>;
+
+LogStamp stampOf(const FilePath& file) {
+    const std::optional<FileStatus> status = fileStatus(file);
+    return status ? LogStamp(std::tuple(status->size, status->modifiedAt, status->changedAt, status->identity))
+                  : std::nullopt;
+}
+
 struct RavoVersionLogsViewState {
     explicit RavoVersionLogsViewState(RavoAppLogger& source) : logger(source) {}
 
-    void reload() { entries.set(logger.recentEntries(shownEntryLimit, selectedMinLevel())); }
+    void reload() {
+        // Taken before the read, so that an entry written meanwhile is read at the next chance.
+        readStamp = stampOf(logger.currentLogFileURL());
+        entries.set(logger.recentEntries(shownEntryLimit, selectedMinLevel()));
+    }
+
+    /// As the card shows: the log is read anew, unless its file is as it was when it was last read, as it is when the
+    /// card shows just after it was built with its entries. Reading it splits the whole file on the main thread.
+    void reloadIfChanged() {
+        if (stampOf(logger.currentLogFileURL()) != readStamp)
+            reload();
+    }
 
     void filter(RavoLogLevel level) {
         selectedMinLevel.set(level);
@@ -47,6 +70,7 @@ struct RavoVersionLogsViewState {
     Observable<RavoLogLevel> selectedMinLevel = RavoLogLevel::debug;
     Observable<std::vector<RavoLogEntry>> entries;
     Observable<bool> copiedToast;
+    LogStamp readStamp;
 };
 
 QString timeOfDay(const QString& timestamp) {
@@ -102,7 +126,7 @@ View emptyText() {
 View runtimeLogsCard(RavoAppLogger& logger, const QColor& accent) {
     const auto state = std::make_shared<RavoVersionLogsViewState>(logger);
     // Built with its entries, so that a reader is not told of an empty log and then of each entry as the card shows;
-    // each time it shows again it reads the log anew.
+    // each time it shows it reads what the log has had since.
     state->reload();
     // A reader walks the entries with the arrows, and Tab passes the log in one step. An empty log is a stop too, where
     // a reader hears that it is empty, as after Clear or a filter that leaves nothing.
@@ -114,7 +138,7 @@ View runtimeLogsCard(RavoAppLogger& logger, const QColor& accent) {
             .accessibleName(logsTitle)
             .oneTabStop();
     return RavoGlassCard(16, 14, column({.spacing = 12}, toolbar(*state), list))
-        .onAppear([state] { state->reload(); })
+        .onAppear([state] { state->reloadIfChanged(); })
         .keep(state);
 }
 

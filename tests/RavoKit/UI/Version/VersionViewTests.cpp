@@ -72,24 +72,78 @@ TEST_F(VersionViews, AnEmptyLogIsAStopForTabThatKeepsTheFocusAsAnEntryComes) {
     EXPECT_EQ(QApplication::focusWidget(), entries().front());
 }
 
+/// The bytes that this process has read from files so far.
+std::int64_t bytesRead() {
+    for (const QByteArray& line : readFile(FilePath("/proc/self/io")).split('\n')) {
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    }
+    ADD_FAILURE() << "The kernel says nothing of what this process read";
+    return 0;
+}
+
 // The log and the release history are there as the view is built, so that a reader is told neither of an empty log
-// nor of each entry and release a turn after the page shows, while it works out what the page says; the log is read
-// anew each time it shows again.
-TEST_F(VersionViews, TheLogAndTheHistoryComeWithTheViewAndTheLogIsReadAgainAsItShows) {
-    logger.info("Started", "app");
+// nor of each entry and release a turn after the page shows. As it first shows, the log that the build has just read
+// is not read again on the main thread; each time it shows after that, it has what the log has had since: a new
+// entry, a rotation, or a clear from another view of the same log, as the version sheet's Clear.
+TEST_F(VersionViews, TheLogComesWithTheViewAndIsReadAgainAsItShowsWhereItHasChanged) {
+    RavoAppLogger rotating("Sample", folder.path() / "rotating", 300'000);
+    for (int number = 0; number < 120; ++number)
+        rotating.info(QString::number(number) + QString(2000, u'x'), "scan");
+    const std::int64_t logSize = fileStatus(rotating.currentLogFileURL())->size;
     RavoReleaseLogRecord fallback;
     fallback.summary = "First";
-    const Surface built(
-        RavoVersionAndLogsView{"Sample", version, logger, RavoProductPalette::deepEmerald, {fallback}}.view());
-    EXPECT_THAT(built.findChildren<Element*>("logEntry"), SizeIs(1));
-    EXPECT_THAT(built.findChildren<Element*>("release"), SizeIs(1));
-
-    show(RavoVersionAndLogsView{"Sample", version, logger, RavoProductPalette::deepEmerald}.view());
-    window->hide();
-    logger.info("Again", "app");
+    window = std::make_unique<Surface>(
+        RavoVersionAndLogsView{"Sample", version, rotating, RavoProductPalette::deepEmerald, {fallback}}.view().fill());
+    EXPECT_THAT(window->findChildren<Element*>("logEntry"), SizeIs(120));
+    EXPECT_THAT(window->findChildren<Element*>("release"), SizeIs(1));
+    window->resize(1000, 700);
+    const std::int64_t beforeShowing = bytesRead();
     showWindow(*window);
     processEvents();
-    EXPECT_THAT(entries(), SizeIs(2));
+    EXPECT_LT(bytesRead() - beforeShowing, logSize / 2);
+
+    const auto newest = [&] { return entries().empty() ? QStringList() : shownTexts(*entries().front()); };
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        std::function<void()> expectShown;
+    };
+    for (const auto& [name, change, expectShown] : {
+             Case{"nothing", [] {}, [&] { EXPECT_THAT(entries(), SizeIs(120)); }},
+             Case{"a new entry", [&] { rotating.warn("Again", "app"); },
+                 [&] {
+                     EXPECT_THAT(entries(), SizeIs(120));
+                     EXPECT_THAT(newest(), Contains("Again"));
+                 }},
+             Case{"a rotation",
+                 [&] {
+                     for (int number = 0; number < 40; ++number)
+                         rotating.info(QString(2000, u'y'), "scan");
+                     rotating.warn("Rotated", "app");
+                 },
+                 [&] {
+                     EXPECT_THAT(entries().size(), AllOf(Gt(1U), Lt(40U)));
+                     EXPECT_THAT(newest(), Contains("Rotated"));
+                 }},
+             Case{"a clear elsewhere", [&] { rotating.clear(); },
+                 [&] {
+                     EXPECT_THAT(entries(), IsEmpty());
+                     EXPECT_THAT(shownTexts(*window), Contains("No runtime log entries match the filter yet."));
+                 }},
+         }) {
+        SCOPED_TRACE(name);
+        window->hide();
+        change();
+        const std::int64_t beforeShowingAgain = bytesRead();
+        showWindow(*window);
+        processEvents();
+        expectShown();
+        // Nothing to read where nothing has changed.
+        if (name == std::string_view("nothing")) {
+            EXPECT_LT(bytesRead() - beforeShowingAgain, logSize / 2);
+        }
+    }
 }
 
 // The release history is a list of releases, as the log is of entries: Tab stops at it once, after the version card,
