@@ -959,5 +959,33 @@ TEST(ScreenReader, OrcasWhereAmIJustAfterTheSettingsKeyPressesNothingOnALoadedMa
         << ScreenReader::describe(addFolder).join(u'\n').toStdString();
 }
 
+// The settings key on the settings page scrolled to its end gives Add Folder the focus where it shows, and a reader
+// that moves to a control far below, or to a watched folder from there, brings it into sight: only Tab and the arrows
+// did, and the focus went to a control that showed nowhere while Orca said its name.
+TEST(ScreenReader, TheSettingsKeyAndAReaderBringTheControlThatTheyFocusIntoSight) {
+    writeSong(FilePath("Aria.flac"), {}, TestSound::sine(440, 0.1, 800, {8000, 1}));
+    Orca orca;
+    RunningPlayer player;
+    player.awaitLibrary();
+    studioWindow.activate();
+    pressKeys("ctrl+comma");
+    orca.awaitSaying("Add Folder push button");
+    ScreenReader::focus("Clear");
+    orca.awaitSaying("Clear push button");
+    EXPECT_TRUE(eventually([] { return ScreenReader::isInSight("Clear"); }));
+    ASSERT_FALSE(ScreenReader::isInSight("Add Folder"));
+
+    pressKeys("ctrl+comma");
+    EXPECT_EQ(orca.awaitSaying("Add Folder").last(), "Add Folder push button.");
+    EXPECT_TRUE(eventually([] { return ScreenReader::isInSight("Add Folder"); }));
+
+    ScreenReader::focus("Clear");
+    orca.awaitSaying("Clear push button");
+    const QString folder = MusicAppConfig::defaultMusicFolderPath().text();
+    ScreenReader::focus(folder);
+    orca.awaitSaying(folder);
+    EXPECT_TRUE(eventually([&] { return ScreenReader::isInSight(folder); }));
+}
+
 } // namespace
 } // namespace ravo

@@ -3,6 +3,7 @@
 #include "Platform/Base/MainThread.h"
 #include "Platform/Views/Accessibility/AccessibleElement.h"
 #include "Platform/Views/Accessibility/HeldKeys.h"
+#include "Platform/Views/Scroller.h"
 #include "Platform/Views/Theme.h"
 
 #include <QApplication>
@@ -220,6 +221,7 @@ bool Element::dispatch(QEvent* event) {
     case QEvent::FocusIn:
         if (const auto reason = static_cast<QFocusEvent*>(event)->reason(); reason != Qt::ActiveWindowFocusReason)
             m_hasKeyboardFocus = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+        scrollIntoSightForFocus(*this, static_cast<QFocusEvent*>(event)->reason());
         break;
     default:
         break;

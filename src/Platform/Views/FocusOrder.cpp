@@ -1,7 +1,5 @@
 #include "Platform/Views/FocusOrder.h"
 
-#include "Platform/Views/Scroller.h"
-
 #include <map>
 
 namespace ravo {
@@ -63,7 +61,6 @@ bool moveFocusWithin(Element& group, int key) {
     const auto index = std::clamp<std::int64_t>(from + move->second, 0, std::ssize(controls) - 1);
     Element* next = controls[static_cast<std::size_t>(index)];
     next->setFocus(Qt::TabFocusReason);
-    scrollIntoSight(*next, next->rect());
     return true;
 }
 

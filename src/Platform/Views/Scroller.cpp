@@ -107,4 +107,9 @@ void scrollIntoSight(const Element& element, const QRect& part) {
     }
 }
 
+void scrollIntoSightForFocus(const Element& element, Qt::FocusReason reason) {
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::MouseFocusReason)
+        scrollIntoSight(element, element.rect());
+}
+
 } // namespace ravo

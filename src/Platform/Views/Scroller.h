@@ -43,5 +43,10 @@ private:
 
 /// Scrolls whatever holds the element until that part of it shows.
 void scrollIntoSight(const Element& element, const QRect& part);
+/// Scrolls whatever holds the element until it shows, as it takes the focus for that reason: by Tab, the arrows, a
+/// screen reader or a page that gives its first control the focus. Not as its window comes back, which leaves the
+/// scroll as the user left it, nor as a click gives it, on a control in sight, which moved under the pointer before
+/// the click was finished.
+void scrollIntoSightForFocus(const Element& element, Qt::FocusReason reason);
 
 } // namespace ravo

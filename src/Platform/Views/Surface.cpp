@@ -3,7 +3,6 @@
 #include "Platform/Views/Containers.h"
 #include "Platform/Views/FocusOrder.h"
 #include "Platform/Views/ResizeEdges.h"
-#include "Platform/Views/Scroller.h"
 #include "Platform/Views/Theme.h"
 #include "Platform/Views/WindowManager.h"
 
@@ -112,7 +111,6 @@ bool Surface::focusNextPrevChild(bool isForward) {
     const auto current = std::ranges::find_if(controls, holdsFocus);
     Element* next = controls.end() - current > 1 ? current[1] : controls.front();
     next->setFocus(isForward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    scrollIntoSight(*next, next->rect());
     return true;
 }
 

@@ -1,8 +1,10 @@
 #include "Platform/Views/TextInput.h"
 
 #include "Platform/Base/MainThread.h"
+#include "Platform/Views/Scroller.h"
 #include "Platform/Views/Theme.h"
 
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -57,6 +59,8 @@ protected:
     }
 
     bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn)
+            scrollIntoSightForFocus(*this, static_cast<QFocusEvent*>(event)->reason());
         if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
             this->update();
         return false;

@@ -75,6 +75,10 @@ QStringList focusAfter(const QStringList& keys) {
     return QString::fromUtf8(ask(QStringList{"keys"} + keys)).split(u'\n', Qt::SkipEmptyParts);
 }
 
+bool isInSight(const QString& control) {
+    return ask({"in-sight", control}).trimmed() == "yes";
+}
+
 QStringList describe(const QString& name) {
     return QString::fromUtf8(ask({"describe", name})).split(u'\n', Qt::SkipEmptyParts);
 }

@@ -42,6 +42,9 @@ QStringList focusAfter(const QStringList& keys);
 /// checked, and its value, minimum, maximum and step if it has a value.
 QStringList describe(const QString& name);
 void pressButton(const QString& name);
+/// Whether the control of that name in sight lies on the screen inside each object around it, as one that a scroll
+/// shows rather than one scrolled away.
+bool isInSight(const QString& control);
 /// What a field answers when asked for the text at, before and after every offset around its text, one answer a
 /// line: "at word-start 3\tabc\t0\t3"; the last is "… no answer" if it stopped answering.
 QStringList texts(const QString& field);

@@ -45,6 +45,8 @@ Usage: screen-reader.py rows LIST         the names of the list's items in sight
                                           says "ready" once it listens, and listens until its input ends
        screen-reader.py describe NAME     what a screen reader learns of each object in sight of that name, one a
                                           line: role, description, states and value
+       screen-reader.py in-sight NAME     "yes" if the first object in sight of that name lies on the screen inside each
+                                          object around it, as one that a scroll shows, else "no"
        screen-reader.py showing NAME      the role and name of each object in sight inside the one of that name, one a
                                           line, depth first, as a screen reader's review of a window walks them
        screen-reader.py texts FIELD [OFFSET...]
@@ -492,6 +494,21 @@ def describe(name):
         print(" | ".join(facts))
 
 
+def in_sight(name):
+    node = found(name, None)
+    def inside(outer, inner):
+        return (outer.x <= inner.x and outer.y <= inner.y and inner.x + inner.width <= outer.x + outer.width
+                and inner.y + inner.height <= outer.y + outer.height)
+    extents = node.get_extents(Atspi.CoordType.SCREEN)
+    around = node.get_parent()
+    while around and around.get_role() != Atspi.Role.APPLICATION:
+        if not inside(around.get_extents(Atspi.CoordType.SCREEN), extents):
+            print("no")
+            return
+        around = around.get_parent()
+    print("yes")
+
+
 def showing(name):
     def walk(node):
         for index in range(node.get_child_count()):
@@ -615,6 +632,8 @@ def main(command, *arguments):
         listen(*arguments)
     elif command == "slow-keys":
         slow_keys(*arguments)
+    elif command == "in-sight":
+        in_sight(*arguments)
     elif command == "showing":
         showing(*arguments)
     else:

@@ -1812,6 +1812,36 @@ TEST_F(AccessibleViews, AListOfViewsIsAListBoxForAReaderOverTheBusUnlessItsItems
         IsSupersetOf({"list item\tEntry 1", "label\t1", "list item\tEntry 2", "label\t2"}));
 }
 
+// A control that takes the focus below the fold comes into sight, whoever gives it: a reader that moves to it, as to a
+// watched folder far down the settings page, or the page that gives its first control the focus, as the settings key
+// does on the page scrolled to its end. Only Tab and the arrows brought it there, and the reader was left on a control
+// that showed nowhere.
+TEST_F(AccessibleViews, AControlThatAReaderOrItsPageGivesTheFocusComesIntoSight) {
+    Observable<QString> typed;
+    const View page = scroll(column({.spacing = 400}, button(label("Top"), [] {}).id("top"),
+        textField(typed).accessibleName("Folder").id("field"), button(label("Bottom"), [] {}).id("bottom")));
+    const auto window = showView(page, {300, 200});
+    const auto isInSight = [&](const char* id) { return !findView(*window, id).visibleRegion().isEmpty(); };
+    for (const char* id : {"bottom", "field", "top"}) {
+        SCOPED_TRACE(id);
+        Element& control = findView(*window, id);
+        QWidget* focused = control.hostedControl() ? control.hostedControl() : &control;
+        QAccessible::queryAccessibleInterface(focused)->actionInterface()->doAction(
+            QAccessibleActionInterface::setFocusAction());
+        processEvents();
+        EXPECT_TRUE(focused->hasFocus());
+        EXPECT_TRUE(isInSight(id));
+    }
+
+    static_cast<Scroller&>(page.element()).scrollTo(unbounded);
+    findView(*window, "bottom").setFocus(Qt::TabFocusReason);
+    processEvents();
+    ASSERT_FALSE(isInSight("field"));
+    page.element().focusFirstControl();
+    processEvents();
+    EXPECT_TRUE(isInSight("field"));
+}
+
 // A reader hears that a view came, and then what changes in it, but not the text or caret of one that is not shown:
 // Orca took the focus silently from the caret of a field filled as its page was built, and never said the field's name
 // when the focus came to it. A change of a name or state is told wherever it is, since a reader keeps those from when
