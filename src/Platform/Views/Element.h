@@ -96,10 +96,10 @@ public:
     /// One of Qt's own controls that this element only frames, such as a field. A screen reader knows that control
     /// alone, with this element's name and focus, as it would a control of Qt's on its own.
     virtual QWidget* hostedControl() const { return nullptr; }
-
-protected:
     /// The texts of the labels inside it, in order.
     QString shownText() const;
+
+protected:
     virtual Extent contentWidths() const;
     virtual Extent contentHeights(int width) const;
     virtual void arrange(const QRect& content);

@@ -51,25 +51,6 @@ QString firstTextIn(const QAccessibleInterface& object) {
     return {};
 }
 
-/// The texts that a reader finds at or inside the object, in order, joined by spaces.
-QString textsIn(QAccessibleInterface& object) {
-    if (object.role() == QAccessible::StaticText)
-        return object.text(QAccessible::Name);
-    QStringList texts;
-    for (int index = 0, count = object.childCount(); index < count; ++index) {
-        if (QAccessibleInterface* child = object.child(index))
-            texts << textsIn(*child);
-    }
-    texts.removeAll(QString());
-    return texts.join(u' ');
-}
-
-/// Whether the view inside a button shows what the button's name leaves out, as a count beside a named destination.
-bool showsMoreThan(QAccessibleInterface& inside, const QString& name) {
-    const QString shown = textsIn(inside);
-    return !shown.isEmpty() && !name.contains(shown);
-}
-
 } // namespace
 
 bool isPlainPanel(const QWidget& view) {
@@ -159,15 +140,15 @@ Pressable* AccessibleElement::pressable() const {
 std::vector<QAccessibleInterface*> AccessibleElement::readableChildren() const {
     // What a button shows, its title and icon, is its name, as it is of Qt's own buttons, which have no children: Orca
     // read each title again as a label of the page, asking of every view inside every button over the bus as it did.
-    // What it shows beside a name of its own, as a sidebar destination's count, stays there for the reader to find.
-    const bool isButton = pressable() != nullptr;
-    const QString name = isButton ? text(QAccessible::Name) : QString();
+    // Where it shows more than its name says, as a sidebar destination its count beside the name of its own, what it
+    // shows stays there for the reader to find.
+    const bool showsItsNameAlone = pressable() && element().spokenName().contains(element().shownText());
     std::vector<QAccessibleInterface*> shown;
     for (int index = 0, count = QAccessibleWidget::childCount(); index < count; ++index) {
         QAccessibleInterface* child = QAccessibleWidget::child(index);
         const auto* childWidget = child ? qobject_cast<const QWidget*>(child->object()) : nullptr;
         if (child && !(childWidget && childWidget->isHidden()) && !tellsNothing(*child)
-            && !(isButton && childWidget && !holdsAControl(*childWidget) && !showsMoreThan(*child, name)))
+            && !(showsItsNameAlone && childWidget && !holdsAControl(*childWidget)))
             shown.push_back(child);
     }
     return shown;
