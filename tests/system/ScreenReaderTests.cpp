@@ -429,12 +429,15 @@ TEST(ScreenReader, OrcaHearsTheTagEditorsFirstFieldFromARowsMenuAndFromBatchTag)
     const QStringList opened = orca.awaitSaying(field);
     EXPECT_THAT(opened, testing::Contains("Batch Tag Editor panel.")) << opened.join(" | ").toStdString();
 
-    // The library's Batch Tag button, from the keyboard.
+    // The library's Batch Tag button, from the keyboard. The page comes in place of the one with the focus, and is
+    // heard by its name before its field, rather than as a nameless panel with all its texts and then again by name.
     ScreenReader::pressButton("All Tracks");
     ScreenReader::focus("Batch Tag");
     orca.awaitSaying("Batch Tag push button");
     pressKeys("space");
-    orca.awaitSaying(field);
+    const QStringList batch = orca.awaitSaying(field);
+    EXPECT_THAT(batch, testing::Contains("Batch Tag Editor panel.")) << batch.join(" | ").toStdString();
+    EXPECT_THAT(batch, testing::Not(testing::Contains("panel."))) << batch.join(" | ").toStdString();
 }
 
 TEST(ScreenReader, TheMiniBarTakesTheKeyboardOnItsFirstButtonAndEscapeGivesTheStudioBackAsItWas) {

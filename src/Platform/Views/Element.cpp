@@ -63,15 +63,29 @@ size_t Element::addGroup(const std::vector<Element*>& children) {
 void Element::setGroup(size_t group, const std::vector<Element*>& children) {
     if (m_groups[group] == children)
         return;
-    for (Element* child : std::exchange(m_groups[group], children)) {
-        if (std::ranges::find(children, child) == children.end())
-            child->retire();
-    }
+    const std::vector<Element*> before = std::exchange(m_groups[group], children);
     for (Element* child : children) {
         if (std::exchange(child->m_container, this) != this) {
             child->setParent(this);
             child->apply(Effect::Restyle);
         }
+    }
+    // A view that comes in place of the one with the focus takes it, as a page does in place of the one before, rather
+    // than this container: a reader heard the container first, a nameless panel with all the texts of the page that
+    // came, and then the page again as its control took the focus.
+    Element* heir = before.size() == 1 && children.size() == 1 ? children.front() : nullptr;
+    for (Element* child : before) {
+        if (std::ranges::find(children, child) != children.end())
+            continue;
+        // Qt gives no hidden view the focus, though it tells a reader that it has it: the page is laid out and shown
+        // at once, whole, as it would be on the next frame, so that a reader is told of it as one view that came.
+        if (QWidget* focus = window()->focusWidget(); heir && focus && (focus == child || child->isAncestorOf(focus))) {
+            m_needsLayout = true;
+            layOutIfNeeded();
+            if (heir->isVisible())
+                heir->setFocus(Qt::OtherFocusReason);
+        }
+        child->retire();
     }
     for (size_t later = group + 1; later < m_groups.size(); ++later)
         std::ranges::for_each(m_groups[later], &QWidget::raise);

@@ -108,7 +108,8 @@ void scrollIntoSight(const Element& element, const QRect& part) {
 }
 
 void scrollIntoSightForFocus(const Element& element, Qt::FocusReason reason) {
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::MouseFocusReason)
+    if (element.isVisible() && !element.rect().isEmpty() && reason != Qt::ActiveWindowFocusReason
+        && reason != Qt::MouseFocusReason)
         scrollIntoSight(element, element.rect());
 }
 

@@ -1842,6 +1842,41 @@ TEST_F(AccessibleViews, AControlThatAReaderOrItsPageGivesTheFocusComesIntoSight)
     EXPECT_TRUE(isInSight("field"));
 }
 
+std::vector<QObject*> focused;
+
+void hearFocus(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::Focus && isToldToReaders(*event))
+        focused.push_back(event->object());
+    hear(event);
+}
+
+// A page that comes in place of the one with the focus takes it, and then its first control, as a page chosen from
+// inside another or opened by its key does: the focus went to the nameless container of the two first, which Orca said
+// as "panel." with every text of the page that came, and then the page again with its control.
+TEST_F(AccessibleViews, APageThatComesInPlaceOfTheOneWithTheFocusTakesIt) {
+    Observable<int> shown = 0;
+    const auto window = showView(column({}, button(label("Elsewhere"), [] {}),
+        switchOn([&] { return shown(); },
+            [](int page) {
+                return column({}, label("Text"), button(label(page == 0 ? "First" : "Second"), [] {}).id("control"))
+                    .accessibleName(page == 0 ? "First page" : "Second page")
+                    .id("page");
+            })
+            .id("workspace")));
+    Element& workspace = findView(*window, "workspace");
+    findView(*window, "control").setFocus(Qt::TabFocusReason);
+    const QAccessible::UpdateHandler listening = QAccessible::installUpdateHandler(hearFocus);
+    focused.clear();
+    shown.set(1);
+    processEvents();
+    findView(*window, "page").focusFirstControl();
+    processEvents();
+    QAccessible::installUpdateHandler(listening);
+    EXPECT_EQ(std::ranges::count(focused, &workspace), 0);
+    EXPECT_EQ(QApplication::focusWidget(), &findView(*window, "control"));
+    EXPECT_EQ(findView(*window, "page").accessibleName(), "Second page");
+}
+
 // A reader hears that a view came, and then what changes in it, but not the text or caret of one that is not shown:
 // Orca took the focus silently from the caret of a field filled as its page was built, and never said the field's name
 // when the focus came to it. A change of a name or state is told wherever it is, since a reader keeps those from when
