@@ -768,7 +768,9 @@ TEST(ScreenReader, TabReachesEachWatchedFolderAndTheLogWhoseEntriesTheArrowsWalk
     const qsizetype folderAt = stops.indexOf(folder);
     ASSERT_GT(folderAt, 0) << all;
     EXPECT_EQ(stops[folderAt - 1], "push button\tRescan Now") << all;
-    EXPECT_TRUE(stops.value(folderAt + 1).startsWith("push button\tRemove")) << all;
+    // Its Remove says which folder it removes.
+    EXPECT_EQ(stops.value(folderAt + 1), "push button\tRemove " + MusicAppConfig::defaultMusicFolderPath().text())
+        << all;
     const QRegularExpression entry(R"(^list item\t\d\d:\d\d:\d\d (DEBUG|INFO|WARN|ERROR) \[\w+\] .+)");
     const qsizetype entryAt = stops.indexOf(entry);
     ASSERT_GT(entryAt, 0) << all;
