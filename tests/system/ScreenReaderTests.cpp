@@ -968,11 +968,8 @@ TEST(ScreenReader, OrcasWhereAmIJustAfterTheSettingsKeyPressesNothingOnALoadedMa
 // that moves to a control far below, or to a watched folder from there, brings it into sight: only Tab and the arrows
 // did, and the focus went to a control that showed nowhere while Orca said its name.
 TEST(ScreenReader, TheSettingsKeyAndAReaderBringTheControlThatTheyFocusIntoSight) {
-    writeSong(FilePath("Aria.flac"), {}, TestSound::sine(440, 0.1, 800, {8000, 1}));
-    Orca orca;
-    RunningPlayer player;
-    player.awaitLibrary();
-    studioWindow.activate();
+    OrcaOnAllTracks started;
+    Orca& orca = started.orca;
     pressKeys("ctrl+comma");
     orca.awaitSaying("Add Folder push button");
     ScreenReader::focus("Clear");
