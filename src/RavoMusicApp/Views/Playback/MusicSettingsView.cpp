@@ -53,9 +53,14 @@ View foldersCard(MusicStudioViewModel& model) {
         glassButton(text("Rescan Now", "Şimdi Tara"), "arrow.clockwise", [&] {
             model.rescanLibrary(false);
         }).id("rescanNow"));
+    // A stop for Tab, where a reader hears that no folder is watched, as in an empty log; inset as a folder's row is,
+    // inside the ring that shows as it takes the focus.
     const View emptyText = label(text("No watched folders configured.", "İzlenen klasör tanımlanmadı."))
                                .font(Fonts::caption)
-                               .color(textSecondary);
+                               .color(textSecondary)
+                               .padding(8)
+                               .id("noWatchedFolders")
+                               .focusable();
     // The list holds its empty text, so that it stays as its last folder goes: the focus of that folder's Remove
     // button goes to the list, where a reader hears it, and Tab goes on from there, where a list that hid took the
     // focus with it to the top of the window.

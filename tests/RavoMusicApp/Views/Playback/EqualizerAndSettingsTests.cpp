@@ -80,7 +80,7 @@ TEST_F(Settings, RemovingAFolderFromTheKeyboardLeavesTheFocusOnTheListOfFolders)
     player.choose = [&](const FileRequest&) { return std::vector{elsewhere.path()}; };
     press("addWatchedFolder");
     ASSERT_THAT(findViews(*window, "removeFolder"), SizeIs(2));
-    for (const char* after : {"watchedFolder", "gaplessEnabled"}) {
+    for (const char* after : {"watchedFolder", "noWatchedFolders"}) {
         findViews(*window, "removeFolder").front()->setFocus(Qt::TabFocusReason);
         pressKey(Qt::Key_Space);
         settle();
@@ -93,6 +93,21 @@ TEST_F(Settings, RemovingAFolderFromTheKeyboardLeavesTheFocusOnTheListOfFolders)
     }
     EXPECT_THAT(model().config().watchedFolders, IsEmpty());
     keepScreenshots("settings-no-folders");
+}
+
+// With no folder watched, Tab stops at the list's empty text, where a reader hears so, and then goes on: it went from
+// Rescan Now to the first switch, and a reader going through the page never heard of the folders.
+TEST_F(Settings, TabStopsWhereTheListOfFoldersSaysThatNoneIsWatched) {
+    open();
+    model().updateConfig([](MusicAppConfig& config) { config.watchedFolders.clear(); });
+    showPage(MusicSidebarDestination::settings);
+    view("rescanNow").setFocus(Qt::TabFocusReason);
+    pressKey(Qt::Key_Tab);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(focus)->text(QAccessible::Name), "No watched folders configured.");
+    pressKey(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "gaplessEnabled");
 }
 
 TEST_F(Settings, AnExportedLibraryImportsAsAPlaylist) {
