@@ -77,7 +77,7 @@ TEST_F(FullDisk, DuringTagWrites) {
     startCherishing();
     fill(3'000'000);
     model->applyBatchTagPatch({.genre = "Full"}, everyID);
-    expectErrorNotice("0 written");
+    expectErrorNotice("No tags were updated");
     for (const auto& [song, original] : songs)
         EXPECT_TRUE(readFile(song) == readFile(original)) << song.c_str();
     model->prepareForTermination();
