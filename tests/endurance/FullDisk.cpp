@@ -88,6 +88,9 @@ TEST_F(FullDisk, BeforeRenames) {
     fill();
     model->renameFilesFromTags(everyID, FilenameTemplate::artistTitle);
     expectErrorNotice("No file was renamed");
+    // The saves that end the job fail as well; the notice that says why nothing was renamed stays.
+    EXPECT_TRUE(eventually([&] { return !model->isBusy() && !model->isSaving(); }));
+    EXPECT_THAT(model->toastMessage().value_or(QString()).toStdString(), testing::HasSubstr("No file was renamed"));
     expectAtMost("files renamed", double(std::ranges::count_if(songs, std::not_fn(fileExists))), "", 0);
 }
 
