@@ -401,6 +401,15 @@ TEST(ScreenReader, UpAndDownMoveThroughTheSidebarsDestinationsAsThroughAGroupOfR
     pressKeys("Up");
     pressKeys("Down");
     EXPECT_EQ(orca.awaitSaying("Albums").last(), "Albums.");
+    // The destinations are one group through all the sections, past the button that makes a playlist.
+    ScreenReader::focus("Missing Metadata");
+    orca.awaitSaying("radio button");
+    for (const auto& [key, destination] :
+        std::vector<std::pair<QString, QString>>{{"Down", "Synced Lyrics (.lrc)"}, {"Up", "Missing Metadata"}}) {
+        pressKeys(key);
+        orca.awaitSaying(destination);
+        EXPECT_EQ(orca.awaitSaying("radio button").last(), "selected radio button") << key.toStdString();
+    }
 }
 
 TEST(ScreenReader, OrcaHearsTheTagEditorsFirstFieldFromARowsMenuAndFromBatchTag) {

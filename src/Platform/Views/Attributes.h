@@ -43,6 +43,8 @@ struct Attributes {
     QString tooltip;
     /// Tab stops at one of the controls inside only.
     bool isOneTabStop = false;
+    /// Holds the whole of a group of radio buttons, whatever else lies between them.
+    bool isChoiceGroup = false;
 
     // Unless set, these are the parent's.
     std::optional<Font> font;

@@ -41,9 +41,19 @@ bool isChoice(const QWidget* widget) {
     return pressable && pressable->attributes().role == QAccessible::RadioButton && pressable->isChecked();
 }
 
-/// The next choice of the group that way, as Tab reaches them: the group is the choices that follow one another among
-/// the controls, and it ends at the first other control. Qt's own order of the controls is that in which they were
-/// made, so that the row of a playlist made later came last.
+/// The view around a control that holds the whole of its group of choices, if one does.
+const Element* choiceGroupOf(const Element& control) {
+    for (const Element* around = control.container(); around; around = around->container()) {
+        if (around->attributes().isChoiceGroup)
+            return around;
+    }
+    return nullptr;
+}
+
+/// The next choice of the group that way, as Tab reaches them: the group is the choices inside the view that holds it,
+/// past any other control, or else the choices that follow one another among the controls, up to the first other
+/// control. Qt's own order of the controls is that in which they were made, so that the row of a playlist made later
+/// came last.
 Pressable* neighbourChoice(Pressable& from, int step) {
     const auto* surface = dynamic_cast<const Surface*>(from.window());
     if (!surface)
@@ -52,11 +62,15 @@ Pressable* neighbourChoice(Pressable& from, int step) {
     const auto at = std::ranges::find(controls, &from);
     if (at == controls.end())
         return nullptr;
+    const Element* group = choiceGroupOf(from);
     for (auto index = at - controls.begin() + step; index >= 0 && index < std::ssize(controls); index += step) {
         Element* next = controls[index];
         if (!next->isVisibleTo(surface))
             continue;
-        return isChoice(next) ? static_cast<Pressable*>(next) : nullptr;
+        if (isChoice(next) && choiceGroupOf(*next) == group)
+            return static_cast<Pressable*>(next);
+        if (!group)
+            return nullptr;
     }
     return nullptr;
 }

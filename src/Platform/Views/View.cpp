@@ -252,6 +252,11 @@ View View::oneTabStop() const {
     return *this;
 }
 
+View View::choiceGroup() const {
+    attributes().isChoiceGroup = true;
+    return *this;
+}
+
 View View::notice(Live<QString> text) const {
     QWidget* told = m_element.get();
     return accessibleRole(QAccessible::Notification).onChange(std::move(text), [told] {

@@ -86,6 +86,10 @@ public:
     /// Tab stops at one of the controls inside only, the one with the focus or else the first, and Up, Down, Home and
     /// End move among them, as through the items of a list elsewhere on the desktop.
     View oneTabStop() const;
+    /// Makes the radio buttons inside one group, which the arrow keys move through past any other control between
+    /// them, as the sidebar's destinations in their sections are: one choice, though a section's own button lies
+    /// among them.
+    View choiceGroup() const;
     /// A notice, which a screen reader speaks as it shows, wherever the focus is; a change of its text while it shows
     /// is told as the notice showing again, since a reader speaks nothing else of it.
     View notice(Live<QString> text) const;

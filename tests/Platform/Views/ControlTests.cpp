@@ -317,6 +317,31 @@ TEST(Controls, TheArrowsMoveThroughAGroupOfRadioButtonsAsTabReachesThem) {
     EXPECT_EQ(chosen(), 1);
 }
 
+// Inside a view that holds the whole of a group, the arrows go on past the other controls between its choices, as
+// through the sidebar's sections past a section's own button, and stop at the group's ends, before a choice outside it.
+TEST(Controls, TheArrowsMoveThroughTheWholeOfAGroupPastTheControlsBetweenItsChoices) {
+    Observable<int> chosen = 2;
+    const auto choice = [&chosen](int value) {
+        return checkableButton(
+            label(QString::number(value)), [&chosen, value] { return chosen() == value; },
+            [&chosen, value] { chosen.set(value); })
+            .id(QString::number(value));
+    };
+    const auto window = showView(column({},
+        column({}, column({}, choice(1), choice(2)), button(label("Add"), {}).id("add"), label("None yet"),
+            column({}, choice(3)))
+            .choiceGroup(),
+        choice(4)));
+    findView(*window, "2").setFocus();
+    const std::vector<std::pair<Qt::Key, int>> steps{
+        {Qt::Key_Down, 3}, {Qt::Key_Down, 3}, {Qt::Key_Up, 2}, {Qt::Key_Left, 1}, {Qt::Key_Up, 1}, {Qt::Key_Right, 2}};
+    for (const auto& [key, reached] : steps) {
+        pressKey(key);
+        EXPECT_EQ(chosen(), reached) << QKeySequence(key).toString().toStdString();
+        EXPECT_TRUE(findView(*window, QString::number(reached)).hasFocus()) << reached;
+    }
+}
+
 TEST(Controls, ChoicesEditTheirValues) {
     Observable<bool> isOn = false;
     Observable<int> number = 98;

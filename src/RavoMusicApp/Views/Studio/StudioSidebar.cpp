@@ -127,6 +127,7 @@ View leftSidebar(MusicStudioViewModel& model, Action onNewPlaylist) {
                       sidebarSection(text("SMART PLAYLISTS", "AKILLI LİSTELER"), {}, smartPlaylistRows(model)),
                       sidebarSection(text("PLAYLISTS", "ÇALMA LİSTELERİ"), {newPlaylist}, playlistRows(model)),
                       sidebarSection(text("AUDIOPHILE STUDIO", "ODYOFİL STÜDYO"), {}, toolRows(model)))
+                      .choiceGroup()
                       .padding(12))
         .background(black(0.18))
         .id("sidebar");
