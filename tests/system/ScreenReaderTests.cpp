@@ -832,6 +832,24 @@ TEST(ScreenReader, OrcaHearsAWatchedFolderByItsPathAndWalksTheLogsEntries) {
     const QString next = orca.awaitSaying(" INFO [").last();
     EXPECT_TRUE(entry.match(next).hasMatch() && next != log.last()) << next.toStdString();
 }
+// A watched folder's Remove takes its row away with the focus, which the list of watched folders then has, and Orca
+// says so: it asks of the control that it leaves as it presents the next, and with the row deleted at once it said
+// nothing at all of where the focus went.
+TEST(ScreenReader, OrcaHearsTheListOfWatchedFoldersTakeTheFocusFromTheFolderRemoved) {
+    writeSong(FilePath("Aria.flac"), {}, TestSound::sine(440, 0.1, 800, {8000, 1}));
+    Orca orca;
+    RunningPlayer player;
+    player.awaitLibrary();
+    studioWindow.activate();
+    pressKeys("ctrl+comma");
+    orca.awaitSaying("Add Folder push button");
+    const QString remove = "Remove " + MusicAppConfig::defaultMusicFolderPath().text();
+    ScreenReader::focus(remove);
+    orca.awaitSaying(remove + " push button");
+    pressKeys("space");
+    EXPECT_EQ(orca.awaitSaying("Watched Music Folders").last(), "Watched Music Folders.");
+}
+
 // Write Tags is disabled while its job runs, and the focus stays on it, where the reader still reads it: Qt hands the
 // focus of a control that turns disabled on, and the reader was left on a nameless panel.
 TEST(ScreenReader, TheFocusStaysOnWriteTagsWhileItIsBusyAndAfter) {

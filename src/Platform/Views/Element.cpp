@@ -6,10 +6,13 @@
 #include "Platform/Views/Scroller.h"
 #include "Platform/Views/Theme.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 
 namespace ravo {
 
@@ -152,7 +155,23 @@ void Element::stopBindings() {
     });
 }
 
+namespace {
+
+/// How long a view that goes with the focus stays, hidden, while a screen reader may listen.
+constexpr auto keptForAReader = std::chrono::seconds(5);
+
+/// Orca asks of the control that it leaves, and of that control's parents, as it presents the one that the focus went
+/// to. A view deleted at once, as a watched folder's row is by its own Remove, is gone from the bus by then: the
+/// question fails, and Orca says nothing at all of where the focus went. Such a view goes a while later, once the
+/// reader has moved on from it.
+void deleteOnceAReaderHasLeftIt(QWidget& view) {
+    QTimer::singleShot(keptForAReader, &view, &QObject::deleteLater);
+}
+
+} // namespace
+
 void Element::retire() {
+    const bool heldFocus = isAncestorOf(window()->focusWidget());
     releaseFocus();
     hide();
     stopBindings();
@@ -160,6 +179,8 @@ void Element::retire() {
     // A window, as a popover closed by Escape is, may have a key held for it by a screen reader's bridge.
     if (isWindow())
         deleteOnceKeysAreHandedBack(*this);
+    else if (heldFocus && QAccessible::isActive())
+        deleteOnceAReaderHasLeftIt(*this);
     else
         deleteLater();
 }
