@@ -65,6 +65,7 @@ struct Kill : testing::Test {
     int damagedFiles = 0;
     int losses = 0;
     int untrueRecords = 0;
+    int recordsBehind = 0;
 
     /// Runs rounds until enough kills have landed. Each is told how far the work is to get, from 0 to 1. The
     /// temporary files that a kill leaves in `folder` must be gone once the next round has written there.
@@ -90,7 +91,8 @@ struct Kill : testing::Test {
         EXPECT_EQ(landed, killsPerOperation);
         expectAtMost("files neither old nor new", damagedFiles, "", 0);
         expectAtMost("tracks that lost file, plays, star or playlist place", losses, "", 0);
-        expectAtMost("records that show a tag that their file lacks", untrueRecords, "", 0);
+        expectAtMost("records that show a tag that their file never held", untrueRecords, "", 0);
+        printFigure("records a moment behind their file", recordsBehind, "");
         expectAtMost("temporary files still there after the next round's write", staleLeftovers, "", 0);
         // As the next run's first write there: this process may have written there already.
         lookForAbandonedTemporariesAgain(folder);
@@ -133,6 +135,9 @@ void Kill::killDuringTagWrites(const FilePath& name) {
     const MusicLibrarySnapshot library = storeCherishedLibrary();
     int rounds = 0;
     int newFiles = 0;
+    // Each genre that each file has held: a kill loses the records of the files written in its last moment, which
+    // then show the genre that their file held before, until the next write or a rescan.
+    QHash<FilePath, QSet<QByteArray>> heldGenres;
 
     repeat(music, [&](double share) {
         std::vector<QByteArray> before;
@@ -155,15 +160,21 @@ void Kill::killDuringTagWrites(const FilePath& name) {
 
         const QSet<QByteArray> retagged = untouched + QSet<QByteArray>{"genre=" + genre.toUtf8()};
         for (std::size_t index = 0; index < songs.size(); ++index) {
-            if (tryReadFile(songs[index]) != before[index])
-                ++(seenByFFmpeg(songs[index]) == retagged ? newFiles : damagedFiles);
+            if (tryReadFile(songs[index]) != before[index]) {
+                const bool isNew = seenByFFmpeg(songs[index]) == retagged;
+                ++(isNew ? newFiles : damagedFiles);
+                if (isNew)
+                    heldGenres[songs[index]].insert(genre.toUtf8());
+            }
         }
         const MusicLibrarySnapshot stored = MusicLibraryStore().loadLibrary();
         losses += countLosses(library, stored);
-        // A record may show what its file held before the last moment, but nothing that it does not hold.
-        untrueRecords += int(std::ranges::count_if(stored.tracks, [](const TrackPtr& record) {
-            return !record->genre.isEmpty() && !seenByFFmpeg(record->url).contains("genre=" + record->genre.toUtf8());
-        }));
+        // A record may show what its file held before a kill's last moment, but nothing that it never held.
+        for (const TrackPtr& record : std::as_const(stored.tracks)) {
+            const QByteArray shown = record->genre.toUtf8();
+            if (!shown.isEmpty() && !seenByFFmpeg(record->url).contains("genre=" + shown))
+                ++(heldGenres.value(record->url).contains(shown) ? recordsBehind : untrueRecords);
+        }
         return landed;
     });
     printFigure("files found old, byte for byte", rounds * double(songs.size()) - newFiles - damagedFiles, "");
