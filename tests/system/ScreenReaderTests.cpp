@@ -896,17 +896,19 @@ bool isNamedCheckedOrFocused(const QString& name, const QString& state) {
 
 // A page that comes is told to a reader in few events, with all that it holds: told of each of its views as it was
 // shown, Orca worked through a hundred and more before it heard the page, while its own keys went on to the player.
-// The field that takes the focus as a page opens is still heard, as the tag editor's first field is by Orca above.
+// Every kind counts, as Orca takes each from its queue in turn: a view that shows is told by its state as well as by
+// its coming. The field that takes the focus as a page opens is still heard, as the tag editor's first field is by
+// Orca above.
 TEST(ScreenReader, APageThatComesIsToldInFewEvents) {
     writeSong(FilePath("Aria.flac"), {}, TestSound::sine(440, 0.1, 800, {8000, 1}));
     RunningPlayer player;
     player.awaitLibrary();
     studioWindow.activate();
-    ScreenReader::CountedEvents added("object:children-changed:add");
+    ScreenReader::CountedEvents told("object:");
     const auto expectFewOnceIn = [&](const QString& page, const QString& name, const QString& state) {
         SCOPED_TRACE(page.toStdString());
         ASSERT_TRUE(eventually([&] { return isNamedCheckedOrFocused(name, state); }));
-        EXPECT_LE(toldUntilQuiet(added), 30);
+        EXPECT_LE(toldUntilQuiet(told), 30);
     };
     for (const char* page :
         {"Favorites", "Hi-Res / Lossless", "Play Queue", "Albums", "Artists", "Synced Lyrics (.lrc)",
@@ -922,9 +924,12 @@ TEST(ScreenReader, APageThatComesIsToldInFewEvents) {
     const QString field = "Title (TIT2 / TITLE)";
     ScreenReader::showMenuOfRow("Tracks", "Aria");
     ASSERT_TRUE(eventually([] { return !ScreenReader::describe("Edit Tags…").isEmpty(); }));
-    toldUntilQuiet(added);
-    for (const char* key : {"Down", "Down", "Down", "Return"})
+    // What the menu tells as the keys move through it is not the page's.
+    for (const char* key : {"Down", "Down", "Down"})
         pressKeys(key);
+    ASSERT_TRUE(eventually([] { return isNamedCheckedOrFocused("Edit Tags…", "focused"); }));
+    toldUntilQuiet(told);
+    pressKeys("Return");
     expectFewOnceIn("Edit Tags… in a row's menu", field, "focused");
 
     ScreenReader::pressButton("All Tracks");
