@@ -4,6 +4,7 @@
 #include "support/running/RunningPlayer.h"
 #include "support/running/ScreenReader.h"
 
+#include <QDir>
 #include <QRegularExpression>
 #include <QThread>
 
@@ -848,6 +849,30 @@ TEST(ScreenReader, OrcaHearsTheListOfWatchedFoldersTakeTheFocusFromTheFolderRemo
     orca.awaitSaying(remove + " push button");
     pressKeys("space");
     EXPECT_EQ(orca.awaitSaying("Watched Music Folders").last(), "Watched Music Folders.");
+}
+
+// Return in the folder dialog while its list of completions shows gives the studio back with its control heard, and a
+// key then is heard as ever. The window system gave the studio the keyboard before the list had gone, while Qt took
+// the program to be in the list still, and left it with no active window: a reader then heard no key and no control.
+TEST(ScreenReader, OrcaHearsTheControlItCameFromWhenTheFolderDialogClosesOverItsListOfCompletions) {
+    const QDir crates(QDir::home().filePath("Crates"));
+    for (const char* folder : {"alpha", "alphabet"})
+        ASSERT_TRUE(crates.mkpath(folder));
+    Orca orca;
+    RunningPlayer player;
+    player.awaitLibrary();
+    studioWindow.activate();
+    pressKeys("ctrl+comma");
+    orca.awaitSaying("Add Folder push button");
+    pressKeys("space");
+    ASSERT_FALSE(orca.awaitSaying("Choose music folders to scan").last().isEmpty());
+    runTool("xdotool", {"type", "--delay", "50", crates.filePath("alpha")});
+    // The list offers both.
+    ASSERT_TRUE(eventually([] { return !ScreenReader::describe("alphabet").isEmpty(); }));
+    pressKeys("Return");
+    EXPECT_THAT(orca.awaitSaying("Add Folder push button", Seconds(10)), testing::Contains("Add Folder push button."));
+    pressKeys("Tab");
+    EXPECT_THAT(orca.awaitSaying("Rescan Now", Seconds(10)), testing::Contains("Rescan Now push button."));
 }
 
 // Write Tags is disabled while its job runs, and the focus stays on it, where the reader still reads it: Qt hands the

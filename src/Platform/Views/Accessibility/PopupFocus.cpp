@@ -1,12 +1,34 @@
 #include "Platform/Views/Accessibility/PopupFocus.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QPointer>
+#include <QWidget>
 #include <QWindow>
 
 namespace ravo {
 namespace {
+
+/// Qt 6.4 makes no widget the active one when the window system gives a window the keyboard while a popup is still
+/// open, as it is when a dialog closes over its completions: the dialog hides at Return, the window under it gets the
+/// keyboard, and the popup goes only with the dialog, later. Qt then activates nothing, so that the program has no
+/// active window and no focused control: a reader heard no control and no key, not even Tab's, until another window
+/// was activated. Whether the keyboard comes before the popup goes is the window system's timing. Once the turn of the
+/// event loop is over, a window of ours with the keyboard and no popup open is made the active one, which tells a
+/// reader that it activated, and its control that it has the focus, as when the keyboard comes after the popup; where
+/// Qt did activate it, nothing happens. It is looked at after each window's getting the keyboard and each popup's
+/// hiding.
+void activateTheWindowWithTheKeyboard() {
+    QWindow* const keyboard = QGuiApplication::focusWindow();
+    if (!keyboard || QApplication::activeWindow() || QApplication::activePopupWidget())
+        return;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->windowHandle() == keyboard) {
+            QApplication::setActiveWindow(window);
+            return;
+        }
+    }
+}
 
 /// Qt 6.4 hands a window the keyboard's leaving as a popup opens over it, and its coming back as the popup closes, as
 /// focus events with the popup's reason, and the window tells a reader of each that its active state changed; it is
@@ -22,6 +44,10 @@ public:
     using QObject::QObject;
 
     bool eventFilter(QObject* target, QEvent* event) override {
+        // A popup may go a turn or more after the keyboard came to the window under it.
+        if (event->type() == QEvent::Hide && target->isWidgetType()
+            && static_cast<QWidget*>(target)->windowType() == Qt::Popup)
+            QMetaObject::invokeMethod(this, activateTheWindowWithTheKeyboard, Qt::QueuedConnection);
         if ((event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut) || !target->isWindowType())
             return false;
         auto* window = static_cast<QWindow*>(target);
@@ -39,6 +65,7 @@ public:
         }
         const bool isBack = isFromPopup || window == m_lentToPopup;
         m_lentToPopup = nullptr;
+        QMetaObject::invokeMethod(this, activateTheWindowWithTheKeyboard, Qt::QueuedConnection);
         return isBack;
     }
 

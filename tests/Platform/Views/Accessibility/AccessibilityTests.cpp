@@ -8,10 +8,13 @@
 #include "support/orca/Orca.h"
 #include "support/views/ViewDriver.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleEditableTextInterface>
 #include <QAccessibleTableInterface>
 #include <QAccessibleValueInterface>
 #include <QApplication>
+#include <QCompleter>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
@@ -99,6 +102,17 @@ public:
         QStringList said;
         while (said.size() < count)
             said << line();
+        return said;
+    }
+
+    /// Every line it says up to that one, or until it ends.
+    QStringList linesUntil(const QString& last) {
+        QStringList said;
+        for (QString next = line(); !next.isEmpty(); next = line()) {
+            said << next;
+            if (next == last)
+                break;
+        }
         return said;
     }
 
@@ -1427,35 +1441,60 @@ TEST(AccessibleControls, AReaderStaysInAMenuUntilItClosesAndThenHearsTheControlI
     window->setWindowTitle("Styles");
     BusReader reader({"windows"});
     ASSERT_EQ(reader.line(), "ready");
-    const auto heardUntil = [&](const QString& last) {
-        QStringList said;
-        for (QString next = reader.line(); !next.isEmpty(); next = reader.line()) {
-            said << next;
-            if (next == last)
-                break;
-        }
-        return said;
-    };
     window->activateWindow();
     findView(*window, "style").setFocus();
-    ASSERT_THAT(heardUntil("focus\tpush button\tStyle"), testing::Contains("focus\tpush button\tStyle"));
+    ASSERT_THAT(reader.linesUntil("focus\tpush button\tStyle"), testing::Contains("focus\tpush button\tStyle"));
 
     for (const char* closing : {"Escape", "Return"}) {
         SCOPED_TRACE(closing);
         runTool("xdotool", {"key", "space"});
-        QStringList said = heardUntil("focus\tmenu item\tNeon");
+        QStringList said = reader.linesUntil("focus\tmenu item\tNeon");
         ASSERT_THAT(said, testing::Contains("focus\tmenu item\tNeon")) << said.join(" | ").toStdString();
         runTool("xdotool", {"key", closing});
-        said << heardUntil("focus\tpush button\tStyle");
+        said << reader.linesUntil("focus\tpush button\tStyle");
         EXPECT_EQ(said.last(), "focus\tpush button\tStyle") << said.join(" | ").toStdString();
         // What the window tells after the menu has closed comes before what the next key does.
         runTool("xdotool", {"key", "Tab"});
-        said << heardUntil("focus\tpush button\tNext");
+        said << reader.linesUntil("focus\tpush button\tNext");
         EXPECT_EQ(said.last(), "focus\tpush button\tNext") << said.join(" | ").toStdString();
         EXPECT_THAT(said, testing::Not(testing::Contains("activate\tStyles"))) << said.join(" | ").toStdString();
         runTool("xdotool", {"key", "shift+Tab"});
-        heardUntil("focus\tpush button\tStyle");
+        reader.linesUntil("focus\tpush button\tStyle");
     }
+}
+
+// The window system may give a window the keyboard back from a dialog that closed before a popup of the dialog has
+// gone, as Return in a folder dialog does while its completions show: a reader hears the window activate once and the
+// control that has the focus, and Tab goes on from there. Qt 6.4 left the program with no active window.
+TEST(AccessibleControls, AReaderHearsTheControlItCameFromWhenTheKeyboardComesBackBeforeADialogsPopupGoes) {
+    const auto window =
+        showView(column({}, button(label("Add"), [] {}).id("add"), button(label("Next"), [] {}).id("next")).padding(8));
+    window->setWindowTitle("Folders");
+    BusReader reader({"windows"});
+    ASSERT_EQ(reader.line(), "ready");
+    window->activateWindow();
+    findView(*window, "add").setFocus();
+    ASSERT_THAT(reader.linesUntil("focus\tpush button\tAdd"), testing::Contains("focus\tpush button\tAdd"));
+
+    auto* dialog = new QDialog(window.get());
+    auto* field = new QLineEdit(dialog);
+    field->setCompleter(new QCompleter(QStringList{"alpha", "alphabet"}, field));
+    dialog->show();
+    dialog->activateWindow();
+    field->setFocus();
+    ASSERT_TRUE(eventually([&] { return QApplication::activeWindow() == dialog; }));
+    ASSERT_THAT(reader.linesUntil("focus\ttext"), testing::Contains("focus\ttext"));
+    field->completer()->complete();
+    ASSERT_TRUE(eventually([&] { return QApplication::activePopupWidget() == field->completer()->popup(); }));
+    dialog->hide();
+    ASSERT_TRUE(eventually([&] { return QGuiApplication::focusWindow() == window->windowHandle(); }));
+    delete dialog;
+    QStringList said = reader.linesUntil("focus\tpush button\tAdd");
+    EXPECT_EQ(said.value(said.size() - 1), "focus\tpush button\tAdd") << said.join(" | ").toStdString();
+    runTool("xdotool", {"key", "Tab"});
+    said << reader.linesUntil("focus\tpush button\tNext");
+    EXPECT_EQ(said.value(said.size() - 1), "focus\tpush button\tNext") << said.join(" | ").toStdString();
+    EXPECT_EQ(said.count("activate\tFolders"), 1) << said.join(" | ").toStdString();
 }
 
 /// Has what Qt's bridge holds for a reader dropped in the turn after the first key from the window system reaches a
