@@ -833,6 +833,7 @@ TEST(ScreenReader, OrcaHearsAWatchedFolderByItsPathAndWalksTheLogsEntries) {
     const QString next = orca.awaitSaying(" INFO [").last();
     EXPECT_TRUE(entry.match(next).hasMatch() && next != log.last()) << next.toStdString();
 }
+
 // A watched folder's Remove takes its row away with the focus, which the list of watched folders then has, and Orca
 // says so: it asks of the control that it leaves as it presents the next, and with the row deleted at once it said
 // nothing at all of where the focus went.
@@ -870,9 +871,9 @@ TEST(ScreenReader, OrcaHearsTheControlItCameFromWhenTheFolderDialogClosesOverIts
     // The list offers both.
     ASSERT_TRUE(eventually([] { return !ScreenReader::describe("alphabet").isEmpty(); }));
     pressKeys("Return");
-    EXPECT_THAT(orca.awaitSaying("Add Folder push button", Seconds(10)), testing::Contains("Add Folder push button."));
+    EXPECT_THAT(orca.awaitSaying("Add Folder push button"), testing::Contains("Add Folder push button."));
     pressKeys("Tab");
-    EXPECT_THAT(orca.awaitSaying("Rescan Now", Seconds(10)), testing::Contains("Rescan Now push button."));
+    EXPECT_THAT(orca.awaitSaying("Rescan Now"), testing::Contains("Rescan Now push button."));
 }
 
 // Write Tags is disabled while its job runs, and the focus stays on it, where the reader still reads it: Qt hands the

@@ -463,13 +463,17 @@ def set_text(field_name, text):
 
 
 def named(node, name):
-    """Every object in sight with the name, depth first."""
+    """Every object in sight with the name, depth first. One that goes as it is asked, as an item of a list of
+    completions that changes, is in sight no longer."""
     node.clear_cache()
     found = [node] if node.get_name() == name else []
     if node.get_state_set().contains(Atspi.StateType.SHOWING):
         for index in range(node.get_child_count()):
-            child = node.get_child_at_index(index)
-            found += named(child, name) if child else []
+            try:
+                child = node.get_child_at_index(index)
+                found += named(child, name) if child else []
+            except GLib.Error:
+                pass
     return found
 
 
@@ -484,13 +488,17 @@ STATES = {
 
 def describe(name):
     for node in named(player(), name):
-        states = node.get_state_set()
-        facts = [node.get_role_name(), node.get_description(),
-                 " ".join(word for state, word in STATES.items() if states.contains(state))]
-        if "Value" in node.get_interfaces():
-            numbers = (node.get_current_value(), node.get_minimum_value(), node.get_maximum_value(),
-                       node.get_minimum_increment())
-            facts.append(" ".join(f"{number:g}" for number in numbers))
+        try:
+            states = node.get_state_set()
+            facts = [node.get_role_name(), node.get_description(),
+                     " ".join(word for state, word in STATES.items() if states.contains(state))]
+            if "Value" in node.get_interfaces():
+                numbers = (node.get_current_value(), node.get_minimum_value(), node.get_maximum_value(),
+                           node.get_minimum_increment())
+                facts.append(" ".join(f"{number:g}" for number in numbers))
+        except GLib.Error:
+            # It went after it was found.
+            continue
         print(" | ".join(facts))
 
 
