@@ -383,6 +383,19 @@ struct OrcaOnAllTracks {
     RunningPlayer player;
 };
 
+/// Orca listening to the player, whose settings page the settings key has opened, with Add Folder heard.
+struct OrcaOnSettings {
+    OrcaOnSettings() {
+        player.awaitLibrary();
+        studioWindow.activate();
+        pressKeys("ctrl+comma");
+        orca.awaitSaying("Add Folder push button");
+    }
+
+    Orca orca;
+    RunningPlayer player;
+};
+
 TEST(ScreenReader, UpAndDownMoveThroughTheSidebarsDestinationsAsThroughAGroupOfRadioButtons) {
     OrcaOnAllTracks started;
     Orca& orca = started.orca;
@@ -805,12 +818,8 @@ TEST(ScreenReader, TabReachesEachWatchedFolderAndTheLogWhoseEntriesTheArrowsWalk
 TEST(ScreenReader, OrcaHearsAWatchedFolderByItsPathAndWalksTheLogsEntries) {
     writeSong(FilePath("Aria.flac"), {}, TestSound::sine(440, 0.1, 800, {8000, 1}));
     RunningPlayer().awaitLibrary();
-    Orca orca;
-    RunningPlayer player;
-    player.awaitLibrary();
-    studioWindow.activate();
-    pressKeys("ctrl+comma");
-    orca.awaitSaying("Add Folder push button");
+    OrcaOnSettings started;
+    Orca& orca = started.orca;
     ScreenReader::focus("Rescan Now");
     orca.awaitSaying("Rescan Now push button");
     pressKeys("Tab");
@@ -839,12 +848,8 @@ TEST(ScreenReader, OrcaHearsAWatchedFolderByItsPathAndWalksTheLogsEntries) {
 // nothing at all of where the focus went.
 TEST(ScreenReader, OrcaHearsTheListOfWatchedFoldersTakeTheFocusFromTheFolderRemoved) {
     writeSong(FilePath("Aria.flac"), {}, TestSound::sine(440, 0.1, 800, {8000, 1}));
-    Orca orca;
-    RunningPlayer player;
-    player.awaitLibrary();
-    studioWindow.activate();
-    pressKeys("ctrl+comma");
-    orca.awaitSaying("Add Folder push button");
+    OrcaOnSettings started;
+    Orca& orca = started.orca;
     const QString remove = "Remove " + MusicAppConfig::defaultMusicFolderPath().text();
     ScreenReader::focus(remove);
     orca.awaitSaying(remove + " push button");
@@ -859,12 +864,8 @@ TEST(ScreenReader, OrcaHearsTheControlItCameFromWhenTheFolderDialogClosesOverIts
     const QDir crates(QDir::home().filePath("Crates"));
     for (const char* folder : {"alpha", "alphabet"})
         ASSERT_TRUE(crates.mkpath(folder));
-    Orca orca;
-    RunningPlayer player;
-    player.awaitLibrary();
-    studioWindow.activate();
-    pressKeys("ctrl+comma");
-    orca.awaitSaying("Add Folder push button");
+    OrcaOnSettings started;
+    Orca& orca = started.orca;
     pressKeys("space");
     ASSERT_FALSE(orca.awaitSaying("Choose music folders to scan").last().isEmpty());
     runTool("xdotool", {"type", "--delay", "50", crates.filePath("alpha")});
