@@ -1537,13 +1537,19 @@ TEST(AccessibleKeys, KeysHeldForAReaderAsTheProgramEndsReachNoView) {
     qobject_cast<QWidget*>(field)->setFocus();
     ASSERT_TRUE(eventually([&] { return qobject_cast<QWidget*>(field)->hasFocus(); }));
 
+    // The key holder goes back before the bridge's filter in the turn after it hears of the reader's listeners, which
+    // may come after the reader is ready, and would then stand before the filter below, which would see no key from
+    // the window system. The registry answers in order, so a key that has reached the field came after that.
+    runTool("xdotool", {"key", "x"});
+    ASSERT_TRUE(eventually([&] { return typed.get() == "x"; }));
+
     DropAtFirstKey dropping;
     runTool("xdotool", {"key", "a"});
     ASSERT_TRUE(eventually([&] { return dropping.dropped(); }));
     // The reader answers in order, so its answer for "a" has come once "b", typed after it, is in the field.
     runTool("xdotool", {"key", "b"});
     EXPECT_TRUE(eventually([&] { return typed.get().contains(u'b'); }));
-    EXPECT_EQ(typed.get(), "b");
+    EXPECT_EQ(typed.get(), "xb");
 }
 
 // A busy reader answers for each key later than Qt's own bridge waits, and takes some for itself: those never reach the
