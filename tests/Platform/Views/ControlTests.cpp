@@ -286,30 +286,39 @@ TEST(Controls, TheFocusOfAControlThatHidesGoesToItsContainer) {
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "before");
 }
 
+/// A radio button named by the value that it chooses.
+View choiceOf(Observable<int>& chosen, int value) {
+    return checkableButton(
+        label(QString::number(value)), [&chosen, value] { return chosen() == value; },
+        [&chosen, value] { chosen.set(value); })
+        .id(QString::number(value));
+}
+
+/// Presses each key in turn, and expects the choice that it reaches to be chosen and to have the focus.
+void expectArrowsToReach(
+    const QWidget& window, const Observable<int>& chosen, const std::vector<std::pair<Qt::Key, int>>& steps) {
+    for (const auto& [key, reached] : steps) {
+        pressKey(key);
+        EXPECT_EQ(chosen(), reached) << QKeySequence(key).toString().toStdString();
+        EXPECT_TRUE(findView(window, QString::number(reached)).hasFocus()) << reached;
+    }
+}
+
 // The arrows move through the radio buttons that follow one another as Tab reaches them, choosing as they go, and the
 // group ends at the first other control; from right to left, Left goes on and Right back. One made after the rest, as a
 // new playlist's row in the sidebar is, takes its place in that order, not the last, where Qt's own order put it.
 TEST(Controls, TheArrowsMoveThroughAGroupOfRadioButtonsAsTabReachesThem) {
     Observable<int> chosen = 1;
     Observable<std::vector<int>> later;
-    const auto choice = [&chosen](int value) {
-        return checkableButton(
-            label(QString::number(value)), [&chosen, value] { return chosen() == value; },
-            [&chosen, value] { chosen.set(value); })
-            .id(QString::number(value));
-    };
+    const auto choice = [&chosen](int value) { return choiceOf(chosen, value); };
     const auto window = showView(column({}, choice(1), forEach([&] { return later(); }, choice), choice(3),
         button(label("Other"), {}).id("other"), choice(4)));
     later.set({2});
     processEvents();
     findView(*window, "1").setFocus();
-    const std::vector<std::pair<Qt::Key, int>> steps{
-        {Qt::Key_Down, 2}, {Qt::Key_Right, 3}, {Qt::Key_Down, 3}, {Qt::Key_Up, 2}, {Qt::Key_Left, 1}, {Qt::Key_Up, 1}};
-    for (const auto& [key, reached] : steps) {
-        pressKey(key);
-        EXPECT_EQ(chosen(), reached) << QKeySequence(key).toString().toStdString();
-        EXPECT_TRUE(findView(*window, QString::number(reached)).hasFocus()) << reached;
-    }
+    expectArrowsToReach(*window, chosen,
+        {{Qt::Key_Down, 2}, {Qt::Key_Right, 3}, {Qt::Key_Down, 3}, {Qt::Key_Up, 2}, {Qt::Key_Left, 1},
+            {Qt::Key_Up, 1}});
     window->setLayoutDirection(Qt::RightToLeft);
     pressKey(Qt::Key_Left);
     EXPECT_EQ(chosen(), 2);
@@ -321,25 +330,16 @@ TEST(Controls, TheArrowsMoveThroughAGroupOfRadioButtonsAsTabReachesThem) {
 // through the sidebar's sections past a section's own button, and stop at the group's ends, before a choice outside it.
 TEST(Controls, TheArrowsMoveThroughTheWholeOfAGroupPastTheControlsBetweenItsChoices) {
     Observable<int> chosen = 2;
-    const auto choice = [&chosen](int value) {
-        return checkableButton(
-            label(QString::number(value)), [&chosen, value] { return chosen() == value; },
-            [&chosen, value] { chosen.set(value); })
-            .id(QString::number(value));
-    };
+    const auto choice = [&chosen](int value) { return choiceOf(chosen, value); };
     const auto window = showView(column({},
         column({}, column({}, choice(1), choice(2)), button(label("Add"), {}).id("add"), label("None yet"),
             column({}, choice(3)))
             .choiceGroup(),
         choice(4)));
     findView(*window, "2").setFocus();
-    const std::vector<std::pair<Qt::Key, int>> steps{
-        {Qt::Key_Down, 3}, {Qt::Key_Down, 3}, {Qt::Key_Up, 2}, {Qt::Key_Left, 1}, {Qt::Key_Up, 1}, {Qt::Key_Right, 2}};
-    for (const auto& [key, reached] : steps) {
-        pressKey(key);
-        EXPECT_EQ(chosen(), reached) << QKeySequence(key).toString().toStdString();
-        EXPECT_TRUE(findView(*window, QString::number(reached)).hasFocus()) << reached;
-    }
+    expectArrowsToReach(*window, chosen,
+        {{Qt::Key_Down, 3}, {Qt::Key_Down, 3}, {Qt::Key_Up, 2}, {Qt::Key_Left, 1}, {Qt::Key_Up, 1},
+            {Qt::Key_Right, 2}});
 }
 
 TEST(Controls, ChoicesEditTheirValues) {
