@@ -1006,7 +1006,9 @@ TEST(ScreenReader, AKeyThatABusyReaderTakesForItselfAnswersNoAlertByItsShortcut)
 // Orca's Where Am I half a second after the settings key, on a loaded machine, tells where the focus is and presses
 // nothing, and the page is still heard by its name. Qt told Orca that each of the page's two hundred views showed, and
 // Orca read every title inside its buttons as a label of the page: it worked through all that before it answered the
-// key, later than the key holder waits, so that the key went on to Add Folder, which then had the focus.
+// key, later than the key holder waits, so that the key went on to Add Folder, which then had the focus. It still
+// walked every card of the page for its labels, and read their headings out before Add Folder: on a machine loaded
+// far past its cores that took long enough to let the key through.
 TEST(ScreenReader, OrcasWhereAmIJustAfterTheSettingsKeyPressesNothingOnALoadedMachine) {
     OrcaOnAllTracks started;
     Orca& orca = started.orca;
@@ -1014,7 +1016,9 @@ TEST(ScreenReader, OrcasWhereAmIJustAfterTheSettingsKeyPressesNothingOnALoadedMa
     pressKeys("ctrl+comma");
     QThread::msleep(500);
     pressKeys("KP_Enter");
-    EXPECT_THAT(orca.awaitSaying("Add Folder push button"), testing::Contains("Settings & Logs panel."));
+    const QStringList said = orca.awaitSaying("Add Folder push button");
+    ASSERT_GE(said.size(), 2);
+    EXPECT_EQ(said.at(said.size() - 2), "Settings & Logs panel.");
     orca.awaitLogging("Handler is Perform the basic Where Am I operation");
     // Long enough for the dialog to show, had the key gone on.
     QThread::sleep(2);

@@ -1,6 +1,6 @@
 #include "Platform/Views/Accessibility/TableSelection.h"
 
-#include "Platform/Views/Accessibility/ListBoxRole.h"
+#include "Platform/Views/Accessibility/BusRoles.h"
 #include "Platform/Views/CellView.h"
 
 #include <QAccessible>
@@ -76,7 +76,7 @@ public:
 
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
         if (QAccessibleInterface* object = objectAt(message.path())) {
-            if (const std::optional<QVariant> role = listBoxRoleAnswer(message); role && isListBox(*object))
+            if (const std::optional<QVariant> role = busRoleAnswer(*object, message))
                 return connection.send(message.createReply(*role));
             if (isPaintedTable(*object) && answer(*object, message, connection))
                 return true;

@@ -55,10 +55,12 @@ View centerWorkspace(MusicStudioViewModel& model) {
     const auto builder = [&] { return builderOf(model.selectedDestination().page); };
     // A reader entering a tool's page hears its name, where a nameless one is read out whole. The page is built with
     // it, so that a reader is told of no new name for the place that the page takes, on top of the page that comes.
+    // The name is a frame's around the page, so that a page that scrolls stays a scroll pane for a reader, which Orca
+    // does not walk for labels as it presents a control inside.
     const View workspace = switchOn(builder, [&](PageBuilder build) {
         const View page = build(model);
         const std::optional<LocalizedText> title = toolTitle(model.selectedDestination().page);
-        return title ? page.accessibleName(*title) : page;
+        return title ? layers(page).accessibleName(*title) : page;
     }).id("workspace");
     // A page that takes the place of the one with the focus, as Edit Tags… in a row's menu or Batch Tag opens one,
     // takes it on its first field or control, as a dialog does: the control that had it is gone, and a reader would

@@ -1857,6 +1857,19 @@ TEST_F(AccessibleViews, AListOfViewsIsAListBoxForAReaderOverTheBusUnlessItsItems
         IsSupersetOf({"list item\tEntry 1", "label\t1", "list item\tEntry 2", "label\t2"}));
 }
 
+// Views that scroll are a scroll pane for a reader on the bus, as the desktop's other toolkit tells them, with what
+// scrolls inside: Orca walks a plain panel for the labels of the page as it presents a control there, asking over the
+// bus of each view inside while its own keys wait, and went through every card of the settings page. One with a name
+// stays a panel, as Orca says no scroll pane's name.
+TEST_F(AccessibleViews, ViewsThatScrollAreAScrollPaneForAReaderOverTheBusUnlessTheyHaveAName) {
+    const auto window = showView(column({},
+        layers(scroll(column({}, label("Cards of the page"), button(label("Add"), [] {})))).accessibleName("Page"),
+        scroll(label("Inside")).accessibleName("Named")));
+    EXPECT_THAT(BusReader({"showing", "Page"}).allLines(),
+        ElementsAre("scroll pane", "panel", "label\tCards of the page", "push button\tAdd"));
+    EXPECT_EQ(BusReader({"describe", "Named"}).allLines().value(0).section(" | ", 0, 0), "panel");
+}
+
 // A control that takes the focus below the fold comes into sight, whoever gives it: a reader that moves to it, as to a
 // watched folder far down the settings page, or the page that gives its first control the focus, as the settings key
 // does on the page scrolled to its end. Only Tab and the arrows brought it there, and the reader was left on a control

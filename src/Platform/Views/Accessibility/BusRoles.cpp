@@ -1,7 +1,8 @@
-#include "Platform/Views/Accessibility/ListBoxRole.h"
+#include "Platform/Views/Accessibility/BusRoles.h"
 
 #include "Platform/Views/Accessibility/AccessibleElement.h"
 #include "Platform/Views/Pressable.h"
+#include "Platform/Views/Scroller.h"
 
 #include <QDBusMessage>
 
@@ -10,8 +11,9 @@
 namespace ravo {
 namespace {
 
-/// The accessibility bus's number for a list box (ATSPI_ROLE_LIST_BOX).
+/// The accessibility bus's numbers for the roles (ATSPI_ROLE_LIST_BOX, ATSPI_ROLE_SCROLL_PANE).
 constexpr uint listBoxRole = 98;
+constexpr uint scrollPaneRole = 49;
 
 /// Whether a control that Tab reaches, or a button, shows inside the view.
 bool holdsAControlInside(const QWidget& view) {
@@ -38,14 +40,27 @@ bool isListBox(QAccessibleInterface& object) {
     });
 }
 
-std::optional<QVariant> listBoxRoleAnswer(const QDBusMessage& message) {
-    if (message.interface() != u"org.a11y.atspi.Accessible")
+bool isScrollPane(QAccessibleInterface& object) {
+    // A painted list and a lazy column scroll too, and are tables. Orca says no scroll pane's name, as it takes one for
+    // a frame around what it holds: one with a name stays a panel.
+    return object.role() == QAccessible::Grouping && dynamic_cast<const Scroller*>(object.object())
+        && dynamic_cast<const AccessibleElement*>(&object) && !object.tableInterface()
+        && object.text(QAccessible::Name).isEmpty();
+}
+
+std::optional<QVariant> busRoleAnswer(QAccessibleInterface& object, const QDBusMessage& message) {
+    if (message.interface() != u"org.a11y.atspi.Accessible"
+        || (message.member() != u"GetRole" && message.member() != u"GetRoleName"
+            && message.member() != u"GetLocalizedRoleName"))
         return std::nullopt;
-    if (message.member() == u"GetRole")
-        return QVariant::fromValue(listBoxRole);
-    if (message.member() == u"GetRoleName" || message.member() == u"GetLocalizedRoleName")
-        return QVariant(QStringLiteral("list box"));
-    return std::nullopt;
+    std::pair<uint, QString> role;
+    if (isListBox(object))
+        role = {listBoxRole, QStringLiteral("list box")};
+    else if (isScrollPane(object))
+        role = {scrollPaneRole, QStringLiteral("scroll pane")};
+    else
+        return std::nullopt;
+    return message.member() == u"GetRole" ? QVariant::fromValue(role.first) : QVariant(role.second);
 }
 
 } // namespace ravo
