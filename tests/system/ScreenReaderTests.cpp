@@ -439,6 +439,11 @@ TEST(ScreenReader, OrcaHearsTheTagEditorsFirstFieldFromARowsMenuAndFromBatchTag)
     orca.awaitSaying("All Tracks");
 
     const QString field = "Title (TIT2 / TITLE) text";
+    // The page is heard by its name, not with the texts of its cards read out as its labels before the field: Orca
+    // walked the whole page for them while its own keys waited.
+    const auto readsThePageOut = [](const QStringList& heard) {
+        return heard.join(u'\n').contains("Batch Tag & Album Art Studio");
+    };
     // The menu and its first item are heard as it opens, without a key, and Down goes on from there.
     ScreenReader::showMenuOfRow("Tracks", "Aria");
     const QStringList menu = orca.awaitSaying("Play Now");
@@ -451,6 +456,7 @@ TEST(ScreenReader, OrcaHearsTheTagEditorsFirstFieldFromARowsMenuAndFromBatchTag)
     pressKeys("Return");
     const QStringList opened = orca.awaitSaying(field);
     EXPECT_THAT(opened, testing::Contains("Batch Tag Editor panel.")) << opened.join(" | ").toStdString();
+    EXPECT_FALSE(readsThePageOut(opened)) << opened.join(" | ").toStdString();
 
     // The library's Batch Tag button, from the keyboard. The page comes in place of the one with the focus, and is
     // heard by its name before its field, rather than as a nameless panel with all its texts and then again by name.
@@ -461,6 +467,7 @@ TEST(ScreenReader, OrcaHearsTheTagEditorsFirstFieldFromARowsMenuAndFromBatchTag)
     const QStringList batch = orca.awaitSaying(field);
     EXPECT_THAT(batch, testing::Contains("Batch Tag Editor panel.")) << batch.join(" | ").toStdString();
     EXPECT_THAT(batch, testing::Not(testing::Contains("panel."))) << batch.join(" | ").toStdString();
+    EXPECT_FALSE(readsThePageOut(batch)) << batch.join(" | ").toStdString();
 }
 
 TEST(ScreenReader, TheMiniBarTakesTheKeyboardOnItsFirstButtonAndEscapeGivesTheStudioBackAsItWas) {
