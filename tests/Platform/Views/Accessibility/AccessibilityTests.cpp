@@ -1870,6 +1870,21 @@ TEST_F(AccessibleViews, ViewsThatScrollAreAScrollPaneForAReaderOverTheBusUnlessT
     EXPECT_EQ(BusReader({"describe", "Named"}).allLines().value(0).section(" | ", 0, 0), "panel");
 }
 
+// Qt's own scroll area and list are neither a scroll pane nor a list box for a reader on the bus, as its bridge knows
+// neither role (ours are, above).
+TEST(AccessibleControls, QtsOwnScrollAreaAndListAreNoScrollPaneAndNoListBox) {
+    QProcess bare;
+    bare.start((executablePath().parent() / "bare-scroll").text());
+    const auto roleOf = [](const QString& name) {
+        return BusReader({"describe", name}, "bare-scroll").allLines().value(0).section(" | ", 0, 0);
+    };
+    ASSERT_TRUE(eventually([&] { return !roleOf("Bare list").isEmpty(); }));
+    EXPECT_EQ(roleOf("Bare scroll area"), "filler");
+    EXPECT_EQ(roleOf("Bare list"), "list");
+    bare.kill();
+    bare.waitForFinished();
+}
+
 // A control that takes the focus below the fold comes into sight, whoever gives it: a reader that moves to it, as to a
 // watched folder far down the settings page, or the page that gives its first control the focus, as the settings key
 // does on the page scrolled to its end. Only Tab and the arrows brought it there, and the reader was left on a control
