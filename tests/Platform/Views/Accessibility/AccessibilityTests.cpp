@@ -1426,6 +1426,16 @@ TEST(AccessibleControls, QtsOwnMainWindowIsHeardAgainUnderItsMenu) {
     bare.waitForFinished();
 }
 
+/// Activates the window and gives the button with the id the focus, once the reader of its windows has started, and
+/// returns once the reader has heard the button take it.
+void focusWhileHeard(QWidget& window, BusReader& windows, const char* id, const QString& title) {
+    ASSERT_EQ(windows.line(), "ready");
+    window.activateWindow();
+    findView(window, id).setFocus();
+    const QString focused = "focus\tpush button\t" + title;
+    ASSERT_THAT(windows.linesUntil(focused), testing::Contains(focused));
+}
+
 // A menu opened by a key takes the keyboard from its window, and gives it back as it closes, by Escape or by the item
 // chosen: a reader hears the menu's item and then the control that opened it, and never that the window activated in
 // between or after, while Tab goes on to the next window as before.
@@ -1440,10 +1450,7 @@ TEST(AccessibleControls, AReaderStaysInAMenuUntilItClosesAndThenHearsTheControlI
                                      .padding(8));
     window->setWindowTitle("Styles");
     BusReader reader({"windows"});
-    ASSERT_EQ(reader.line(), "ready");
-    window->activateWindow();
-    findView(*window, "style").setFocus();
-    ASSERT_THAT(reader.linesUntil("focus\tpush button\tStyle"), testing::Contains("focus\tpush button\tStyle"));
+    ASSERT_NO_FATAL_FAILURE(focusWhileHeard(*window, reader, "style", "Style"));
 
     for (const char* closing : {"Escape", "Return"}) {
         SCOPED_TRACE(closing);
@@ -1471,10 +1478,7 @@ TEST(AccessibleControls, AReaderHearsTheControlItCameFromWhenTheKeyboardComesBac
         showView(column({}, button(label("Add"), [] {}).id("add"), button(label("Next"), [] {}).id("next")).padding(8));
     window->setWindowTitle("Folders");
     BusReader reader({"windows"});
-    ASSERT_EQ(reader.line(), "ready");
-    window->activateWindow();
-    findView(*window, "add").setFocus();
-    ASSERT_THAT(reader.linesUntil("focus\tpush button\tAdd"), testing::Contains("focus\tpush button\tAdd"));
+    ASSERT_NO_FATAL_FAILURE(focusWhileHeard(*window, reader, "add", "Add"));
 
     auto* dialog = new QDialog(window.get());
     auto* field = new QLineEdit(dialog);
